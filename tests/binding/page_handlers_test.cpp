@@ -10,6 +10,7 @@
 #include "page_control.h"
 #include "panel_fixture.h"
 #include "panel_refresh.h"
+#include "panel_tables.h"
 #include "spin_buttons.h"
 #include "status_pane.h"
 #include "track_bar.h"
@@ -175,6 +176,84 @@ TEST_F(PageHandlersTest, InManualTheMusicPagesEqPassAndResetDoNothing) {
   EXPECT_EQ(WritesTo(0x051D, Sends()), std::vector<int>{1});
   EXPECT_TRUE(C<Label>("EQPassLabel")->isVisible());
   EXPECT_TRUE(C<BmpButton>("MusEQAllpassBtn")->isChecked());
+}
+
+// A phase button clicked by the user: "+" goes out as 1, "-" as 0, in one parameter write frame.
+TEST_F(PageHandlersTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
+  const struct {
+    const char* button;
+    const char* page;
+    ParamAddress address;
+    std::uint8_t plusChecksum, minusChecksum;
+  } cases[] = {
+      {"EchoEffPhaseBtn", "FormTabBtn3", 0x0300, 0x16, 0x17},    {"RvbDirectPhaseBtn", "FormTabBtn3", 0x0402, 0x1B, 0x18},
+      {"MainMusPhaseBtn", "FormTabBtn4", 0x0502, 0x1A, 0x1B},    {"CenterEchoPhaseBtn", "FormTabBtn5", 0x070A, 0x04, 0x05},
+      {"SubMicPhaseBtn", "FormTabBtn6", 0x0606, 0x01, 0x1E},     {"SurRvbPhaseBtn", "FormTabBtn7", 0x080E, 0x0B, 0x08},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    paramImage.DeviceTable[ChannelOf(c.address)][SlotOf(c.address)] = 0;
+    RefreshPanel(20);
+    C<BmpButton>(c.page)->Click();
+    auto* phase = C<BmpButton>(c.button);
+    ASSERT_EQ(phase->Caption(), QStringLiteral("-"));
+    const auto hi = static_cast<std::uint8_t>(c.address >> 8), lo = static_cast<std::uint8_t>(c.address & 0xFF);
+    const struct {
+      const char* caption;
+      std::uint8_t value, checksum;
+    } clicks[] = {{"+", 1, c.plusChecksum}, {"-", 0, c.minusChecksum}};
+    for (const auto& click : clicks) {
+      Sends();  // the device has acknowledged everything before: the click's write leaves at once
+      QTest::mouseClick(phase, Qt::LeftButton);
+      EXPECT_EQ(phase->Caption(), QString::fromLatin1(click.caption));
+      EXPECT_EQ(View(c.address), click.value);
+      ASSERT_EQ(port.writes.size(), 1u);
+      EXPECT_EQ(port.writes[0], (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, hi, lo, click.value, 0x00, click.checksum}));
+    }
+  }
+}
+
+// The shared EQ-pass button shows the state of the page's own slot however that slot got its value:
+// lit with "EQ PASS" shown for 1, and the next click turns it off.
+TEST_F(PageHandlersTest, TheEqPassButtonShowsThePagesSlotAfterAPageSwitchOrARefresh) {
+  const auto lit = [this] {
+    const BmpButton* pass = C<BmpButton>("MusEQAllpassBtn");
+    return pass->isChecked() && pass->Up().cacheKey() == pass->Down().cacheKey();
+  };
+  const auto labelShown = [this] { return C<Label>("EQPassLabel")->isVisible(); };
+  const auto passWrites = [this](ParamAddress address) { return WritesTo(address, Sends()); };
+  const struct {
+    int page;
+    ParamAddress pass;
+  } cases[] = {{MusicPage, 0x0003},  {MicPage, 0x0103},    {EffectPage, 0x030C}, {MainPage, 0x051D},
+               {CenterPage, 0x071B}, {SubPage, 0x061B},    {SurPage, 0x081B}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Pages[c.page].button);
+    const int other = c.page == MainPage ? CenterPage : MainPage;  // its slot is off
+    C<BmpButton>(Pages[c.page].button)->Click();
+    C<BmpButton>("MusEQAllpassBtn")->Click();
+    ASSERT_EQ(passWrites(c.pass), std::vector<int>{1});
+
+    C<BmpButton>(Pages[other].button)->Click();
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(labelShown());
+    C<BmpButton>(Pages[c.page].button)->Click();
+    EXPECT_TRUE(lit()) << "after a page switch";
+    EXPECT_TRUE(labelShown());
+    C<BmpButton>("MusEQAllpassBtn")->Click();
+    EXPECT_EQ(passWrites(c.pass), std::vector<int>{0});
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(labelShown());
+
+    // A download that finds the pass on.
+    paramImage.DeviceTable[ChannelOf(c.pass)][SlotOf(c.pass)] = 1;
+    RefreshPanel(20);
+    EXPECT_TRUE(lit()) << "after a refresh";
+    EXPECT_TRUE(labelShown());
+    C<BmpButton>("MusEQAllpassBtn")->Click();
+    EXPECT_EQ(passWrites(c.pass), std::vector<int>{0});
+    EXPECT_FALSE(labelShown());
+  }
 }
 
 TEST_F(PageHandlersTest, AutoManualEnablesTheOutputLevelAndFilterControlsOnly) {

@@ -1,12 +1,14 @@
 // The whole panel against the virtual device, in one thread on a simulated clock: Connect shows the
-// device's values on every page, and what a user does with the controls ends up in the device's
-// memory, banks and MIC groups included.
+// device's values on every page, a device in Auto or in Disco included, and what a user does with the
+// controls ends up in the device's memory, banks and MIC groups included.
 
 #include "window_device_fixture.h"
 
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "edit.h"
+#include "graph_state.h"
+#include "panel_tables.h"
 #include "status_pane.h"
 #include "track_bar.h"
 #include "value_scales.h"
@@ -58,6 +60,85 @@ TEST_F(WindowDeviceTest, EditsMadeWithTheControlsLandInTheDevice) {
   RunUntilSettled();
   EXPECT_EQ(Device()[5][1], 33);
   EXPECT_EQ(Device()[5][0], 77);
+}
+
+// The device is in Auto: its own controls set the output mix, the output filters and the bank.
+class AutoDeviceTest : public WindowDeviceTest {
+ protected:
+  void SetUp() override {
+    device.memory().rows[0][0] = 0;
+    WindowDeviceTest::SetUp();
+  }
+};
+
+TEST_F(AutoDeviceTest, AfterTheDownloadTheOutputMixFiltersAndBankAreLocked) {
+  ASSERT_EQ(paramImage.ViewTable[0][0], 0);
+  EXPECT_TRUE(C<BmpButton>("AutoModeBtn")->isChecked());
+  EXPECT_FALSE(C<BmpButton>("ManulModeBtn")->isChecked());
+  const struct {
+    int page;
+    const char* prefix;
+    std::vector<const char*> mixes;
+    std::vector<const char*> filters;
+    std::vector<const char*> free;  // the limiter, delays and mutes stay the user's
+  } cases[] = {
+      {MainPage, "Main", {"Mus", "Mic", "Echo", "Rvb"},
+       {"MainMusHPFreBar", "MainHPFreUpDownBtn", "MainMusHPslope", "MainMusHPslope2"},
+       {"MainRmsAttackBar", "MainLdelayBar", "MainLmuteBtn"}},
+      {CenterPage, "Center", {"Mus", "Mic", "Echo", "Rvb"},
+       {"CenterMusHPFreBar", "CenterHPFreUpDownBtn", "CenterMusHPslope", "CenterMusHPslope2"},
+       {"CenterRmsLevelBar", "CenterdelayBar", "CentermuteBtn"}},
+      {SubPage, "Sub", {"Mus", "Mic"},
+       {"SubMusHPType", "SubMusHPFreBar", "SubHPFreUpDownBtn", "SubMusLPType", "SubMusLPFreBar", "SubLPFreUpDownBtn"},
+       {"SubRmsRatioBar", "SubdelayBar", "SubmuteBtn"}},
+      {SurPage, "Sur", {"Mus", "Mic", "Echo", "Rvb"}, {"SurMusHPFreBar", "SurHPFreUpDownBtn"},
+       {"SurRmsReleaseBar", "SurRdelayBar", "SurRmuteBtn"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    C<BmpButton>(Pages[c.page].button)->Click();  // showing the page enables nothing
+    std::vector<std::string> locked{"SingModeBtn", "DiscoModeBtn"};
+    for (const char* mix : c.mixes) {
+      locked.push_back(std::string(c.prefix) + mix + "LevelBar");
+      locked.push_back(std::string(c.prefix) + mix + "PhaseBtn");
+    }
+    locked.insert(locked.end(), c.filters.begin(), c.filters.end());
+    for (const std::string& name : locked) EXPECT_FALSE(C<QWidget>(name.c_str())->isEnabled()) << name;
+    for (const char* name : c.free) EXPECT_TRUE(C<QWidget>(name)->isEnabled()) << name;
+  }
+}
+
+// The device is in Disco, with other values in its Disco copies than in its Sing ones.
+class DiscoDeviceTest : public WindowDeviceTest {
+ protected:
+  static constexpr int SingFrequency = 100, DiscoFrequency = 200, SingLevel = 30, DiscoLevel = 60;
+  void SetUp() override {
+    DeviceRows& rows = device.memory().rows;
+    rows[0][1] = 1;
+    rows[0][5] = SingFrequency;                                     // Music band 1's frequency
+    rows[0][BankSlot(0, 5, 1)] = DiscoFrequency;
+    rows[5][0] = SingLevel;                                         // Main's music level
+    rows[5][BankSlot(5, 0, 1)] = DiscoLevel;
+    WindowDeviceTest::SetUp();
+  }
+};
+
+TEST_F(DiscoDeviceTest, AfterTheDownloadDiscoIsPressedAndItsBankShown) {
+  EXPECT_TRUE(C<BmpButton>("DiscoModeBtn")->isChecked());
+  EXPECT_FALSE(C<BmpButton>("SingModeBtn")->isChecked());
+  EXPECT_EQ(paramImage.ActiveBank, 1);
+  EXPECT_EQ(C<Edit>("MusFreEdit1")->Text().toStdString(), FrequencyScale[DiscoFrequency]);
+  EXPECT_FLOAT_EQ(graphState.GraphBands[0].frequency, static_cast<float>(FrequencyNumber(DiscoFrequency)));
+  C<BmpButton>("FormTabBtn4")->Click();
+  EXPECT_EQ(C<TrackBar>("MainMusLevelBar")->Position(), DiscoLevel);
+
+  // An edit lands in the Disco copy, in the panel's image and in the device.
+  C<TrackBar>("MainMusLevelBar")->setValue(DiscoLevel + 5);
+  RunUntilSettled();
+  EXPECT_EQ(Device()[5][BankSlot(5, 0, 1)], DiscoLevel + 5);
+  EXPECT_EQ(Device()[5][0], SingLevel);
+  EXPECT_EQ(paramImage.DeviceTable[5][BankSlot(5, 0, 1)], DiscoLevel + 5);
+  EXPECT_EQ(paramImage.DeviceTable[5][0], SingLevel);
 }
 
 }  // namespace
