@@ -12,6 +12,7 @@
 #include "image.h"
 #include "label.h"
 #include "panel_fixture.h"
+#include "panel_refresh.h"
 #include "panel_tables.h"
 #include "status_pane.h"
 #include "value_scales.h"
@@ -58,6 +59,12 @@ class GraphHandlersTest : public PanelTest {
   }
   int X(double frequency) { return static_cast<int>(std::nearbyint(FreqToX(frequency, graphView.Image1->width()))); }
   int CentreX(Image* handle) { return handle->x() + handle->width() / 2; }
+  // Moves the pointer sideways until the pressed handle's centre sits at the frequency. The first
+  // move may be short: a filter handle pressed at its off position first snaps to the 19.5 Hz edge
+  // and then follows the pointer from there.
+  void MoveCentreTo(Image* handle, double frequency) {
+    for (int i = 0; i < 2 && CentreX(handle) != X(frequency); ++i) MoveBy(X(frequency) - CentreX(handle), 0);
+  }
 
   QWindow* window = nullptr;
   QPoint pointer;
@@ -129,6 +136,74 @@ TEST_F(GraphHandlersTest, FilterHandlesStopAtTheirPinsAndWriteTheirPanesCounting
   EXPECT_EQ(View(0x0305), 0);
   EXPECT_EQ(CentreX(Handle(LowPassHandle)), X(500));
   Release();
+
+  // The Echo high-pass moves freely up to 2000 Hz and stops there.
+  Press(Handle(HighPassHandle));
+  MoveCentreTo(Handle(HighPassHandle), 1000);
+  EXPECT_EQ(View(0x0304), 204);
+  MoveToX(form->width() - 2);
+  EXPECT_EQ(CentreX(Handle(HighPassHandle)), X(2000));
+  EXPECT_EQ(View(0x0304), 240);
+  EXPECT_EQ(ReadoutAs<StatusPane>(0x0304)->Caption(), QStringLiteral("1960.0Hz"));
+  Release();
+}
+
+// The filters of the output pages: each handle writes its own slot, shown in its own pane, stops at
+// 309 Hz, and stays still while the device is in Auto. Every pane takes the frequency step as it is
+// (only the Echo low-pass pane counts from 500 Hz).
+TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
+  constexpr int FreeStep = 132, PinnedStep = 143;  // 250 Hz, and the step of 309 Hz
+  const struct {
+    int page;
+    int handle;
+    ParamAddress address;
+    const char* pane;
+    int graphSlot;
+    float drawnAtPin;  // a high-pass slot draws the step below the one it holds
+  } cases[] = {
+      {MainPage, HighPassHandle, 0x0510, "MainMusHPFrePane", 5, 303.0f},
+      {CenterPage, HighPassHandle, 0x0710, "CenterMusHPFrePane", 5, 303.0f},
+      {SurPage, HighPassHandle, 0x0810, "SurMusHPFrePane", 5, 303.0f},
+      {SubPage, HighPassHandle, 0x060A, "SubMusHPFrePane", 3, 303.0f},
+      {SubPage, LowPassHandle, 0x0610, "SubMusLPFrePane", 4, 309.0f},
+  };
+  paramImage.DeviceTable[6][16] = 300;  // the SUB low-pass high up, as a device has it, off the high-pass handle
+  RefreshPanel(6);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pane);
+    ShowPage(c.page);
+    Sends();
+    Image* handle = Handle(c.handle);
+    const int top = handle->y();
+    Press(handle);
+    EXPECT_EQ(graphView.readoutSlot, c.graphSlot);
+    MoveBy(0, 30);
+    MoveCentreTo(handle, 250);
+    EXPECT_EQ(handle->y(), top);
+    EXPECT_EQ(View(c.address), FreeStep);
+    EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QString::fromStdString(ValueKindText(6, FreeStep).value()));
+    const std::vector<int> written = WritesTo(c.address, Sends());
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), FreeStep);
+    MoveToX(form->width() - 2);
+    EXPECT_EQ(CentreX(handle), X(309));
+    EXPECT_EQ(View(c.address), PinnedStep);
+    EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QStringLiteral("303.0Hz"));
+    EXPECT_EQ(WritesTo(c.address, Sends()), std::vector<int>{PinnedStep});
+    Release();
+    form->Timer1Timer();
+    EXPECT_FLOAT_EQ(graphState.GraphBands[static_cast<std::size_t>(c.graphSlot)].frequency, c.drawnAtPin);
+
+    paramImage.ViewTable[0][0] = 0;  // Auto
+    const QPoint at = handle->pos();
+    Press(handle);
+    MoveBy(-60, 0);
+    Release();
+    EXPECT_EQ(handle->pos(), at);
+    EXPECT_EQ(View(c.address), PinnedStep);
+    EXPECT_TRUE(Sends().empty());
+    paramImage.ViewTable[0][0] = 1;
+  }
 }
 
 TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePlot) {
