@@ -83,6 +83,7 @@ void TForm1::FormTabBtn1Click(BmpButton& sender) {
     bindingState.CurrentEdit = panelControls.Example;
   else if (Edit* edit = SelectedBandEdit(page, channel))
     bindingState.CurrentEdit = edit;
+  ShowSelectedBandInEditor();
   const bool system = page == SystemPage;
   const PanelControls& p = panelControls;
   if (p.AdvPanel1) p.AdvPanel1->setVisible(!system);
