@@ -39,6 +39,7 @@
 #include "panel_tables.h"
 #include "system_page.h"
 #include "theme.h"
+#include "spin_buttons.h"
 #include "track_bar.h"
 #include "value_list.h"
 #include "window_bars.h"
@@ -342,9 +343,10 @@ bool TForm1::OwnsWidget(const QWidget* widget) const {
 // a mouse button or a key and ends once its release has been handled (a turn of the wheel once it
 // has been handled). The window's undo keys win over a line edit's own undo.
 //
-// The wheel over any control of the window steps the current band edit, once a band edit has been
-// clicked; only the mode-file list scrolls itself. The window looks at the wheel before the control
-// under the pointer does, as a line edit would otherwise keep it.
+// The wheel over a slider or a spin button (and over an open list, a window of its own) acts on that
+// control, as anywhere in Qt; over anything else of the window it steps the current band edit, once
+// a band edit has been clicked, and the mode-file list scrolls itself. The window looks at the wheel
+// before the control under the pointer does, as a line edit would otherwise keep it.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress;
@@ -357,7 +359,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (release || type == QEvent::Wheel) QMetaObject::invokeMethod(this, [this] { history_.End(); }, Qt::QueuedConnection);
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
-    if (qobject_cast<ValueList*>(up)) return false;
+    if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
   if (!FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;
