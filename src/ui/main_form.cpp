@@ -69,7 +69,11 @@ QPalette WindowPalette() {
   p.setColor(QPalette::ButtonText, theme::EditText);
   p.setColor(QPalette::Highlight, QColor(10, 84, 196));
   p.setColor(QPalette::HighlightedText, Qt::white);
+  // Setting a role sets it for every colour group; a disabled list or edit must not keep the
+  // enabled fill and text.
   p.setColor(QPalette::Disabled, QPalette::WindowText, theme::DimText);
+  for (const QPalette::ColorRole fill : {QPalette::Base, QPalette::Button}) p.setColor(QPalette::Disabled, fill, theme::DisabledFill);
+  for (const QPalette::ColorRole text : {QPalette::Text, QPalette::ButtonText}) p.setColor(QPalette::Disabled, text, theme::DisabledText);
   return p;
 }
 
