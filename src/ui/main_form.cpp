@@ -1,11 +1,15 @@
 #include "main_form.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QUndoStack>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -51,11 +55,20 @@ namespace {
 
 constexpr int GraphTimerMs = 15;
 constexpr int SyncTimerMs = 100;
+constexpr char ConnectingText[] = "Connecting\u2026";
 
 QKeySequence RedoKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
 
 bool IsHistoryKey(const QKeyEvent& key) {
   return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) || key.keyCombination() == RedoKey()[0];
+}
+
+// What takes presses of its own, enabled or not, as opposed to the window's surface (panels, labels,
+// pictures).
+bool IsControl(const QWidget& widget) {
+  return qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+         qobject_cast<const SpinButtons*>(&widget) || qobject_cast<const QAbstractScrollArea*>(&widget);
 }
 
 QPalette WindowPalette() {
@@ -188,12 +201,15 @@ void TForm1::WireEditHistory() {
 
 void TForm1::ShowSyncState() {
   const SyncSummary summary = SummariseSync();
-  const std::string text = SyncText(summary);
+  // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
+  // said about the changes until it ends.
+  const bool connecting = sessionState.Timer1On || sessionState.Timer2On;
+  const std::string text = connecting ? std::string(ConnectingText) : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
   auto* label = Control<Label>(ControlName::SyncStateLabel);
   label->SetCaption(QString::fromStdString(text));
-  label->SetFontColor(summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80) : QColor(200, 210, 225));
+  label->SetFontColor(!connecting && summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80) : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {
@@ -320,9 +336,12 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 // A press on the window's own surface (the title, its picture, the border, any gap between
-// controls) moves the window; controls take their own presses and never get here.
+// controls) moves the window. Controls take their own presses; a disabled one passes its press on
+// to its parents, and that press must not move the window either.
 void TForm1::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || isMaximized()) return;
+  for (const QWidget* under = childAt(event->position().toPoint()); under && under != this; under = under->parentWidget())
+    if (IsControl(*under)) return;
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   moving_ = true;
   movePress_ = event->globalPosition().toPoint();
