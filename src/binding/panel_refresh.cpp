@@ -182,7 +182,6 @@ void BindBandEditor(int band, const std::array<ParamAddress, 3>& fields) {
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = fields[i];
   }
   if (p.COMEQlabel) p.COMEQlabel->SetCaption(QString::fromUtf8(BandEditorTitlePrefix) + QString::number(band + 1));
-  if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(true);
   ShowBandEditorValues();
 }
 
@@ -231,6 +230,9 @@ void ShowBandEditorValues() {
   const PanelControls& p = panelControls;
   TrackBar* frequency = p.BandEditorSliders[0];
   if (!frequency || !BandOfPageOnShow(frequency->Tag)) return;
+  // It edits the band only while the band's own controls may (Manual greys the Music bands).
+  const Edit* bandEdit = PrimaryAs<Edit>(frequency->Tag);
+  if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(bandEdit && bandEdit->isEnabled());
   // The sliders show the slots and the edits what the sliders show, so that a value the slider
   // cannot reach, or one its handler refused, never leaves the two apart.
   const bool sync = bindingState.SliderSync;

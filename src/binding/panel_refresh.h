@@ -23,7 +23,8 @@ bool FollowLastChange(ParamAddress address);
 // Binds the editor to the selected band of the page on show, band 1 when the selection is a filter;
 // on a page without an equaliser the editor is unbound, shows nothing and is disabled.
 void ShowSelectedBandInEditor();
-// The editor's sliders show the slots they are bound to, and its edits what its sliders show.
+// The editor's sliders show the slots they are bound to, and its edits what its sliders show; it is
+// enabled while its band's own edits are.
 void ShowBandEditorValues();
 // Factory values into every band of a channel 0..8 or of all (20), then a refresh of it. A single
 // channel's bands are also sent; all channels (at start-up) only fill the image, both Music banks.

@@ -291,6 +291,20 @@ TEST_F(BandEditorTest, ItShowsTheSelectedBandOfThePageOnShow) {
   EXPECT_EQ(Gain().slider->Position(), 150);
 }
 
+// Manual greys the Music band columns, and the editor with them while it edits a Music band.
+TEST_F(BandEditorTest, ItIsDisabledWithTheBandColumnsItEdits) {
+  auto* editor = C<QWidget>("EQCotrolGrop");
+  C<BmpButton>("AutoModeBtn")->Click();  // "Manual"
+  ASSERT_FALSE(C<Edit>("MusFreEdit1")->isEnabled());
+  EXPECT_FALSE(editor->isEnabled());
+  C<BmpButton>("FormTabBtn3")->Click();  // the Effect bands stay enabled
+  EXPECT_TRUE(editor->isEnabled());
+  C<BmpButton>("FormTabBtn1")->Click();
+  EXPECT_FALSE(editor->isEnabled());
+  C<BmpButton>("ManulModeBtn")->Click();  // "Auto"
+  EXPECT_TRUE(editor->isEnabled());
+}
+
 // Its spin buttons step the band changed last; its edits follow its sliders; a shelving band's Q
 // stops at 2.00 (step 28) whichever way the editor moves it.
 TEST_F(BandEditorTest, ItsControlsStepTheLastChangedBandWithinItsRange) {
