@@ -2,6 +2,7 @@
 #include "system_addresses.h"
 
 #include <array>
+#include <optional>
 
 #include "binding_state.h"
 #include "bmp_button.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int AllChannels = 20;
+constexpr int GainKind = 3;
 
 // A slider shows the slot's value and its change handler runs, also when the position stays, so
 // that what it shows is what the image holds (a value past its end is clamped and stored so).
@@ -132,7 +134,9 @@ void RefreshPanel(int which) {
   RefreshSystemGroups();
   const int currentPreset = paramImage.DeviceTable[9][2];
   if (window) RefreshPresetList(currentPreset, *window);
-  FollowLastChange(bindingState.LastChangedAddress);
+  // The band changed last when it is on the page on show; otherwise (after a download, say) the
+  // page's selected band.
+  if (!FollowLastChange(bindingState.LastChangedAddress)) ShowSelectedBandInEditor();
   bindingState.BindingBusy = false;
   if (window) window->DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
   sendState.SendSuppressed = 0;
@@ -153,28 +157,96 @@ void RebindEqPassButton() {
   if (panelControls.EQPassLabel) panelControls.EQPassLabel->setVisible(state != 0);
 }
 
-void FollowLastChange(ParamAddress address) {
+namespace {
+
+// The band whose field the address is, when it is a band of the page on show: its first slot and
+// its index; nullopt for anything else (a filter, another page's band, no band at all).
+struct BandOnShow {
+  ParamAddress first;
+  int band;
+  int role;
+};
+std::optional<BandOnShow> BandOfPageOnShow(ParamAddress address) {
+  if (ChannelOf(address) != ChannelOf(bindingState.CurrentPageAddress)) return std::nullopt;
   const int located = LocateBand(address);
   const int band = located / 256, role = located & 0xFF;
-  if (role < 1 || role > 4) return;
-  const ParamAddress first = address - role;
-  // Frequency, gain and the Q field that was changed, in the editor's column order.
-  const std::array<ParamAddress, 3> fields{first + 1, first + 2, first + 3 + (role == 4 ? 1 : 0)};
-  if (SlotOf(fields[2]) >= ViewColumns) return;
+  if (located == NoGraphBand || located == NotAnEqSlot || role > 4) return std::nullopt;
+  if (ChannelOf(address) >= EqChannelCount || band >= EqBandCount[static_cast<std::size_t>(ChannelOf(address))]) return std::nullopt;
+  return BandOnShow{address - role, band, role};
+}
+
+void BindBandEditor(int band, const std::array<ParamAddress, 3>& fields) {
   const PanelControls& p = panelControls;
-  bindingState.SliderSync = true;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = fields[i];
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = fields[i];
   }
   if (p.COMEQlabel) p.COMEQlabel->SetCaption(QString::fromUtf8(BandEditorTitlePrefix) + QString::number(band + 1));
-  const auto text = [](int kind, std::int32_t x) { return QString::fromStdString(ValueKindText(kind, x).value_or(std::string())); };
-  if (p.BandEditorEdits[2]) p.BandEditorEdits[2]->SetText(text(4, ViewValue(fields[2])));
-  if (p.BandEditorEdits[1]) p.BandEditorEdits[1]->SetText(text(3, ViewValue(fields[1])) + QStringLiteral("dB"));
-  if (p.BandEditorEdits[0]) p.BandEditorEdits[0]->SetText(text(2, ViewValue(fields[0])));
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->SetPosition(ViewValue(fields[i]));
-  bindingState.SliderSync = false;
+  ShowBandEditorValues();
+}
+
+// No band to edit (the System page): the editor is unbound, empty and disabled.
+void ClearBandEditor() {
+  const PanelControls& p = panelControls;
+  for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
+    if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = 0;
+    if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = 0;
+    if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(QString());
+  }
+  if (p.COMEQlabel) p.COMEQlabel->SetCaption(QString::fromUtf8(BandEditorTitlePrefix));
+  if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(false);
+}
+
+}  // namespace
+
+bool FollowLastChange(ParamAddress address) {
+  const std::optional<BandOnShow> changed = BandOfPageOnShow(address);
+  if (!changed) return false;
+  if (changed->role == 0) {  // a mode: the editor keeps its band, whose values may have changed
+    ShowBandEditorValues();
+    return true;
+  }
+  // A changed Q is the one shown; after a frequency or gain the Q of the band's current mode.
+  const ParamAddress q = changed->role >= 3 ? address : ResolveQSlot(changed->first + 3);
+  if (SlotOf(q) >= ViewColumns) return false;
+  BindBandEditor(changed->band, {changed->first + 1, changed->first + 2, q});
+  return true;
+}
+
+void ShowSelectedBandInEditor() {
+  const int page = SlotOf(bindingState.CurrentPageAddress);
+  const int channel = ChannelOf(bindingState.CurrentPageAddress);
+  if (page >= EqGroupCount || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) {
+    ClearBandEditor();
+    return;
+  }
+  int band = bindingState.SelectedBand[static_cast<std::size_t>(page)];
+  if (band < 0 || band >= EqBandCount[static_cast<std::size_t>(channel)]) band = 0;  // a filter: band 1
+  const ParamAddress first = MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] + 5 * band);
+  BindBandEditor(band, {first + 1, first + 2, ResolveQSlot(first + 3)});
+}
+
+void ShowBandEditorValues() {
+  const PanelControls& p = panelControls;
+  TrackBar* frequency = p.BandEditorSliders[0];
+  if (!frequency || !BandOfPageOnShow(frequency->Tag)) return;
+  // It edits the band only while the band's own controls may (Manual greys the Music bands).
+  const Edit* bandEdit = PrimaryAs<Edit>(frequency->Tag);
+  if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(bandEdit && bandEdit->isEnabled());
+  // The sliders show the slots and the edits what the sliders show, so that a value the slider
+  // cannot reach, or one its handler refused, never leaves the two apart.
+  const bool sync = bindingState.SliderSync;
+  bindingState.SliderSync = true;
+  for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
+    TrackBar* slider = p.BandEditorSliders[i];
+    if (!slider) continue;
+    slider->SetPosition(ViewValue(slider->Tag));
+    const int kind = BandEditorColumns[i].role + 1;  // the frequency, gain and Q kinds
+    QString text = QString::fromStdString(ValueKindText(kind, slider->Position()).value_or(std::string()));
+    if (kind == GainKind) text += QStringLiteral("dB");
+    if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(text);
+  }
+  bindingState.SliderSync = sync;
 }
 
 std::int32_t DefaultBandValue(int role, int band, int bands, bool discoCopy) {

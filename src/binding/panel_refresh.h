@@ -15,9 +15,17 @@ void RebindEqPassButton();
 // The preset list shows "n-name" for the device's presets, with the preset of this index chosen
 // (-1 none); nothing else runs.
 void ShowPresetNames(int index);
-// Binds the common band editor to the band of the address (a frequency, gain or Q field); any other
-// address leaves it as it is.
-void FollowLastChange(ParamAddress address);
+// The common band editor edits one band of the page on show, never one out of sight.
+// FollowLastChange binds it to the band of the address, a frequency, gain or Q field of the page on
+// show (its Q column to a changed Q, else to the Q of the band's mode); a mode field of that page
+// keeps the band and shows its values again. False, and nothing changes, for any other address.
+bool FollowLastChange(ParamAddress address);
+// Binds the editor to the selected band of the page on show, band 1 when the selection is a filter;
+// on a page without an equaliser the editor is unbound, shows nothing and is disabled.
+void ShowSelectedBandInEditor();
+// The editor's sliders show the slots they are bound to, and its edits what its sliders show; it is
+// enabled while its band's own edits are.
+void ShowBandEditorValues();
 // Factory values into every band of a channel 0..8 or of all (20), then a refresh of it. A single
 // channel's bands are also sent; all channels (at start-up) only fill the image, both Music banks.
 void ResetEqualisers(int which);

@@ -10,6 +10,7 @@
 #include "control_state_op.h"
 #include "dialogs.h"
 #include "edit.h"
+#include "panel_refresh.h"
 #include "senders.h"
 #include "status_pane.h"
 #include "track_bar.h"
@@ -100,6 +101,7 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   if ((kind <= 7 || kind == 13 || kind == 19) && !bindingState.BindingBusy) {
     bindingState.LastChangedAddress = e;
     bindingState.LastChangedValue = v;
+    FollowLastChange(e);  // the common band editor shows the band just changed on the page on show
   }
 }
 

@@ -2,6 +2,8 @@
 // spin buttons, the band gain sliders and the common band editor's, the mode boxes and images, and
 // the band numbers. The keys, the wheel and the spin buttons act on the current band edit.
 
+#include <cstdlib>
+
 #include "binding_state.h"
 #include "combo_box.h"
 #include "control_lookup.h"
@@ -17,8 +19,6 @@
 #include "value_ops.h"
 
 namespace {
-
-constexpr int WheelNotch = 120;  // one step per notch, however finely a touchpad reports its turn
 
 // A band edit of the table: its own address leads back to it (a Q edit through its shelving Q).
 bool IsBandEdit(const Edit& edit) { return PrimaryAs<Edit>(edit.Tag) == &edit; }
@@ -75,15 +75,11 @@ bool TForm1::FormMouseWheel(int delta) {
   if (bindingState.WheelArmed != 1) return false;
   Edit* current = bindingState.CurrentEdit;
   if (!current || !current->isEnabled() || PanelLocked()) {
-    wheelDelta_ = 0;
+    wheel_.Clear();
     return true;
   }
-  wheelDelta_ += delta;
-  while (wheelDelta_ >= WheelNotch || wheelDelta_ <= -WheelNotch) {
-    const bool up = wheelDelta_ > 0;
-    wheelDelta_ += up ? -WheelNotch : WheelNotch;
-    CommitEdit(up ? ValueStep::Up : ValueStep::Down);
-  }
+  const int notches = wheel_.Add(delta);
+  for (int i = 0; i < std::abs(notches); ++i) CommitEdit(notches > 0 ? ValueStep::Up : ValueStep::Down);
   return true;
 }
 

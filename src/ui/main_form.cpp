@@ -1,11 +1,15 @@
 #include "main_form.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QUndoStack>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -39,6 +43,7 @@
 #include "panel_tables.h"
 #include "system_page.h"
 #include "theme.h"
+#include "spin_buttons.h"
 #include "track_bar.h"
 #include "value_list.h"
 #include "window_bars.h"
@@ -50,11 +55,20 @@ namespace {
 
 constexpr int GraphTimerMs = 15;
 constexpr int SyncTimerMs = 100;
+constexpr char ConnectingText[] = "Connecting\u2026";
 
 QKeySequence RedoKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
 
 bool IsHistoryKey(const QKeyEvent& key) {
   return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) || key.keyCombination() == RedoKey()[0];
+}
+
+// What takes presses of its own, enabled or not, as opposed to the window's surface (panels, labels,
+// pictures).
+bool IsControl(const QWidget& widget) {
+  return qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+         qobject_cast<const SpinButtons*>(&widget) || qobject_cast<const QAbstractScrollArea*>(&widget);
 }
 
 QPalette WindowPalette() {
@@ -68,7 +82,11 @@ QPalette WindowPalette() {
   p.setColor(QPalette::ButtonText, theme::EditText);
   p.setColor(QPalette::Highlight, QColor(10, 84, 196));
   p.setColor(QPalette::HighlightedText, Qt::white);
+  // Setting a role sets it for every colour group; a disabled list or edit must not keep the
+  // enabled fill and text.
   p.setColor(QPalette::Disabled, QPalette::WindowText, theme::DimText);
+  for (const QPalette::ColorRole fill : {QPalette::Base, QPalette::Button}) p.setColor(QPalette::Disabled, fill, theme::DisabledFill);
+  for (const QPalette::ColorRole text : {QPalette::Text, QPalette::ButtonText}) p.setColor(QPalette::Disabled, text, theme::DisabledText);
   return p;
 }
 
@@ -183,12 +201,15 @@ void TForm1::WireEditHistory() {
 
 void TForm1::ShowSyncState() {
   const SyncSummary summary = SummariseSync();
-  const std::string text = SyncText(summary);
+  // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
+  // said about the changes until it ends.
+  const bool connecting = sessionState.Timer1On || sessionState.Timer2On;
+  const std::string text = connecting ? std::string(ConnectingText) : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
   auto* label = Control<Label>(ControlName::SyncStateLabel);
   label->SetCaption(QString::fromStdString(text));
-  label->SetFontColor(summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80) : QColor(200, 210, 225));
+  label->SetFontColor(!connecting && summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80) : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {
@@ -315,9 +336,12 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 // A press on the window's own surface (the title, its picture, the border, any gap between
-// controls) moves the window; controls take their own presses and never get here.
+// controls) moves the window. Controls take their own presses; a disabled one passes its press on
+// to its parents, and that press must not move the window either.
 void TForm1::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || isMaximized()) return;
+  for (const QWidget* under = childAt(event->position().toPoint()); under && under != this; under = under->parentWidget())
+    if (IsControl(*under)) return;
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   moving_ = true;
   movePress_ = event->globalPosition().toPoint();
@@ -342,9 +366,10 @@ bool TForm1::OwnsWidget(const QWidget* widget) const {
 // a mouse button or a key and ends once its release has been handled (a turn of the wheel once it
 // has been handled). The window's undo keys win over a line edit's own undo.
 //
-// The wheel over any control of the window steps the current band edit, once a band edit has been
-// clicked; only the mode-file list scrolls itself. The window looks at the wheel before the control
-// under the pointer does, as a line edit would otherwise keep it.
+// The wheel over a slider or a spin button (and over an open list, a window of its own) acts on that
+// control, as anywhere in Qt; over anything else of the window it steps the current band edit, once
+// a band edit has been clicked, and the mode-file list scrolls itself. The window looks at the wheel
+// before the control under the pointer does, as a line edit would otherwise keep it.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress;
@@ -357,7 +382,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (release || type == QEvent::Wheel) QMetaObject::invokeMethod(this, [this] { history_.End(); }, Qt::QueuedConnection);
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
-    if (qobject_cast<ValueList*>(up)) return false;
+    if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
   if (!FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;

@@ -16,6 +16,7 @@
 #include "edit_history.h"
 #include "link_window.h"
 #include "panel_window.h"
+#include "wheel_notches.h"
 
 class BmpButton;
 class ComboBox;
@@ -166,7 +167,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   EditHistory history_{this};
   std::string shownSync_;
   bool firstShowDone_ = false;
-  int wheelDelta_ = 0;  // wheel turn not yet worth a whole step
+  WheelNotches wheel_;  // the turn stepping the current band edit
   // Moving the window by hand where the window system cannot move it itself.
   bool moving_ = false;
   QPoint movePress_;

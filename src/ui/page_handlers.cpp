@@ -83,6 +83,7 @@ void TForm1::FormTabBtn1Click(BmpButton& sender) {
     bindingState.CurrentEdit = panelControls.Example;
   else if (Edit* edit = SelectedBandEdit(page, channel))
     bindingState.CurrentEdit = edit;
+  ShowSelectedBandInEditor();
   const bool system = page == SystemPage;
   const PanelControls& p = panelControls;
   if (p.AdvPanel1) p.AdvPanel1->setVisible(!system);
@@ -146,6 +147,7 @@ void TForm1::AutoModeBtnClick(BmpButton& sender) {
   const int manual = ControlStateOp(&sender, StateAction::SelectAutoManual);
   WriteParam(sender.Tag, manual);
   SetManualControlsEnabled(manual);
+  ShowBandEditorValues();  // the common band editor goes with the band columns it edits
   // The SUB user-Q sliders follow their filter type whatever the switch did; their writes stay in
   // the image.
   const bool busy = bindingState.BindingBusy;

@@ -222,13 +222,14 @@ struct PasswordChangeFields {
   int length;                           // its digits
   std::array<const char*, 3> fields;    // the old password, the new one, the new one again
   bool oldMasked;                       // the old password shows as dots
+  const char* changed;                  // the word that the change went out
 };
 inline constexpr PasswordChangeFields SystemPasswordChange{
     "Modeify System Password", SystemPasswordAddress, &ParamImage::SystemPassword, 6,
-    {"SysPanelLabel1", "NewSysPassLabel1", "NewSysPassLabel2"}, true};
+    {"SysPanelLabel1", "NewSysPassLabel1", "NewSysPassLabel2"}, true, "System password changed."};
 inline constexpr PasswordChangeFields KeyLockPasswordChange{
     "Modify Auto Key Lock Passowrd", PanelPasswordAddress, &ParamImage::PanelPassword, 4,
-    {"PassPanelLabel1", "NewPassLabel1", "NewPassLabel2"}, false};
+    {"PassPanelLabel1", "NewPassLabel1", "NewPassLabel2"}, false, "Key lock password changed."};
 // The lock panel's field takes up to this many digits, whatever the key lock password's length.
 inline constexpr int UnlockFieldLength = 6;
 

@@ -76,6 +76,8 @@ void CommitPassword(const PasswordChangeFields& change, const QString& password)
     return;
   }
   paramImage.*change.stored = digits;
+  // The fields empty themselves after a change either way; the user is told this one went out.
+  ShowMessage(PromptCaption, change.changed);
 }
 
 // One key press in any of a password change's three fields. The key has not reached its field yet,
@@ -96,6 +98,13 @@ void ChangePassword(const TForm1& form, const PasswordChangeFields& change, QCha
     ShowMessage(PromptCaption, "Password different!");
   ResetPasswordChange(f);
   key = QChar();  // the key that ended the change goes into none of the emptied fields
+}
+
+// A preset name as the user reads it in a question: the device pads names with blanks, which would
+// stand between the name and its question mark. What goes to the device keeps them.
+QString WithoutTrailingBlanks(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
 }
 
 // The preset name as the device keeps it: one byte a character, printable ASCII (others become "?",
@@ -173,7 +182,7 @@ void TForm1::RzBmpButton121Click(BmpButton& sender) {
   const bool chosen = slot >= 0 && slot < PresetSlotCount;
   if (&sender == Control<BmpButton>(ControlName::RzBmpButton121)) {
     if (!chosen) return;
-    const std::string question = "Load to " + presets->itemText(slot).toStdString() + "?";
+    const std::string question = "Load to " + WithoutTrailingBlanks(presets->itemText(slot)).toStdString() + "?";
     if (dialogs && dialogs->Show(PromptCaption, question, DialogButtons::YesNo) == DialogAnswer::Yes)
       WriteParam(PresetRecallAddress, slot);
     return;
@@ -188,7 +197,7 @@ void TForm1::RzBmpButton121Click(BmpButton& sender) {
     return;
   }
   const QString name = panelControls.PresetModeEdit ? panelControls.PresetModeEdit->Text() : QString();
-  const std::string question = "Save Mode to  " + std::to_string(slot + 1) + "-" + name.toStdString() + "?";
+  const std::string question = "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
   if (!dialogs || dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
   StartPresetSave(slot, PresetNameBytes(name));
 }

@@ -61,7 +61,8 @@ QSize BmpButton::sizeHint() const {
 const QPixmap& BmpButton::Shown() const {
   if (!isEnabled()) return disabled_.isNull() ? up_ : disabled_;
   if (isDown() && !down_.isNull()) return down_;
-  if (hovered_ && !isDown() && !hot_.isNull()) return hot_;
+  // A checked button (the selected page) keeps its look: its caption is chosen for it.
+  if (hovered_ && !isDown() && !isChecked() && !hot_.isNull()) return hot_;
   return up_;
 }
 

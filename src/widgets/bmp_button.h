@@ -2,7 +2,7 @@
 // A button drawn from pictures, standing on QAbstractButton so that its `text`, `checkable` and
 // `checked` properties, its keys and its accessibility are Qt's own. It shows Up at rest, Down while
 // the mouse holds it with the pointer over it, Hot while the pointer is over it (when it has a Hot
-// picture) and Disabled when it cannot be used (when it has a Disabled picture; otherwise a faded Up).
+// picture and is not checked) and Disabled when it cannot be used (when it has a Disabled picture; otherwise a faded Up).
 // StayDown is a picture it keeps for the panel's state handlers, which show a button's states by
 // giving its Up another of the pictures. Each picture can be taken over from another button. The
 // caption (the `text` property) is drawn centred over the picture in its own colour.

@@ -16,8 +16,8 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent), frameColor_(theme::EditFrame) {
   QPalette p = palette();
   p.setColor(QPalette::Base, theme::EditFill);
   p.setColor(QPalette::Text, theme::EditText);
-  p.setColor(QPalette::Disabled, QPalette::Base, QColor(196, 202, 214));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(100, 106, 120));
+  p.setColor(QPalette::Disabled, QPalette::Base, theme::DisabledFill);
+  p.setColor(QPalette::Disabled, QPalette::Text, theme::DisabledText);
   setPalette(p);
   setAutoFillBackground(true);
 }

@@ -1,9 +1,11 @@
 #include "spin_buttons.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 #include "accessible_controls.h"
 #include "theme.h"
@@ -66,6 +68,12 @@ void SpinButtons::mouseReleaseEvent(QMouseEvent* event) {
 bool SpinButtons::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate) Release();
   return QWidget::event(event);
+}
+
+void SpinButtons::wheelEvent(QWheelEvent* event) {
+  const int notches = wheel_.Add(event->angleDelta().y());
+  for (int i = 0; i < std::abs(notches); ++i) Step(notches > 0);
+  event->accept();
 }
 
 void SpinButtons::changeEvent(QEvent* event) {

@@ -3,12 +3,14 @@
 // OnUpRightClick, on the lower one OnDownLeftClick; holding a button down repeats its event.
 // The repeat ends with the release, and also when the control is disabled or hidden, when its window
 // loses the activation, or when a dialog or a menu opens over it: those take the mouse, and the
-// release would never come back. A disabled control takes no press.
+// release would never come back. A disabled control takes no press. Each notch of the wheel turned
+// over it clicks the upper button (a turn away from the user) or the lower one.
 
 #include <QTimer>
 #include <QWidget>
 
 #include "control_data.h"
+#include "wheel_notches.h"
 
 class SpinButtons : public QWidget, public ControlData {
   Q_OBJECT
@@ -31,6 +33,7 @@ class SpinButtons : public QWidget, public ControlData {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   enum class Half { None, UpRight, DownLeft };
@@ -41,4 +44,5 @@ class SpinButtons : public QWidget, public ControlData {
 
   Half held_ = Half::None;
   QTimer repeat_;
+  WheelNotches wheel_;
 };

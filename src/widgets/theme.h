@@ -20,6 +20,8 @@ inline const QColor ReadoutBorder{60, 96, 170};
 inline const QColor ReadoutText{120, 220, 255};
 inline const QColor EditFill{255, 255, 255};
 inline const QColor EditText{16, 24, 40};
+inline const QColor DisabledFill{196, 202, 214};    // edits and lists while disabled
+inline const QColor DisabledText{100, 106, 120};
 inline const QColor EditFrame{128, 128, 128};       // an edit's frame when it is not the current one
 inline const QColor TrackGroove{8, 22, 58};
 inline const QColor TrackBorder{84, 120, 196};

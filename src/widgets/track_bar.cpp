@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "accessible_controls.h"
 #include "pictures.h"
@@ -155,5 +156,12 @@ void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) setSliderDown(false);
 }
 
-// The wheel belongs to the main window, which steps the current band edit with it.
-void TrackBar::wheelEvent(QWheelEvent* event) { event->ignore(); }
+// The wheel over a slider moves that slider, one position per notch, up for a turn away from the
+// user; it never passes on to the window, which would step a band edit instead.
+void TrackBar::wheelEvent(QWheelEvent* event) {
+  const QPoint turn = event->angleDelta();
+  const int delta = turn.y() != 0 ? turn.y() : turn.x();
+  const int notches = wheel_.Add(invertedControls() ? -delta : delta);
+  if (notches != 0) SetPosition(Position() + notches);
+  event->accept();
+}

@@ -10,7 +10,7 @@
 // Mouse: a press on the thumb grabs it where it was hit, a press beside it jumps there, and a drag
 // reports each new position. A vertical slider has Max at the top, like a fader.
 // Keys: the arrows step by 1, Page Up and Page Down by a page of Max/10 (at least 1), Home goes to 0
-// and End to Max. The wheel is left to the main window.
+// and End to Max. The wheel moves it one position per notch, up for a turn away from the user.
 //
 // For screen readers its value reads as its read-out shows it: the text of the control named by
 // SetValueReadout (a pane or an edit) with the unit after it; without one, the position.
@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include "control_data.h"
+#include "wheel_notches.h"
 
 class TrackBar : public QAbstractSlider, public ControlData {
   Q_OBJECT
@@ -71,6 +72,7 @@ class TrackBar : public QAbstractSlider, public ControlData {
   QRect ThumbRect() const;
 
   QPoint grabOffset_;
+  WheelNotches wheel_;
   QPixmap thumb_;
   QPixmap thumbDisabled_;
   QColor accent_;

@@ -4,17 +4,20 @@
 #include <QApplication>
 #include <algorithm>
 #include <QClipboard>
+#include <functional>
 
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_names.h"
 #include "edit.h"
+#include "graph_drawing.h"
 #include "image.h"
 #include "label.h"
 #include "panel_fixture.h"
 #include "panel_refresh.h"
 #include "spin_buttons.h"
 #include "track_bar.h"
+#include "value_scales.h"
 
 namespace {
 
@@ -188,9 +191,9 @@ TEST_F(BandEditTest, ClickingAButtonCommitsTheEditBeingTypedInFirst) {
   EXPECT_EQ(WritesTo(0x051A, Sends()), std::vector<int>{1});
 }
 
-TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeAtARefreshAndItsEditsNeverWrite) {
+TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeOnThePageAndItsEditsNeverWrite) {
   Type(C<Edit>("MusGainEdit2"), QStringLiteral("-3"));
-  EXPECT_EQ(C<TrackBar>("ComEQGainBar")->Tag, 0);
+  EXPECT_EQ(C<TrackBar>("ComEQGainBar")->Tag, 0x000B);
   RefreshPanel(0);
   EXPECT_EQ(C<Label>("COMEQlabel")->Caption(), QString::fromUtf8("调节当前EQ段：2"));
   EXPECT_EQ(C<Edit>("ComEQGainEdit")->Text(), QStringLiteral("-3.0dB"));
@@ -209,6 +212,183 @@ TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeAtARefreshAndItsEdit
   QTest::keyClick(shown, Qt::Key_Up);
   C<Edit>("MusFreEdit5")->setFocus();
   EXPECT_TRUE(Sends().empty());
+}
+
+// ---- the common band editor
+
+class BandEditorTest : public PanelTest {
+ protected:
+  // The editor's three columns: slider, edit and spin buttons.
+  struct Column {
+    TrackBar* slider;
+    Edit* edit;
+    SpinButtons* spin;
+  };
+  Column Fre() { return {C<TrackBar>("ComEQFreBar"), C<Edit>("ComEQFreEdit"), C<SpinButtons>("ComEQFreUpDownBtn")}; }
+  Column Gain() { return {C<TrackBar>("ComEQGainBar"), C<Edit>("ComEQGainEdit"), C<SpinButtons>("ComEQGainUpDownBtn")}; }
+  Column Q() { return {C<TrackBar>("ComEQQvalueBar"), C<Edit>("ComEQQvalueEdit"), C<SpinButtons>("ComEQQvalueUpDownBtn")}; }
+  QString Title() { return C<Label>("COMEQlabel")->Caption(); }
+  static QString Titled(int band) { return QString::fromUtf8("调节当前EQ段：") + QString::number(band); }
+
+  // The editor shows the band whose frequency field is `frequency`, its Q column on `q`, each
+  // slider at its slot's value and each edit reading what its slider shows.
+  void ExpectShows(ParamAddress frequency, ParamAddress q) {
+    const std::pair<Column, ParamAddress> columns[] = {{Fre(), frequency}, {Gain(), frequency + 1}, {Q(), q}};
+    const int kinds[] = {2, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+      const auto& [column, slot] = columns[i];
+      SCOPED_TRACE(column.slider->objectName().toStdString());
+      EXPECT_EQ(column.slider->Tag, slot);
+      EXPECT_EQ(column.spin->Tag, slot);
+      EXPECT_EQ(column.slider->Position(), View(slot));
+      const QString text = QString::fromStdString(ValueKindText(kinds[i], column.slider->Position()).value_or(""));
+      EXPECT_EQ(column.edit->Text(), kinds[i] == 3 ? text + QStringLiteral("dB") : text);
+    }
+    EXPECT_TRUE(C<QWidget>("EQCotrolGrop")->isEnabled());
+  }
+};
+
+// The editor never edits a band out of sight: a page switch shows that page's selected band (band 1
+// when none was chosen there), the System page leaves it empty and disabled, and a download shows
+// the selected band of the page on show whatever was changed last elsewhere.
+TEST_F(BandEditorTest, ItShowsTheSelectedBandOfThePageOnShow) {
+  // At start, before any download: the Music page's band 1, not three empty edits.
+  EXPECT_EQ(Title(), Titled(1));
+  ExpectShows(0x0005, 0x0007);
+
+  Type(C<Edit>("MusQEdit3"), QStringLiteral("2"));  // Music band 3
+  EXPECT_EQ(Title(), Titled(3));
+  ExpectShows(0x000F, 0x0011);
+
+  C<BmpButton>("FormTabBtn3")->Click();  // Effect: nothing selected there yet
+  EXPECT_EQ(Title(), Titled(1));
+  ExpectShows(0x030E, 0x0310);
+  const int musicGain = View(0x0010);
+  Sends();
+  Gain().slider->setValue(130);
+  EXPECT_EQ(View(0x030F), 130);
+  EXPECT_EQ(View(0x0010), musicGain);
+  for (const Sent& sent : Sends()) EXPECT_NE(sent.address, 0x0002) << "no Music band write";
+  ExpectShows(0x030E, 0x0310);
+
+  C<BmpButton>("FormTabBtn8")->Click();  // System: no equaliser
+  EXPECT_EQ(Title(), QString::fromUtf8("调节当前EQ段："));
+  for (const Column& column : {Fre(), Gain(), Q()}) EXPECT_TRUE(column.edit->Text().isEmpty());
+  EXPECT_FALSE(C<QWidget>("EQCotrolGrop")->isEnabled());
+
+  C<BmpButton>("FormTabBtn1")->Click();  // back on Music: its band 3 is still selected
+  EXPECT_EQ(Title(), Titled(3));
+  ExpectShows(0x000F, 0x0011);
+
+  // A download while the last change was made on another page.
+  C<BmpButton>("FormTabBtn4")->Click();
+  Type(C<Edit>("MainGainEdit2"), QStringLiteral("3"));
+  C<BmpButton>("FormTabBtn1")->Click();
+  paramImage.DeviceTable[0][16] = 150;  // Music band 3's gain on the device
+  RefreshPanel(20);
+  EXPECT_EQ(Title(), Titled(3));
+  ExpectShows(0x000F, 0x0011);
+  EXPECT_EQ(Gain().slider->Position(), 150);
+}
+
+// Manual greys the Music band columns, and the editor with them while it edits a Music band.
+TEST_F(BandEditorTest, ItIsDisabledWithTheBandColumnsItEdits) {
+  auto* editor = C<QWidget>("EQCotrolGrop");
+  C<BmpButton>("AutoModeBtn")->Click();  // "Manual"
+  ASSERT_FALSE(C<Edit>("MusFreEdit1")->isEnabled());
+  EXPECT_FALSE(editor->isEnabled());
+  C<BmpButton>("FormTabBtn3")->Click();  // the Effect bands stay enabled
+  EXPECT_TRUE(editor->isEnabled());
+  C<BmpButton>("FormTabBtn1")->Click();
+  EXPECT_FALSE(editor->isEnabled());
+  C<BmpButton>("ManulModeBtn")->Click();  // "Auto"
+  EXPECT_TRUE(editor->isEnabled());
+}
+
+// Its spin buttons step the band changed last; its edits follow its sliders; a shelving band's Q
+// stops at 2.00 (step 28) whichever way the editor moves it.
+TEST_F(BandEditorTest, ItsControlsStepTheLastChangedBandWithinItsRange) {
+  Type(C<Edit>("MusGainEdit2"), QStringLiteral("-3"));  // step 105
+  Sends();
+  Gain().spin->Step(true);
+  EXPECT_EQ(View(0x000B), 106);
+  EXPECT_EQ(Sends().back(), MusicBand(1));
+  Type(C<Edit>("MusFreEdit4"), QStringLiteral("1000"));  // step 204
+  Fre().spin->Step(false);
+  EXPECT_EQ(View(0x0014), 203);
+  EXPECT_EQ(View(0x000B), 106);
+  ExpectShows(0x0014, 0x0016);
+
+  QTest::mouseClick(C<Image>("MusLSQBtn2"), Qt::LeftButton);  // band 2 becomes a low shelf
+  ExpectShows(0x000A, 0x000D);
+  const struct {
+    const char* way;
+    std::function<void()> up;
+  } ways[] = {
+      {"arrow", [&] { QTest::keyClick(Q().slider, Qt::Key_Up); }},
+      {"spin", [&] { Q().spin->Step(true); }},
+      {"wheel", [&] { Wheel(Q().slider, 120); }},
+      {"drag past the end", [&] { Q().slider->setValue(Q().slider->Position() + 30); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    Q().slider->setValue(27);
+    ASSERT_EQ(View(0x000D), 27);
+    for (int i = 0; i < 3; ++i) way.up();
+    EXPECT_EQ(View(0x000D), 28);
+    EXPECT_EQ(C<Edit>("MusQEdit2")->Text(), QStringLiteral("2.00"));
+    ExpectShows(0x000A, 0x000D);
+  }
+}
+
+// ---- the wheel
+
+// The wheel over a slider or a spin button acts on that control, armed or not; over the band area,
+// the graph and anything else it steps the current band edit once one has been clicked.
+TEST_F(BandEditTest, TheWheelActsOnTheSliderOrSpinButtonUnderIt) {
+  C<TrackBar>("SysMusMaxVolBar")->SetPosition(84);  // room for the master volume to rise
+  auto* volume = C<TrackBar>("SysMusNormalVolBar");
+  const int frequency = View(0x0005);
+  int level = volume->Position();
+  Wheel(volume, 120);
+  EXPECT_EQ(volume->Position(), ++level);
+
+  QTest::mouseClick(C<Edit>("MusFreEdit1"), Qt::LeftButton);
+  Wheel(volume, 120);
+  EXPECT_EQ(volume->Position(), ++level);
+  EXPECT_EQ(View(0x0005), frequency);
+
+  const int gain3 = View(0x0010);
+  Wheel(C<SpinButtons>("MusGainUpDownBtn3"), -120);
+  EXPECT_EQ(View(0x0010), gain3 - 1);
+  Wheel(C<TrackBar>("MusEQGainBar3"), 120);
+  EXPECT_EQ(View(0x0010), gain3);
+
+  // Elsewhere: the current edit, now band 3's gain edit, which the spin buttons made current.
+  Wheel(C<QWidget>("MusScrollBox"), 120);
+  Wheel(graphView.Image1, 120);
+  EXPECT_EQ(View(0x0010), gain3 + 2);
+  EXPECT_EQ(volume->Position(), level);
+}
+
+// A page switch makes that page's selected band edit current: the wheel steps it, not the edit
+// current on the page left. (The arrows step the band edit they are typed into.)
+TEST_F(BandEditTest, APageSwitchMakesThatPagesSelectedBandEditCurrent) {
+  C<BmpButton>("FormTabBtn4")->Click();
+  QTest::mouseClick(C<Label>("MainEQPointLabel3"), Qt::LeftButton);
+  C<BmpButton>("FormTabBtn1")->Click();
+  QTest::mouseClick(C<Edit>("MusFreEdit2"), Qt::LeftButton);
+  const int music = View(0x000A);
+  const int main3 = View(0x0529);
+
+  C<BmpButton>("FormTabBtn4")->Click();
+  EXPECT_EQ(bindingState.CurrentEdit, C<Edit>("MainFreEdit3"));
+  Wheel(graphView.Image1, 120);
+  EXPECT_EQ(View(0x0529), main3 + 1);
+  Wheel(C<QWidget>("MainScrollBar"), -120);
+  Wheel(C<QWidget>("MainScrollBar"), -120);
+  EXPECT_EQ(View(0x0529), main3 - 1);
+  EXPECT_EQ(View(0x000A), music);
 }
 
 TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePanelLocked) {

@@ -138,6 +138,8 @@ TEST_F(PanelRefreshTest, TheCommonBandEditorBindsToTheBandFieldChangedLast) {
                {0x0530, 0x052E, 0x052F, 0x0530, "4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.changed);
+    // The editor edits a band of the page on show only.
+    if (ChannelOf(c.changed) == 5) C<BmpButton>("FormTabBtn4")->Click();
     bindingState.LastChangedAddress = c.changed;  // a mode field keeps the binding it had
     RefreshPanel(20);
     EXPECT_EQ(C<TrackBar>("ComEQFreBar")->Tag, c.fre);

@@ -127,6 +127,7 @@ TEST_F(EditHistoryTest, ChangesFromElsewhereEndTheHistory) {
 }
 
 TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
+  sessionState.Timer1On = false;  // the link is up: the port scan that found it has ended
   sessionState.HoldTimerOn = true;
   Sends();
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
@@ -140,6 +141,20 @@ TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
   EXPECT_EQ(C<Label>(ControlName::SyncStateLabel)->FontColor(), QColor(255, 80, 80));
   sessionState.HoldTimerOn = true;
   Sends();
+  EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
+}
+
+// Before the first download has ended the controls show defaults, not the device: the indicator
+// claims nothing about the changes while a port scan or a transfer runs.
+TEST_F(EditHistoryTest, TheSyncIndicatorSaysConnectingDuringAScanOrATransfer) {
+  sessionState.Timer1On = false;
+  Sends();
+  for (bool* timer : {&sessionState.Timer1On, &sessionState.Timer2On}) {
+    *timer = true;
+    EXPECT_EQ(SyncShown(), QStringLiteral("Connecting\u2026"));
+    *timer = false;
+  }
+  sessionState.HoldTimerOn = true;
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
 }
 

@@ -109,7 +109,8 @@ TEST_F(SystemDeviceTest, TheKeyLockPasswordChangeReachesTheDevice) {
   RunUntilSettled();
   EXPECT_EQ(device.memory().keyLockPassword, next);
   EXPECT_EQ(paramImage.PanelPassword, next);
-  EXPECT_TRUE(shown.shown.empty());
+  ASSERT_EQ(shown.shown.size(), 1u);
+  EXPECT_EQ(shown.shown[0].text, KeyLockPasswordChange.changed);
 }
 
 class KeyLockedDeviceTest : public WindowDeviceTest {

@@ -200,7 +200,7 @@ TEST_P(PasswordChangeTest, EachFieldOpensOneKeyAfterTheEntryBeforeItIsComplete) 
 
   EXPECT_EQ(Frames(), (std::vector<Written>{{change().address, Digits(next)}}));
   EXPECT_EQ(Stored(), next);
-  EXPECT_TRUE(shown.shown.empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{change().changed});  // the emptied fields are explained
   ExpectReset();
 }
 
@@ -395,6 +395,20 @@ TEST_F(PresetTest, CallAsksAndRecallsOnlyOnYes) {
   EXPECT_EQ(Frames(), (std::vector<Written>{{PresetRecallAddress, {2, 0}}}));
   EXPECT_EQ(sendState.PendingAction, PendingReload);
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
+}
+
+// The device pads its names with blanks: the questions read the name without them, while the name
+// field, which a save sends, keeps the name as the device has it.
+TEST_F(PresetTest, TheQuestionsReadANameWithoutItsPaddingBlanks) {
+  paramImage.PresetNames[2] = "Jazz      ";
+  Downloaded();
+  Administrator();
+  Choose(2);
+  shown.answers = {DialogAnswer::No, DialogAnswer::No};
+  call->Click();
+  save->Click();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Load to 3-Jazz?", "Save Mode to  3-Jazz?"}));
+  EXPECT_EQ(name->Text(), QStringLiteral("Jazz      "));
 }
 
 TEST_F(PresetTest, WithoutAChosenPresetCallAndSaveDoNothing) {

@@ -17,6 +17,7 @@
 #include "main_form.h"
 #include "page_control.h"
 #include "scroll_box.h"
+#include "spin_buttons.h"
 #include "status_pane.h"
 #include "track_bar.h"
 #include "value_scales.h"
@@ -153,6 +154,72 @@ TEST_P(WindowLayoutTest, EveryPageIsLaidOutCleanly) {
     if (page < 7) CheckPageClear(form, pages->Pages(page), faults);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }
+}
+
+// ---- disabled controls look disabled
+
+bool IsControl(const QWidget* w) {
+  return qobject_cast<const ComboBox*>(w) || qobject_cast<const Edit*>(w) || qobject_cast<const TrackBar*>(w) ||
+         qobject_cast<const BmpButton*>(w) || qobject_cast<const SpinButtons*>(w);
+}
+
+// The control as it is drawn, and as it would be drawn were it and its parents enabled.
+std::pair<QImage, QImage> DisabledAndEnabled(QWidget* control) {
+  QList<QWidget*> disabled;
+  for (QWidget* w = control; w; w = w->parentWidget())
+    if (w->testAttribute(Qt::WA_ForceDisabled)) disabled << w;
+  const QImage asIs = control->grab().toImage();
+  for (QWidget* w : disabled) w->setEnabled(true);
+  const QImage enabled = control->grab().toImage();
+  for (QWidget* w : disabled) w->setEnabled(false);
+  return {asIs, enabled};
+}
+
+// Every visible disabled control differs from its enabled self; a list or an edit, which paint
+// with the palette, has a disabled fill or text unlike that of the active and the inactive window.
+void CheckDisabledControls(QWidget* root, std::vector<std::string>& faults) {
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (!IsControl(w) || !w->isVisible() || w->isEnabled()) continue;
+    const auto [disabled, enabled] = DisabledAndEnabled(w);
+    if (disabled == enabled) faults.push_back(("looks enabled while disabled: " + Describe(w)).toStdString());
+    if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+    // A list paints with the button colours and its items with the base ones; an edit with the base.
+    QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> roles{{QPalette::Base, QPalette::Text}};
+    if (qobject_cast<QComboBox*>(w)) roles << std::pair{QPalette::Button, QPalette::ButtonText};
+    const QPalette& p = w->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      for (const auto& [fill, text] : roles)
+        if (p.color(QPalette::Disabled, fill) == p.color(group, fill) || p.color(QPalette::Disabled, text) == p.color(group, text))
+          faults.push_back((QStringLiteral("disabled colours as in colour group %1: ").arg(group) + Describe(w)).toStdString());
+  }
+}
+
+TEST(WindowDisabledLookTest, EveryDisabledControlLooksDisabled) {
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // The user level User disables the music gain; Manual the output pages' levels, phases and
+  // filters, the SUB filter types among them.
+  form.Control<BmpButton>("AutoModeBtn")->Click();
+  int checked = 0;
+  for (int page = 0; page < 8; ++page) {
+    SCOPED_TRACE(page);
+    form.findChild<BmpButton*>(QStringLiteral("FormTabBtn%1").arg(page + 1))->Click();
+    QCoreApplication::processEvents();
+    std::vector<std::string> faults;
+    CheckDisabledControls(&form, faults);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    for (QWidget* w : form.findChildren<QWidget*>()) checked += IsControl(w) && w->isVisible() && !w->isEnabled();
+  }
+  EXPECT_GT(checked, 0);
+  for (const char* name : {"SysMusInputLevelBox", "SubMusHPType", "SubMusLPType"}) EXPECT_FALSE(form.Control<QWidget>(name)->isEnabled()) << name;
+
+  // The key lock holds the page bar and the pages; the System page's lists stay on show.
+  form.Control<QWidget>("TopTileGrop")->setEnabled(false);
+  form.Control<QWidget>("FormPageItem")->setEnabled(false);
+  std::vector<std::string> faults;
+  CheckDisabledControls(&form, faults);
+  for (const std::string& fault : faults) ADD_FAILURE() << "locked: " << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutTest, ::testing::Values(QSize(), QSize(1920, 1040)),

@@ -130,6 +130,21 @@ TEST_F(WindowShellTest, DraggingTheTitleMovesTheWindowAndDraggingASliderMovesThe
   EXPECT_NE(slider->Position(), before);
 }
 
+// A disabled control passes its press on to its parents; it must not reach the window as a press
+// on its surface.
+TEST_F(WindowShellTest, APressOnADisabledSliderDoesNotMoveTheWindow) {
+  Show();
+  QWindow* window = form.windowHandle();
+  const QPoint start = form.pos();
+  form.Control<QWidget>("TopTileGrop")->setEnabled(false);  // as while the lock panel shows
+  auto* slider = form.Control<TrackBar>("SysMusNormalVolBar");
+  const QPoint thumb = slider->mapTo(&form, QPoint(slider->width() / 2, slider->height() / 2));
+  QTest::mousePress(window, Qt::LeftButton, {}, thumb);
+  QTest::mouseMove(window, thumb + QPoint(30, 20));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, thumb + QPoint(30, 20));
+  EXPECT_EQ(form.pos(), start);
+}
+
 TEST_F(WindowShellTest, APressOnAPanelDoesNotMoveTheWindow) {
   Show();
   QWindow* window = form.windowHandle();

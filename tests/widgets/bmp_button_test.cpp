@@ -49,6 +49,18 @@ TEST_F(ColouredButton, ShowsUpAtRestDownWhileHeldAndDisabledWhenItCannotBeUsed) 
   EXPECT_EQ(Shown(button), QColor(Qt::blue));
 }
 
+// The selected page button keeps its selected picture under the mouse: its white caption would be
+// lost on the pale hover picture.
+TEST_F(ColouredButton, ACheckedButtonKeepsItsLookUnderTheMouse) {
+  button.setCheckable(true);
+  button.setChecked(true);
+  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+  QApplication::sendEvent(&button, &enter);
+  EXPECT_EQ(Shown(button), QColor(Qt::red));
+  button.setChecked(false);
+  EXPECT_EQ(Shown(button), QColor(Qt::magenta));
+}
+
 TEST_F(ColouredButton, AReleaseOutsideTheButtonIsNoClick) {
   QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(90, 10));

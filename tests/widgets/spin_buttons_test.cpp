@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,22 @@ TEST(SpinButtonsTest, TheUpperButtonRunsUpRightAndTheLowerOneDownLeft) {
   QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(6, 17));
   QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(6, 16));
   EXPECT_EQ(events, "UDD");
+}
+
+// Each notch of the wheel over the buttons is one click: up for a turn away from the user.
+TEST(SpinButtonsTest, EachWheelNotchClicksOneButton) {
+  SpinButtons spin;
+  spin.resize(13, 20);
+  std::string events;
+  spin.OnUpRightClick = [&](SpinButtons&) { events += 'U'; };
+  spin.OnDownLeftClick = [&](SpinButtons&) { events += 'D'; };
+  for (const int turn : {120, 240, -120, 60, 60}) {
+    QWheelEvent wheel(QPointF(6, 10), QPointF(6, 10), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&spin, &wheel);
+    EXPECT_TRUE(wheel.isAccepted());
+  }
+  EXPECT_EQ(events, "UUUDU");
 }
 
 TEST(SpinButtonsTest, HoldingAButtonRepeatsItsEvent) {

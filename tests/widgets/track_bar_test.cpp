@@ -138,15 +138,28 @@ TEST(TrackBarTest, KeysStepPageAndJumpToTheEnds) {
   }
 }
 
-TEST(TrackBarTest, TheWheelIsLeftToTheWindow) {
-  TrackBar bar;
-  bar.SetMax(100);
-  bar.SetPosition(50);
-  QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&bar, &wheel);
-  EXPECT_FALSE(wheel.isAccepted());
-  EXPECT_EQ(bar.Position(), 50);
+// The wheel over a slider moves that slider (not a band edit elsewhere): a notch a step, up for a
+// turn away from the user on either orientation, a touchpad's small turns adding up, and it is
+// kept by the slider even at an end.
+TEST(TrackBarTest, TheWheelMovesTheSliderOneStepPerNotch) {
+  const struct {
+    std::vector<int> turns;
+    int from, to;
+  } cases[] = {{{120}, 50, 51}, {{-120, -120}, 50, 48}, {{60}, 50, 50}, {{60, 60}, 50, 51}, {{240}, 99, 100}, {{-120}, 0, 0}};
+  for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << (orientation == Qt::Horizontal ? " horizontal" : " vertical"));
+      TrackBar bar(orientation);
+      bar.SetMax(100);
+      bar.SetPosition(c.from);
+      for (const int turn : c.turns) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &wheel);
+        EXPECT_TRUE(wheel.isAccepted());
+      }
+      EXPECT_EQ(bar.Position(), c.to);
+    }
 }
 
 }  // namespace
