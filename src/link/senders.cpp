@@ -26,22 +26,13 @@ struct FrameData {
   operator std::span<const std::uint8_t>() const { return {bytes.data(), size}; }
 };
 
-// The part of a frame the log may show: a password frame without its digits, which never go to
-// the log.
-std::span<const std::uint8_t> LoggablePart(const Frame& frame) {
-  constexpr std::size_t HeaderBytes = 6;  // start bytes, length, command, address
-  const ParamAddress address = frame.size >= HeaderBytes ? frame.bytes[4] << 8 | frame.bytes[5] : -1;
-  const bool password = address == SystemPasswordAddress || address == PanelPasswordAddress;
-  return frame.view().first(password ? HeaderBytes : frame.size);
-}
-
 // A write counts as sent once it is handed to the port: a refused write is a frame lost on the
 // line, which the acknowledgement supervision already recovers from by sending it again.
 SendResult WriteFrame(const Frame& frame) {
   if (comPort == nullptr || !comPort->IsOpen()) return SendResult::Skipped;
   if (frame.bytes[3] == CmdWrite) sendState.Unacknowledged = frame;
   if (comPort->Write(frame.bytes.data(), frame.size)) return SendResult::Sent;
-  AppendLog("write failed: " + HexDump(LoggablePart(frame)));
+  AppendLog("write failed: " + LoggableDump(frame.view()));
   return SendResult::WriteFailed;
 }
 

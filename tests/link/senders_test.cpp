@@ -94,7 +94,7 @@ TEST_F(SendersTest, NoPasswordReachesTheLog) {
   refusing.Open("COM2");
   comPort = &refusing;
   EXPECT_EQ(WriteText(PanelPasswordAddress, "9876"), SendResult::WriteFailed);
-  EXPECT_EQ(Log().back(), "write failed: FC B1 08 A7 09 05");
+  EXPECT_EQ(Log().back(), "write failed: FC B1 08 A7 09 05 ** ** ** ** **");
   for (const std::string& line : Log()) {
     SCOPED_TRACE(line);
     EXPECT_EQ(line.find("12a456"), std::string::npos);
