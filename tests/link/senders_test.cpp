@@ -44,8 +44,8 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
       {"band write Music band 0",
        [] {
          const int fields[] = {0, 5, 120, 16, 10};
-         for (int r = 0; r < 5; ++r) paramImage.ViewTable[0][4 + r] = fields[r];
-         SendBandWrite(0x0002, 0);
+         for (int r = 0; r < 5; ++r) paramImage.DeviceTable[0][4 + r] = fields[r];
+         SendBandWrite({0x0002, 0, 0});
        },
        {0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x78, 0x00, 0x10, 0x00, 0x0A,
         0x00, 0x8D}},
