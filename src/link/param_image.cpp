@@ -84,7 +84,7 @@ ParamAddress ResolveQSlot(ParamAddress address) {
 }
 
 int BankSlot(int channel, int slot, std::int32_t bank) {
-  const int b = IsDiscoBank(bank) ? 1 : 0;
+  const int b = BankIndex(bank);
   switch (channel) {
     case 0:
       return slot < 2 ? slot : slot + 52 * b;

@@ -46,6 +46,8 @@ constexpr ParamAddress MakeAddress(int channel, int slot) { return (channel << 8
 
 // Whether a bank value selects Disco (its low byte is not 0).
 bool IsDiscoBank(std::int32_t bank);
+// The bank a bank value selects: 0 Sing, 1 Disco.
+inline int BankIndex(std::int32_t bank) { return IsDiscoBank(bank) ? 1 : 0; }
 // The view's value at an address; an address outside the view reads 0.
 std::int32_t ViewValue(ParamAddress address);
 ParamAddress MapMicGroup(ParamAddress address);

@@ -27,8 +27,6 @@ void Append(Queue& queue, const Entry& entry, const char* name) {
   queue.entries[queue.count] = entry;
 }
 
-int BankIndex(std::int32_t bank) { return IsDiscoBank(bank) ? 1 : 0; }
-
 // The bank that the next Sing/Disco switch waiting in the plain queue selects, or -1.
 int NextBankSwitch() {
   const auto& queue = sendState.PlainQueue;

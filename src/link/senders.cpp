@@ -54,9 +54,12 @@ ChangeRoute RouteOfChange() {
   return ChangeRoute::ImageOnly;
 }
 
-// The change stays out of the device side of the image, which the transfer fills from the device,
-// so the refresh at its end rebuilds the view with the device's value.
-void KeepUntilRefresh(ParamAddress address, std::int32_t value) {
+bool Sends(ChangeRoute route) { return route == ChangeRoute::Send || route == ChangeRoute::AfterSave; }
+
+// While a transfer runs the change stays out of the device side of the image, which the transfer
+// fills from the device, so the refresh at its end rebuilds the view with the device's value.
+void StoreFor(ChangeRoute route, ParamAddress address, std::int32_t value) {
+  if (route != ChangeRoute::ReplacedByRefresh) return StoreValue(address, value);
   StoreViewValue(address, value);
   const int channel = ChannelOf(address), slot = SlotOf(address);
   if (channel < ChannelCount && slot < ViewColumns) sendState.ReplacedChanges.set(channel * ViewColumns + slot);
@@ -122,11 +125,12 @@ SendResult SendLong(std::uint8_t command, ParamAddress address, std::span<const 
 
 SendResult SendLinkControl(std::uint8_t code) { return SendShort(CmdWrite, LinkControlAddress, code); }
 
+void StoreChange(ParamAddress address, std::int32_t value) { StoreFor(RouteOfChange(), address, value); }
+
 void WriteParam(ParamAddress address, std::int32_t value) {
   const ChangeRoute route = RouteOfChange();
-  if (route == ChangeRoute::ReplacedByRefresh) return KeepUntilRefresh(address, value);
-  StoreValue(address, value);
-  if (route == ChangeRoute::ImageOnly) return;
+  StoreFor(route, address, value);
+  if (!Sends(route)) return;
   const ParamAddress a = MapMicGroup(address);
   // Behind a waiting save the write only queues; it must not hold back the save's time-out.
   if (route == ChangeRoute::AfterSave) return QueuePlainWrite(a, value);
@@ -156,12 +160,8 @@ void StartPresetAction(ParamAddress address) {
 
 SendResult WriteEqField(ParamAddress address, std::int32_t value) {
   const ChangeRoute route = RouteOfChange();
-  if (route == ChangeRoute::ReplacedByRefresh) {
-    KeepUntilRefresh(address, value);
-    return SendResult::Skipped;
-  }
-  StoreValue(address, value);
-  if (route == ChangeRoute::ImageOnly) return SendResult::Skipped;
+  StoreFor(route, address, value);
+  if (!Sends(route)) return SendResult::Skipped;
   const ParamAddress a = MapMicGroup(address);
   const int channel = ChannelOf(a);
   const int band = LocateBand(a) / 256;
@@ -169,7 +169,7 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
     AppendLog("band write not sent: " + AddressText(a) + " is no field of an equaliser band");
     return SendResult::Skipped;
   }
-  const BandEntry entry{EqBlockAddress[channel], band, IsDiscoBank(paramImage.ActiveBank) ? 1 : 0};
+  const BandEntry entry{EqBlockAddress[channel], band, BankIndex(paramImage.ActiveBank)};
   if (route == ChangeRoute::AfterSave) {
     QueueBandWrite(entry);
     return SendResult::Queued;

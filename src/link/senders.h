@@ -38,6 +38,8 @@ SendResult SendLinkControl(std::uint8_t code);
 // a preset recall waits for the reload it starts) the change goes to the view alone and is marked
 // in ReplacedChanges: the refresh that ends the transfer shows the device's value instead.
 void WriteParam(ParamAddress address, std::int32_t value);
+// Stores a change as WriteParam does, without sending it: the view alone while a transfer runs.
+void StoreChange(ParamAddress address, std::int32_t value);
 // Called for every plain write as it leaves for the device, at once or from the queue: a write to
 // the preset recall address starts the reload that follows its acknowledgement ("Loading...", the
 // link busy), one to the preset save address the save report; any other clears the pending action.
