@@ -86,12 +86,7 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   x = std::clamp(x, -65536.0, 131072.0);
   const auto v = static_cast<std::int32_t>(std::trunc(x));
   MoveSlider(e, x);
-  if (kind <= 4) {
-    paramImage.ViewTable[static_cast<std::size_t>(ChannelOf(e))][static_cast<std::size_t>(SlotOf(e))] = v;
-    const int channel = ChannelOf(MapMicGroup(e));
-    paramImage.DeviceTable[static_cast<std::size_t>(channel)]
-                          [static_cast<std::size_t>(BankSlot(ChannelOf(e), SlotOf(e), paramImage.ActiveBank))] = v;
-  }
+  if (kind <= 4) StoreChange(e, v);  // kept out of the device side while a transfer runs
   if (commit) {
     if (kind <= 4)
       WriteEqField(e, v);

@@ -233,6 +233,9 @@ void HoldTimerTimer() {
     T.IdleTicks = 0;
   } else if (T.PendingAction != 0 && T.IdleTicks == 50) {
     T.IdleTicks = 0;
+    // A save parked behind a frame whose acknowledgement is lost would wait for good: that frame
+    // goes again each silent second, and its acknowledgement lets the save leave.
+    if (T.PendingAction == PendingSaveWaiting) ResendUnacknowledged();
     if (++T.NoReplySeconds > 50) {
       T.NoReplySeconds = 0;
       SetTimer(LinkTimer::Hold, false);
@@ -270,6 +273,7 @@ void RunLinkAction(int action) {
       paramImage.ActiveBank = paramImage.DeviceTable[0][1];
       if (S.FirstRefreshStage == 0) S.FirstRefreshStage = 1;
       if (LinkWindow* window = AttachedLinkWindow()) window->ImageReloaded();
+      T.ReplacedChanges.reset();  // the refresh has put the device's values in their place
       T.LinkState = LinkConnected;
       EmptyQueues();
       SelectLinkButton(true);
@@ -331,6 +335,7 @@ bool StartPresetSave(int slot, std::string_view name) {
   T.PendingAction = PendingSaveWaiting;
   T.LinkState = 0;
   T.NoReplySeconds = 0;
+  T.IdleTicks = 0;  // the frame before the save has a whole second to be acknowledged
   SetLinkLabel("Saving...");
   return true;
 }

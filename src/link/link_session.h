@@ -71,7 +71,9 @@ void HoldTimerTimer();  // supervision, every 20 ms
 void RunLinkAction(int action);
 // Saves the device's set as preset `slot` (0..14) under `name` (cut to 20 characters): the name goes
 // into PresetNames, the status reads "Saving..." and the save frame leaves on the supervision tick
-// once the device has acknowledged the frame before it, so "Save OK!" answers the save itself.
+// once the device has acknowledged the frame before it, so "Save OK!" answers the save itself. A
+// frame before it left unacknowledged for a second is sent again, so that a lost acknowledgement
+// costs the save about a second. Changes made while the save waits are sent once it has completed.
 // Only while connected and idle; otherwise nothing changes and the result is false.
 bool StartPresetSave(int slot, std::string_view name);
 // The main window attached to the session's host, or null.

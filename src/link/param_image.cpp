@@ -2,9 +2,9 @@
 
 ParamImage paramImage;
 
-namespace {
-
 bool IsDiscoBank(std::int32_t bank) { return (bank & 0xFF) != 0; }
+
+namespace {
 
 constexpr int Pack(int band, int role) { return band * 256 + role; }
 
@@ -84,7 +84,7 @@ ParamAddress ResolveQSlot(ParamAddress address) {
 }
 
 int BankSlot(int channel, int slot, std::int32_t bank) {
-  const int b = IsDiscoBank(bank) ? 1 : 0;
+  const int b = BankIndex(bank);
   switch (channel) {
     case 0:
       return slot < 2 ? slot : slot + 52 * b;
@@ -111,10 +111,14 @@ void SetView(ParamAddress address, std::int32_t value) {
 
 }  // namespace
 
-void StoreValue(ParamAddress address, std::int32_t value) {
+void StoreViewValue(ParamAddress address, std::int32_t value) {
   SetView(address, value);
+  SetView(MapMicGroup(address), value);
+}
+
+void StoreValue(ParamAddress address, std::int32_t value) {
+  StoreViewValue(address, value);
   const ParamAddress mapped = MapMicGroup(address);
-  SetView(mapped, value);
   const int channel = ChannelOf(mapped);
   const int column = BankSlot(channel, SlotOf(mapped), paramImage.ActiveBank);
   if (channel < ChannelCount && column < DeviceColumns) paramImage.DeviceTable[channel][column] = value;

@@ -21,6 +21,9 @@ inline constexpr std::array<int, EqChannelCount> EqBandCount{10, 15, 15, 3, 0, 5
 inline constexpr std::array<ParamAddress, EqChannelCount> EqBlockAddress{
     0x0002, 0x0102, 0x0202, 0x030B, 0x0408, 0x051C, 0x061A, 0x071A, 0x081A};
 
+// The Sing/Disco switch (Music slot 1): the device's active bank, to which it applies band writes.
+inline constexpr ParamAddress ActiveBankAddress = 0x0001;
+
 // LocateBand packs band * 256 + role; these are its two special answers.
 inline constexpr int NoGraphBand = 0xFF00;  // band 255, role 0: the channel has no graph
 inline constexpr int NotAnEqSlot = 0x00FF;  // band 0, role 255
@@ -41,6 +44,10 @@ constexpr int ChannelOf(ParamAddress address) { return (address >> 8) & 0xFF; }
 constexpr int SlotOf(ParamAddress address) { return address & 0xFF; }
 constexpr ParamAddress MakeAddress(int channel, int slot) { return (channel << 8) | slot; }
 
+// Whether a bank value selects Disco (its low byte is not 0).
+bool IsDiscoBank(std::int32_t bank);
+// The bank a bank value selects: 0 Sing, 1 Disco.
+inline int BankIndex(std::int32_t bank) { return IsDiscoBank(bank) ? 1 : 0; }
 // The view's value at an address; an address outside the view reads 0.
 std::int32_t ViewValue(ParamAddress address);
 ParamAddress MapMicGroup(ParamAddress address);
@@ -49,4 +56,7 @@ int LocateBand(ParamAddress address);
 ParamAddress ResolveQSlot(ParamAddress address);
 int BankSlot(int channel, int slot, std::int32_t bank);
 void StoreValue(ParamAddress address, std::int32_t value);
+// Stores into the view alone, leaving the device side as the device has it: for a change that the
+// next rebuild of the view from the device side is to replace.
+void StoreViewValue(ParamAddress address, std::int32_t value);
 void RebuildView(std::int32_t bank);

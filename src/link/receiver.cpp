@@ -20,6 +20,9 @@ constexpr int PresetNameLength = 20;
 constexpr int FirstIgnoredSystemSlot = 48;
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
+constexpr std::size_t AddressHighByte = 4, AddressLowByte = 5;
+constexpr std::size_t FirstDataByte = 6;
+constexpr char MaskedByte[] = "**";
 
 void AppendHex(std::string& text, std::uint8_t byte) {
   text += HexDigits[byte >> 4];
@@ -151,11 +154,19 @@ bool StateIsSound() {
          capacity - rx.RxBuffer.size >= static_cast<std::size_t>(rx.RxNeed - rx.RxGot);
 }
 
+// Whether the unit's data are the digits of a password, as ApplySystemReply reads them.
+bool CarriesPassword(std::span<const std::uint8_t> unit) {
+  if (unit.size() <= AddressLowByte || unit[AddressHighByte] < EqChannelCount) return false;
+  const int slot = unit[AddressLowByte];
+  return slot == SlotOf(SystemPasswordAddress) || slot == SlotOf(PanelPasswordAddress);
+}
+
 void LogChecksumMismatch(std::span<const std::uint8_t> frame, std::uint8_t computed) {
-  AppendLog(std::to_string(frame[4]) + "********************");
-  AppendLog("校验数据匹配不一致:" + std::to_string(computed) + "得到的验证数据：" +
-            std::to_string(frame.back()));
-  AppendLog("接收到的错误数据：" + HexDump(frame));
+  const bool password = CarriesPassword(frame);
+  const auto checksum = [password](std::uint8_t value) { return password ? MaskedByte : std::to_string(value); };
+  AppendLog(std::to_string(frame[AddressHighByte]) + "********************");
+  AppendLog("校验数据匹配不一致:" + checksum(computed) + "得到的验证数据：" + checksum(frame.back()));
+  AppendLog("接收到的错误数据：" + LoggableDump(frame));
 }
 
 void StoreBlock(int channel, int slot, std::span<const std::uint8_t> data) {
@@ -253,7 +264,7 @@ void ReceiverTimePassed(int elapsedMs) {
   rx.RxQuietMs += elapsedMs;
   if (rx.RxQuietMs < RxSilenceLimitMs) return;
   std::string line = "unfinished unit dropped after " + std::to_string(rx.RxQuietMs) +
-                     " ms without bytes: " + HexDump(rx.RxBuffer.view());
+                     " ms without bytes: " + LoggableDump(rx.RxBuffer.view());
   if (const std::size_t dropped = comPort ? DiscardWaiting() : 0)
     line += " and " + std::to_string(dropped) + " bytes of its body";
   AppendLog(line);
@@ -262,7 +273,7 @@ void ReceiverTimePassed(int elapsedMs) {
 
 void DecodeFrame(std::span<const std::uint8_t> frame) {
   if (frame.size() < MinFrameSize) {
-    AppendLog("frame too short: " + HexDump(frame));
+    AppendLog("frame too short: " + LoggableDump(frame));
     return;
   }
   const std::uint8_t computed = FrameChecksum(frame, frame[1]);
@@ -283,5 +294,12 @@ std::string HexDump(std::span<const std::uint8_t> bytes) {
     if (!text.empty()) text += ' ';
     AppendHex(text, b);
   }
+  return text;
+}
+
+std::string LoggableDump(std::span<const std::uint8_t> unit) {
+  if (!CarriesPassword(unit)) return HexDump(unit);
+  std::string text = HexDump(unit.first(FirstDataByte));
+  for (std::size_t i = FirstDataByte; i < unit.size(); ++i) text += std::string(" ") + MaskedByte;
   return text;
 }

@@ -51,3 +51,7 @@ void DecodeFrame(std::span<const std::uint8_t> frame);
 
 // Each byte as two upper-case hexadecimal digits, separated by single blanks.
 std::string HexDump(std::span<const std::uint8_t> bytes);
+// A unit (a whole frame or the start of one) as the log may show it: HexDump, except that the
+// digits of a password frame and its checksum, which gives away their sum, show as "**". The
+// receiver takes any address of the system area or above with a password's slot as a password.
+std::string LoggableDump(std::span<const std::uint8_t> unit);

@@ -27,6 +27,14 @@ void Append(Queue& queue, const Entry& entry, const char* name) {
   queue.entries[queue.count] = entry;
 }
 
+// The bank that the next Sing/Disco switch waiting in the plain queue selects, or -1.
+int NextBankSwitch() {
+  const auto& queue = sendState.PlainQueue;
+  for (int k = 1; k <= queue.count; ++k)
+    if (queue.entries[k].address == ActiveBankAddress) return BankIndex(queue.entries[k].value);
+  return -1;
+}
+
 void StartDrain() {
   sendState.ClearToSend = false;
   sendState.NoReplySeconds = 0;
@@ -37,7 +45,7 @@ void StartDrain() {
 
 void QueuePlainWrite(ParamAddress address, std::int32_t value) {
   auto& queue = sendState.PlainQueue;
-  if (queue.count >= 2 && queue.entries[queue.count].address == address) {
+  if (queue.count >= 2 && queue.entries[queue.count].address == address && address != ActiveBankAddress) {
     queue.entries[queue.count].value = value;
     return;
   }
@@ -51,9 +59,18 @@ void QueueBandWrite(BandEntry entry) {
   Append(queue, entry, "band");
 }
 
+bool BankSwitchWaits(std::int32_t bank) {
+  const auto& bands = sendState.BandQueue;
+  return bands.count > 0 && bands.entries[1].bank != BankIndex(bank);
+}
+
+bool BandWaitsForBankSwitch(const BandEntry& entry) { return NextBankSwitch() == entry.bank; }
+
 void DrainPlainQueue() {
   auto& queue = sendState.PlainQueue;
   if (!sendState.ClearToSend || (queue.count == 0 && !sendState.RepeatLast)) return;
+  const PlainEntry& next = queue.entries[1];
+  if (queue.count > 0 && next.address == ActiveBankAddress && BankSwitchWaits(next.value)) return;
   StartDrain();
   if (queue.count >= 1) {
     ShiftDown(queue);
@@ -66,11 +83,11 @@ void DrainPlainQueue() {
 
 SendResult DrainBandQueue() {
   auto& queue = sendState.BandQueue;
-  if (!sendState.ClearToSend || queue.count == 0) return SendResult::Skipped;
+  if (!sendState.ClearToSend || queue.count == 0 || BandWaitsForBankSwitch(queue.entries[1])) return SendResult::Skipped;
   StartDrain();
   ShiftDown(queue);
   const BandEntry& sent = queue.entries[0];
-  const SendResult result = SendBandWrite(sent.block, sent.band);
+  const SendResult result = SendBandWrite(sent);
   AppendLog("2:" + std::to_string(queue.count) + " " + std::to_string(sent.band));
   --queue.count;
   return result;

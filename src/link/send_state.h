@@ -3,6 +3,7 @@
 // queues. One process-wide instance; the receiver and the session read and change it.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -35,9 +36,12 @@ struct PlainEntry {
   bool operator==(const PlainEntry&) const = default;
 };
 
+// A band write leaves with the values of its own block's row, in the bank it was queued for: the
+// device applies it to its active bank, and MIC A and MIC B share one row of the view.
 struct BandEntry {
   ParamAddress block = 0;  // the channel's equaliser block address
   int band = 0;
+  int bank = 0;            // 1: queued while Disco was active
   bool operator==(const BandEntry&) const = default;
 };
 
@@ -76,6 +80,9 @@ struct SendState {
   // The last frame sent that the device acknowledges: what the supervision sends again while its
   // acknowledgement is missing, whatever it was (a write, a band, a keep-alive).
   Frame Unacknowledged{};
+  // View cells the user changed while a transfer ran: never sent, they wait for the refresh that
+  // ends the transfer to put the device's values back.
+  std::bitset<ChannelCount * ViewColumns> ReplacedChanges;
 };
 
 extern SendState sendState;

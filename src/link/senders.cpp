@@ -5,6 +5,7 @@
 #include "com_port.h"
 #include "diagnostic_log.h"
 #include "frame.h"
+#include "link_session.h"
 #include "link_texts.h"
 #include "receiver.h"
 #include "send_queues.h"
@@ -26,26 +27,43 @@ struct FrameData {
   operator std::span<const std::uint8_t>() const { return {bytes.data(), size}; }
 };
 
-// The part of a frame the log may show: a password frame without its digits, which never go to
-// the log.
-std::span<const std::uint8_t> LoggablePart(const Frame& frame) {
-  constexpr std::size_t HeaderBytes = 6;  // start bytes, length, command, address
-  const ParamAddress address = frame.size >= HeaderBytes ? frame.bytes[4] << 8 | frame.bytes[5] : -1;
-  const bool password = address == SystemPasswordAddress || address == PanelPasswordAddress;
-  return frame.view().first(password ? HeaderBytes : frame.size);
-}
-
 // A write counts as sent once it is handed to the port: a refused write is a frame lost on the
 // line, which the acknowledgement supervision already recovers from by sending it again.
 SendResult WriteFrame(const Frame& frame) {
   if (comPort == nullptr || !comPort->IsOpen()) return SendResult::Skipped;
   if (frame.bytes[3] == CmdWrite) sendState.Unacknowledged = frame;
   if (comPort->Write(frame.bytes.data(), frame.size)) return SendResult::Sent;
-  AppendLog("write failed: " + HexDump(LoggablePart(frame)));
+  AppendLog("write failed: " + LoggableDump(frame.view()));
   return SendResult::WriteFailed;
 }
 
-bool Sending() { return sendState.SendSuppressed != 1 && sendState.LinkState == LinkConnected; }
+// What becomes of a change the user makes now.
+enum class ChangeRoute {
+  ImageOnly,          // the panel is being refreshed, or no link runs: the image keeps it
+  Send,               // connected and idle: sent at once or queued
+  AfterSave,          // a preset save waits: queued, sent once the save has completed
+  ReplacedByRefresh,  // a transfer runs: shown until the refresh that ends it shows the device's value
+};
+
+ChangeRoute RouteOfChange() {
+  const SendState& T = sendState;
+  if (T.SendSuppressed == 1) return ChangeRoute::ImageOnly;
+  if (T.LinkState == LinkConnected) return ChangeRoute::Send;
+  if (T.PendingAction == PendingSaveWaiting || T.PendingAction == PendingSave) return ChangeRoute::AfterSave;
+  if (sessionState.Timer2On || T.PendingAction == PendingReload) return ChangeRoute::ReplacedByRefresh;
+  return ChangeRoute::ImageOnly;
+}
+
+bool Sends(ChangeRoute route) { return route == ChangeRoute::Send || route == ChangeRoute::AfterSave; }
+
+// While a transfer runs the change stays out of the device side of the image, which the transfer
+// fills from the device, so the refresh at its end rebuilds the view with the device's value.
+void StoreFor(ChangeRoute route, ParamAddress address, std::int32_t value) {
+  if (route != ChangeRoute::ReplacedByRefresh) return StoreValue(address, value);
+  StoreViewValue(address, value);
+  const int channel = ChannelOf(address), slot = SlotOf(address);
+  if (channel < ChannelCount && slot < ViewColumns) sendState.ReplacedChanges.set(channel * ViewColumns + slot);
+}
 
 // The view slot of a band's first field, or -1 when (channel, band) is not a real band.
 int BandFirstSlot(int channel, int band) {
@@ -107,12 +125,18 @@ SendResult SendLong(std::uint8_t command, ParamAddress address, std::span<const 
 
 SendResult SendLinkControl(std::uint8_t code) { return SendShort(CmdWrite, LinkControlAddress, code); }
 
+void StoreChange(ParamAddress address, std::int32_t value) { StoreFor(RouteOfChange(), address, value); }
+
 void WriteParam(ParamAddress address, std::int32_t value) {
-  StoreValue(address, value);
-  if (!Sending()) return;
-  sendState.IdleTicks = 0;
+  const ChangeRoute route = RouteOfChange();
+  StoreFor(route, address, value);
+  if (!Sends(route)) return;
   const ParamAddress a = MapMicGroup(address);
-  if (!sendState.ClearToSend || sendState.PlainQueue.count != 0) {
+  // Behind a waiting save the write only queues; it must not hold back the save's time-out.
+  if (route == ChangeRoute::AfterSave) return QueuePlainWrite(a, value);
+  sendState.IdleTicks = 0;
+  if (!sendState.ClearToSend || sendState.PlainQueue.count != 0 ||
+      (a == ActiveBankAddress && BankSwitchWaits(value))) {
     QueuePlainWrite(a, value);
     return;
   }
@@ -135,8 +159,9 @@ void StartPresetAction(ParamAddress address) {
 }
 
 SendResult WriteEqField(ParamAddress address, std::int32_t value) {
-  StoreValue(address, value);
-  if (!Sending()) return SendResult::Skipped;
+  const ChangeRoute route = RouteOfChange();
+  StoreFor(route, address, value);
+  if (!Sends(route)) return SendResult::Skipped;
   const ParamAddress a = MapMicGroup(address);
   const int channel = ChannelOf(a);
   const int band = LocateBand(a) / 256;
@@ -144,27 +169,32 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
     AppendLog("band write not sent: " + AddressText(a) + " is no field of an equaliser band");
     return SendResult::Skipped;
   }
+  const BandEntry entry{EqBlockAddress[channel], band, BankIndex(paramImage.ActiveBank)};
+  if (route == ChangeRoute::AfterSave) {
+    QueueBandWrite(entry);
+    return SendResult::Queued;
+  }
   sendState.TransferEvent = TransferNone;
   sendState.IdleTicks = 0;
-  const BandEntry entry{EqBlockAddress[channel], band};
-  if (!sendState.ClearToSend || sendState.BandQueue.count == 0) {
+  if (!sendState.ClearToSend || sendState.BandQueue.count == 0 || BandWaitsForBankSwitch(entry)) {
     QueueBandWrite(entry);
     return SendResult::Queued;
   }
   sendState.BandQueue.entries[0] = entry;
-  const SendResult result = SendBandWrite(entry.block, entry.band);
+  const SendResult result = SendBandWrite(entry);
   sendState.ClearToSend = false;
   return result;
 }
 
-SendResult SendBandWrite(ParamAddress block, int band) {
-  const int channel = ChannelOf(block);
-  const int first = BandFirstSlot(channel, band);
+SendResult SendBandWrite(const BandEntry& entry) {
+  const int channel = ChannelOf(entry.block);
+  const int first = BandFirstSlot(channel, entry.band);
   if (first < 0) return SendResult::Skipped;
   FrameData data;
-  AppendValue(data, band);
-  for (int r = 0; r < BandFieldCount; ++r) AppendValue(data, paramImage.ViewTable[channel][first + r]);
-  return SendLong(CmdWrite, block, data);
+  AppendValue(data, entry.band);
+  const auto& row = paramImage.DeviceTable[channel];
+  for (int r = 0; r < BandFieldCount; ++r) AppendValue(data, row[BankSlot(channel, first + r, entry.bank)]);
+  return SendLong(CmdWrite, entry.block, data);
 }
 
 SendResult WriteText(ParamAddress address, std::string_view text) {

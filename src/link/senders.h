@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "param_image.h"
+#include "send_state.h"
 
 enum class SendResult {
   Sent,         // the frame went to the port
@@ -32,17 +33,24 @@ SendResult SendLong(std::uint8_t command, ParamAddress address, std::span<const 
 SendResult SendLinkControl(std::uint8_t code);
 
 // Stores a plain parameter and, while connected and not suppressed, sends it at once when the
-// device is clear and nothing waits, else queues it. Write errors are only logged.
+// device is clear and nothing waits, else queues it. Write errors are only logged. While a preset
+// save waits the write is queued and leaves once the save has completed. While a transfer runs (or
+// a preset recall waits for the reload it starts) the change goes to the view alone and is marked
+// in ReplacedChanges: the refresh that ends the transfer shows the device's value instead.
 void WriteParam(ParamAddress address, std::int32_t value);
+// Stores a change as WriteParam does, without sending it: the view alone while a transfer runs.
+void StoreChange(ParamAddress address, std::int32_t value);
 // Called for every plain write as it leaves for the device, at once or from the queue: a write to
 // the preset recall address starts the reload that follows its acknowledgement ("Loading...", the
 // link busy), one to the preset save address the save report; any other clears the pending action.
 void StartPresetAction(ParamAddress address);
 // Stores one field of an equaliser band and, while connected and not suppressed, sends or queues
-// the whole band. An address outside the channel's real bands is stored and not sent.
+// the whole band, for the bank active now; a save or a transfer running, as WriteParam. An address
+// outside the channel's real bands is stored and not sent.
 SendResult WriteEqField(ParamAddress address, std::int32_t value);
-// The band write: the band number and its five current values from the view.
-SendResult SendBandWrite(ParamAddress block, int band);
+// The band write: the band number and its five values from the device side of the image, in the
+// block's own row and the entry's bank, as they are when the frame is built.
+SendResult SendBandWrite(const BandEntry& entry);
 
 // Preset save (PresetSaveAddress): text = slot character, a zero character, then the name (one
 // byte per character; cut to 20). Any other address: a digit string, one byte 0..9 per digit.

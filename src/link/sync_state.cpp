@@ -20,8 +20,11 @@ bool ChangeInFlight() {
 
 SyncSummary SummariseSync() {
   const int queued = sendState.PlainQueue.count + sendState.BandQueue.count;
+  const int replaced = static_cast<int>(sendState.ReplacedChanges.count());
   const bool running = sessionState.HoldTimerOn || sessionState.Timer2On;
-  if (!running) return {queued > 0 ? SyncKind::NotOnDevice : SyncKind::NotConnected, queued};
+  if (!running) return {queued + replaced > 0 ? SyncKind::NotOnDevice : SyncKind::NotConnected, queued + replaced};
+  // Changes made during a transfer never reach the device: its refresh shows the device's values.
+  if (replaced > 0) return {SyncKind::NotOnDevice, replaced};
   // On a connected link a write is on its way until the device acknowledges it.
   const int waiting = queued + (sendState.LinkState == LinkConnected && ChangeInFlight() ? 1 : 0);
   return {waiting > 0 ? SyncKind::Sending : SyncKind::OnDevice, waiting};

@@ -1,7 +1,8 @@
 #pragma once
 // Whether what the window shows is on the device, read off the write queues, the acknowledgement
-// handshake and whether the link is running: every change acknowledged, changes still leaving, or
-// changes left behind by a lost link.
+// handshake and whether the link is running: every change acknowledged, changes still leaving (also
+// those waiting for a preset save to complete), or changes not on the device: left behind by a lost
+// link, or made during a transfer, whose refresh puts the device's values back.
 
 #include <string>
 

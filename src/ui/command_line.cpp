@@ -30,7 +30,12 @@ struct Options {
                                             "device again and compare every value, and end."),
                              QStringLiteral("file")};
 
-  explicit Options(QCommandLineParser& parser) { parser.addOptions({port, demo, backup, restore}); }
+  QCommandLineOption log{QStringLiteral("log"),
+                         QStringLiteral("Append every line of the diagnostic log to <file> as it is written, each with "
+                                        "its time stamp (for support)."),
+                         QStringLiteral("file")};
+
+  explicit Options(QCommandLineParser& parser) { parser.addOptions({port, demo, backup, restore, log}); }
 };
 
 }  // namespace
@@ -58,6 +63,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const Options o(parser);
   parser.process(arguments);
   CommandLine options{parser.values(o.port), parser.isSet(o.demo), parser.value(o.backup), parser.value(o.restore)};
+  options.logFile = parser.value(o.log);
   if (parser.isSet(o.backup) && parser.isSet(o.restore)) Refuse(QStringLiteral("--backup and --restore exclude each other."));
   if (options.Headless() && options.demo) Refuse(QStringLiteral("--demo opens a window; give --port instead."));
   if ((parser.isSet(o.backup) || parser.isSet(o.restore)) && !options.Headless())

@@ -1,8 +1,8 @@
 #pragma once
 // The program's few options: the ports to try (--port, repeatable), the built-in virtual device
 // (--demo), and the runs without a window: --backup FILE saves the device's set as a mode file,
-// --restore FILE puts a mode file's set on the device. --help and --version print and end the
-// program.
+// --restore FILE puts a mode file's set on the device. --log FILE copies the diagnostic log to a
+// file, in window and headless runs alike. --help and --version print and end the program.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +12,7 @@ struct CommandLine {
   bool demo = false;
   QString backup;   // the mode file to write; empty: no backup
   QString restore;  // the mode file to put on the device; empty: no restore
+  QString logFile;  // the file every diagnostic log line is appended to; empty: none
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };

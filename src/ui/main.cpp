@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "command_line.h"
 #include "demo_device.h"
+#include "diagnostic_log.h"
 #include "headless_run.h"
 #include "link_session.h"
 #include "main_form.h"
@@ -14,6 +17,18 @@
 #include "quit_signals.h"
 #include "tform2.h"
 #include "tform3.h"
+
+namespace {
+
+// --log: the diagnostic log is copied to the file from here on. A file that cannot be written ends
+// the program before anything else happens, as a wrong option does.
+void StartLogCopy(const CommandLine& options) {
+  if (options.logFile.isEmpty() || CopyLogToFile(options.logFile.toStdString())) return;
+  std::fprintf(stderr, "dsp-panel: the log file %s cannot be opened for appending.\n", qPrintable(options.logFile));
+  std::exit(static_cast<int>(HeadlessExit::Usage));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
@@ -23,7 +38,9 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (NeedsNoWindow(arguments)) {
     QCoreApplication application(argc, argv);
-    return static_cast<int>(RunHeadless(ParseCommandLine(QCoreApplication::arguments())));
+    const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
+    StartLogCopy(options);
+    return static_cast<int>(RunHeadless(options));
   }
 
   QApplication application(argc, argv);
@@ -32,6 +49,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(DSP_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
   const CommandLine options = ParseCommandLine(QApplication::arguments());
+  StartLogCopy(options);
 
   DemoDevice demo;
   std::vector<std::string> ports;

@@ -15,6 +15,7 @@
 #include "label.h"
 #include "panel_fixture.h"
 #include "panel_refresh.h"
+#include "value_ops.h"
 #include "spin_buttons.h"
 #include "track_bar.h"
 #include "value_scales.h"
@@ -38,7 +39,7 @@ void Type(Edit* edit, const QString& text) {
 }
 
 TEST_F(BandEditTest, ATypedEntryIsConvertedClampedShownStoredAndSent) {
-  paramImage.ViewTable[0][9] = 1;  // band 2 is a low shelf: its Q stops at 2.00
+  StoreValue(0x0009, 1);  // band 2 is a low shelf: its Q stops at 2.00
   struct Case {
     const char* edit;
     const char* typed;
@@ -405,6 +406,25 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
   Wheel(edit, 120);
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(View(0x0005), before);
+}
+
+// While a transfer runs, a band edit (typed, or a graph drag's frequency shown without being sent)
+// changes what the window shows and nothing of the device side: the refresh that ends the transfer
+// shows the device's values again, and nothing is sent.
+TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
+  const auto deviceSide = paramImage.DeviceTable;
+  sendState.LinkState = 0;
+  sessionState.Timer2On = true;
+  Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
+  ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::Display, 100);
+  EXPECT_EQ(View(0x0006), 150);
+  EXPECT_EQ(View(0x000A), 100);
+  EXPECT_EQ(paramImage.DeviceTable, deviceSide);
+  EXPECT_EQ(sendState.ReplacedChanges.count(), 2u);
+  EXPECT_TRUE(port.writes.empty());
+  RefreshPanel(0);
+  EXPECT_EQ(View(0x0006), deviceSide[0][6]);
+  EXPECT_EQ(View(0x000A), deviceSide[0][10]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // sends line noise, or falls silent in the middle of a reply.
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "../link/fake_link_host.h"
@@ -12,6 +13,7 @@
 #include "link_session.h"
 #include "scripted_dialogs.h"
 #include "senders.h"
+#include "sync_state.h"
 #include "system_addresses.h"
 #include "virtual_device_port.h"
 
@@ -237,6 +239,70 @@ TEST_F(DeviceSessionTest, LostKeepAliveAcknowledgementSendsNothingOldAndLosesNoW
     EXPECT_EQ(device.memory().rows[5][0], 77);
     EXPECT_EQ(device.memory().rows[3][1], 33);
     EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// A save pressed while the frame in flight has lost its acknowledgement leaves within about a
+// second, and "Save OK!" answers the save's own acknowledgement. The changes made while it waits
+// are sent once it has completed, and the sync indicator never calls them on the device before.
+TEST_F(DeviceSessionTest, PresetSaveLeavesDespiteALostAcknowledgementAndTheChangesMadeMeanwhileFollow) {
+  const Bytes keepAlive = Wire(BuildFrame(CmdWrite, LinkControlAddress, Bytes{LinkKeepAlive, 0}));
+  const auto saveSent = [this] {
+    return std::any_of(devicePort.writes.begin(), devicePort.writes.end(),
+                       [](const Bytes& w) { return w.size() > 5 && (w[4] << 8 | w[5]) == PresetSaveAddress; });
+  };
+  Download();
+  device.faults.dropAckEvery = 1;
+  ASSERT_TRUE(RunUntil([&] { return devicePort.writes.back() == keepAlive; }));
+  device.faults.dropAckEvery = 0;
+  devicePort.writes.clear();
+  ASSERT_TRUE(StartPresetSave(6, "Late night"));
+  WriteParam(0x0500, 77);     // Main level
+  WriteEqField(0x0006, 150);  // Music band 0 gain
+  EXPECT_EQ(SummariseSync().kind, SyncKind::Sending);
+
+  ASSERT_TRUE(RunUntil(saveSent, 1100 / TickMs)) << "the save did not leave within about a second";
+  EXPECT_NE(device.memory().rows[5][0], 77) << "no change goes ahead of the save";
+  ASSERT_TRUE(RunUntil([&] { return !messages.shown.empty(); }, 5));
+  EXPECT_EQ(messages.shown.front().text, "Save OK!");
+  EXPECT_EQ(device.memory().presets[6].name, "Late night          ") << "the device had the save when it acknowledged";
+
+  RunUntilConnected();
+  EXPECT_EQ(device.memory().rows[5][0], 77);
+  EXPECT_EQ(device.memory().rows[0][6], 150);
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::OnDevice, 0}));
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A change made while a transfer runs, after the transfer has read its channel, never reaches the
+// device: the refresh that ends the transfer shows the device's value, and until then the sync
+// indicator says the change is not on the device.
+TEST_F(DeviceSessionTest, ChangesMadeDuringATransferAreReplacedByItsRefresh) {
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"the connect download", [] { LinkConnect(); }},
+      {"the reload after a recall", [] { WriteParam(PresetRecallAddress, 2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Download();
+    c.start();
+    ASSERT_TRUE(RunUntil([] { return sessionState.Timer2On && sessionState.TransferStep > 3; }));
+    const std::int32_t echoLevel = paramImage.DeviceTable[3][1];
+    const std::int32_t musicGain = paramImage.DeviceTable[0][6];
+    WriteParam(0x0301, echoLevel + 1);
+    WriteEqField(0x0006, musicGain + 1);
+    EXPECT_EQ(paramImage.ViewTable[3][1], echoLevel + 1) << "the control's value stays in the view until then";
+    EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 2}));
+    RunUntilConnected();
+    EXPECT_EQ(host.shown[3][1], echoLevel);
+    EXPECT_EQ(paramImage.ViewTable[3][1], echoLevel);
+    EXPECT_EQ(paramImage.ViewTable[0][6], musicGain);
+    ExpectImageIsDevice();
+    EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::OnDevice, 0}));
   }
 }
 

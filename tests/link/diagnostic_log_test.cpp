@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +23,43 @@ TEST(DiagnosticLogTest, StartsWithOneLineAndKeepsOnlyTheNewest) {
   EXPECT_EQ(Memo2.lines.back(), std::to_string(LogLineLimit + 10));
   ClearLog();
   EXPECT_TRUE(Memo2.lines.empty());
+}
+
+// Lines go to the file as they are written (a reader sees them before the program ends), after
+// what the file held, each with its time stamp; the trimming of the hidden log does not reach it.
+TEST(DiagnosticLogTest, CopiesEveryLineToTheLogFileWithItsTimeStamp) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("dsp-panel-log-" + std::to_string(getpid()) + ".txt");
+  std::ofstream(path) << "kept\n";
+  Memo2 = {};
+  AppendLog("before the copy");
+  ASSERT_TRUE(CopyLogToFile(path.string()));
+  for (std::size_t i = 1; i <= LogLineLimit + 1; ++i) AppendLog("line " + std::to_string(i));
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), LogLineLimit + 2);
+  EXPECT_EQ(lines.front(), "kept");
+  const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} line 1)");
+  EXPECT_TRUE(std::regex_match(lines[1], stamped)) << lines[1];
+  EXPECT_TRUE(lines.back().ends_with(" line " + std::to_string(LogLineLimit + 1))) << lines.back();
+  Memo2 = {};
+  std::filesystem::remove(path);
+  EXPECT_FALSE(CopyLogToFile((path / "no such folder" / "log.txt").string()));
+  EXPECT_EQ(Memo2.file, nullptr);
+}
+
+TEST(DiagnosticLogTest, TimeStampIsLocalTimeToTheMillisecond) {
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 9;
+  local.tm_hour = 7;
+  local.tm_min = 5;
+  local.tm_sec = 3;
+  local.tm_isdst = -1;
+  const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(42);
+  EXPECT_EQ(StampedLogLine(when, "x"), "2024-03-09 07:05:03.042 x");
 }
 
 }  // namespace

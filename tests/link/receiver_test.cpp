@@ -130,6 +130,46 @@ TEST_F(ReceiverTest, ChecksumMismatchIsLoggedAndAppliedAllTheSame) {
                                              "接收到的错误数据：FC B1 06 A0 01 05 34 12 5A"}));
 }
 
+// A password reply's digits never reach the log, whether a bad checksum or a unit cut off puts its
+// bytes there; the checksum, which gives away the digits' sum, is masked with them. The receiver
+// takes the password slots of every channel from the system area up, so the mask covers them all.
+TEST_F(ReceiverTest, NoPasswordDigitsReachTheLog) {
+  const struct {
+    const char* what;
+    Bytes frame;  // with a wrong checksum
+    std::string dump;
+  } cases[] = {
+      {"the key-lock password", {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00},
+       "FC B1 08 A0 09 05 ** ** ** ** **"},
+      {"the system password", {0xFC, 0xB1, 0x0A, 0xA0, 0x09, 0x04, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00},
+       "FC B1 0A A0 09 04 ** ** ** ** ** ** **"},
+      {"a password slot above the system area", {0xFC, 0xB1, 0x08, 0xA0, 0x0A, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00},
+       "FC B1 08 A0 0A 05 ** ** ** ** **"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Feed(c.frame);
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[3], "校验数据匹配不一致:**得到的验证数据：**");
+    EXPECT_EQ(log[4], "接收到的错误数据：" + c.dump);
+
+    // The same frame cut off after two digits, as a read ended by its time-out leaves it.
+    SetUp();
+    auto& rx = receiveState;
+    std::copy(c.frame.begin(), c.frame.begin() + 8, rx.RxBuffer.bytes.begin());
+    rx.RxBuffer.size = 8;
+    rx.RxStage = RxBody;
+    rx.RxNeed = static_cast<std::uint16_t>(c.frame[2] - 1);
+    rx.RxGot = 4;
+    ReceiverTimePassed(RxSilenceLimitMs);
+    EXPECT_EQ(Log().back(), "unfinished unit dropped after 500 ms without bytes: " + c.dump.substr(0, 23));
+  }
+  Feed({0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00});
+  EXPECT_EQ(paramImage.PanelPassword, "1234") << "a bad checksum is logged, the frame still applied";
+}
+
 TEST_F(ReceiverTest, BodyArrivingLaterIsDecodedWhenComplete) {
   Feed(Data(BlockFrame, 0, 4));
   EXPECT_EQ(receiveState.RxStage, RxBody);

@@ -1,5 +1,8 @@
 #include "send_queues.h"
 
+#include <array>
+#include <functional>
+
 #include "frame.h"
 #include "link_fixture.h"
 #include "system_addresses.h"
@@ -20,7 +23,7 @@ class SendQueuesTest : public LinkTest {
   }
   static Bytes MusicBand0Frame() {
     Bytes data{0, 0};
-    for (int r = 0; r < 5; ++r) AppendValue(data, paramImage.ViewTable[0][4 + r]);
+    for (int r = 0; r < 5; ++r) AppendValue(data, paramImage.DeviceTable[0][4 + r]);
     return Wire(BuildFrame(CmdWrite, 0x0002, data));
   }
 };
@@ -132,7 +135,7 @@ TEST_F(SendQueuesTest, BandWriteWaitsForTheTickAndCarriesTheLatestValues) {
   Connect();
   EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Queued);
   EXPECT_TRUE(port.writes.empty());
-  paramImage.ViewTable[0][6] = 120;
+  StoreValue(0x0006, 120);
   Tick();
   EXPECT_EQ(TakeWrites(), MusicBand0Frame());
   EXPECT_EQ(Log().back(), "2:1 0");
@@ -203,6 +206,90 @@ TEST_F(SendQueuesTest, FullBandQueueKeepsTheOverwriteGuard) {
   EXPECT_EQ(sendState.BandQueue.count, BandQueueCapacity - 1);
   EXPECT_EQ(sendState.BandQueue.entries[BandQueueCapacity - 1], (BandEntry{0x0002, BandQueueCapacity}));
   EXPECT_EQ(Log().back(), "band queue full: a waiting write was overwritten");
+}
+
+// A band write still waiting when the user switches MIC group or bank must reach the device with
+// the values it was queued with, in its own block and bank. The device applies a band write to its
+// active bank, so the Sing band goes before the switch to Disco, the Disco band after it, also when
+// the device is clear at the moment the switch or the Disco edit is made.
+TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
+  const auto band = [](ParamAddress block, int number, std::array<int, 5> fields) {
+    Bytes data;
+    AppendValue(data, number);
+    for (const int v : fields) AppendValue(data, v);
+    return Wire(BuildFrame(CmdWrite, block, data));
+  };
+  const auto setFields = [](int channel, int column, std::array<int, 5> fields) {
+    for (int r = 0; r < 5; ++r) paramImage.DeviceTable[channel][column + r] = fields[r];
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> edits;  // made with a frame in flight
+    std::vector<Bytes> frames;    // everything sent once the device acknowledges each
+  };
+  const Case cases[] = {
+      {"MIC A bands waiting when MIC B is shown",
+       [&] {
+         setFields(1, 4, {1, 100, 120, 20, 20});   // MIC A band 0
+         setFields(1, 9, {1, 110, 120, 20, 20});   // MIC A band 1
+         setFields(2, 4, {2, 150, 90, 30, 30});    // MIC B band 0
+         RebuildView(0);
+         WriteEqField(0x0106, 125);  // MIC A band 0 gain
+         WriteEqField(0x010B, 130);  // MIC A band 1 gain
+         paramImage.MicGroupB = 1;
+         RebuildView(0);
+         WriteEqField(0x0107, 35);  // MIC B band 0 Q, through the shared view row
+       },
+       {band(0x0102, 0, {1, 100, 125, 20, 20}), band(0x0102, 1, {1, 110, 130, 20, 20}),
+        band(0x0202, 0, {2, 150, 90, 35, 30})}},
+      {"a Sing band waiting when Disco is pressed, the Disco edit made while clear",
+       [&] {
+         setFields(0, 4, {0, 5, 120, 16, 10});   // Music band 0, Sing
+         setFields(0, 56, {0, 11, 120, 16, 10}); // Music band 0, Disco
+         RebuildView(0);
+         WriteEqField(0x0006, 130);  // Sing gain
+         WriteParam(ActiveBankAddress, 1);
+         paramImage.ActiveBank = 1;
+         RebuildView(1);
+         Acknowledge();             // clear: the Disco edit must still wait for the switch
+         WriteEqField(0x0006, 80);  // Disco gain
+       },
+       {band(0x0002, 0, {0, 5, 130, 16, 10}), ParamFrame(ActiveBankAddress, 1), ParamFrame(ActiveBankAddress, 1),
+        band(0x0002, 0, {0, 11, 80, 16, 10})}},
+      {"Disco pressed while clear with a Sing band waiting, and back to Sing",
+       [&] {
+         setFields(0, 9, {0, 40, 120, 16, 10});   // Music band 1, Sing
+         setFields(0, 61, {0, 45, 120, 16, 10});  // Music band 1, Disco
+         RebuildView(0);
+         WriteEqField(0x000B, 100);  // Sing band 1 gain
+         Acknowledge();
+         WriteParam(ActiveBankAddress, 1);  // clear, but the Sing band goes first
+         paramImage.ActiveBank = 1;
+         RebuildView(1);
+         WriteEqField(0x000B, 140);  // Disco band 1 gain
+         WriteParam(ActiveBankAddress, 0);
+         paramImage.ActiveBank = 0;
+         RebuildView(0);
+         WriteEqField(0x000C, 20);  // Sing band 1 Q: clear, so at once, ahead of the waiting bands
+       },
+       {band(0x0002, 1, {0, 40, 100, 20, 10}), band(0x0002, 1, {0, 40, 100, 20, 10}), ParamFrame(ActiveBankAddress, 1), band(0x0002, 1, {0, 45, 140, 16, 10}),
+        ParamFrame(ActiveBankAddress, 0), ParamFrame(ActiveBankAddress, 0)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    sendState.LinkState = LinkConnected;
+    sendState.ClearToSend = false;
+    c.edits();
+    std::vector<Bytes> frames;
+    for (int tick = 0; tick < 20; ++tick) {
+      for (auto& w : port.writes) frames.push_back(std::move(w));
+      port.writes.clear();
+      Acknowledge();
+      Tick();
+    }
+    EXPECT_EQ(frames, c.frames);
+  }
 }
 
 TEST_F(SendQueuesTest, DrainsWaitForClearToSend) {

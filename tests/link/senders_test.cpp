@@ -44,8 +44,8 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
       {"band write Music band 0",
        [] {
          const int fields[] = {0, 5, 120, 16, 10};
-         for (int r = 0; r < 5; ++r) paramImage.ViewTable[0][4 + r] = fields[r];
-         SendBandWrite(0x0002, 0);
+         for (int r = 0; r < 5; ++r) paramImage.DeviceTable[0][4 + r] = fields[r];
+         SendBandWrite({0x0002, 0, 0});
        },
        {0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x78, 0x00, 0x10, 0x00, 0x0A,
         0x00, 0x8D}},
@@ -94,7 +94,7 @@ TEST_F(SendersTest, NoPasswordReachesTheLog) {
   refusing.Open("COM2");
   comPort = &refusing;
   EXPECT_EQ(WriteText(PanelPasswordAddress, "9876"), SendResult::WriteFailed);
-  EXPECT_EQ(Log().back(), "write failed: FC B1 08 A7 09 05");
+  EXPECT_EQ(Log().back(), "write failed: FC B1 08 A7 09 05 ** ** ** ** **");
   for (const std::string& line : Log()) {
     SCOPED_TRACE(line);
     EXPECT_EQ(line.find("12a456"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "mode_library.h"
@@ -93,6 +94,8 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
       {"--backup " + File("no-folder/x.Nddt") + Port(sim), FileNotWritten, "no-folder does not exist"},
       {"--backup " + File("x.Nddt") + " --restore " + File("good.Nddt"), Usage, "exclude each other"},
       {"--backup " + File("x.Nddt") + " --demo", Usage, "--demo"},
+      {"--backup " + File("x.Nddt") + Port(sim) + " --log " + File("no-folder/log.txt"), Usage,
+       "cannot be opened for appending"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -101,6 +104,20 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "x.Nddt"));
+}
+
+// --log: the diagnostic log goes to the file as the run writes it, each line with its time stamp,
+// after what the file already held.
+TEST_F(HeadlessRunTest, LogOptionAppendsTheDiagnosticLogWithTimeStamps) {
+  SimProcess sim({"--no-pace"});
+  ASSERT_FALSE(sim.Path().empty());
+  WriteBytes(folder / "log.txt", "earlier run\n");
+  const Outcome backup = Panel("--backup " + File("x.Nddt") + Port(sim) + " --log " + File("log.txt"));
+  ASSERT_EQ(backup.status, Done) << backup.err;
+  const std::string log = ReadBytes(folder / "log.txt");
+  EXPECT_TRUE(log.starts_with("earlier run\n")) << log.substr(0, 200);
+  const std::regex bodyLine(R"(\n\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} 缓存长度K:C:L=)");
+  EXPECT_TRUE(std::regex_search(log, bodyLine)) << log.substr(0, 400);
 }
 
 TEST_F(HeadlessRunTest, VersionPrintsWithoutADisplay) {
