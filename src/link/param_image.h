@@ -43,6 +43,8 @@ constexpr ParamAddress MakeAddress(int channel, int slot) { return (channel << 8
 
 // The view's value at an address; an address outside the view reads 0.
 std::int32_t ViewValue(ParamAddress address);
+// Whether a bank selector (ActiveBank, the Sing/Disco slot) chooses Disco: only its low byte counts.
+bool IsDiscoBank(std::int32_t bank);
 ParamAddress MapMicGroup(ParamAddress address);
 int EqGroupOfChannel(ParamAddress address);
 int LocateBand(ParamAddress address);
