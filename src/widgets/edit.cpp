@@ -37,6 +37,7 @@ void Edit::paintEvent(QPaintEvent* event) {
 
 namespace {
 
+// Ctrl or Meta makes a key a shortcut, unless Alt comes with it and a character is typed: AltGr.
 bool IsShortcut(const QKeyEvent* event, QChar typed) {
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier))) return false;
