@@ -265,14 +265,16 @@ void ResetEqualisers(int which) {
   for (int c = 0; c < EqChannelCount; ++c) {
     if (c == 4 || (which != c && which != AllChannels)) continue;
     const int bands = EqBandCount[static_cast<std::size_t>(c)];
+    // Only the Music channel keeps its own defaults in its Disco copy; the bank reset is the one shown.
+    const bool discoCopy = c == 0 && IsDiscoBank(paramImage.ActiveBank);
     for (int b = 0; b < bands; ++b) {
       int slot = 0;
       for (int r = 0; r < 5; ++r) {
         slot = EqFirstSlot[static_cast<std::size_t>(c)] + 5 * b + r;
-        const std::int32_t d = DefaultBandValue(r, b, bands, false);
+        const std::int32_t d = DefaultBandValue(r, b, bands, discoCopy);
         auto& row = paramImage.DeviceTable[static_cast<std::size_t>(c)];
         if (which == AllChannels && c == 0) {
-          row[static_cast<std::size_t>(BankSlot(0, slot, 0))] = d;
+          row[static_cast<std::size_t>(BankSlot(0, slot, 0))] = DefaultBandValue(r, b, bands, false);
           row[static_cast<std::size_t>(BankSlot(0, slot, 1))] = DefaultBandValue(r, b, bands, true);
         } else {
           row[static_cast<std::size_t>(BankSlot(c, slot, paramImage.ActiveBank))] = d;

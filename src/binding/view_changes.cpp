@@ -1,12 +1,17 @@
 #include "view_changes.h"
 
 #include <algorithm>
+#include <bitset>
+#include <string_view>
 
+#include "control_cells.h"
+#include "control_names.h"
 #include "panel_tables.h"
 
 namespace {
 
 constexpr int MicBChannel = 2, SystemChannel = 9;
+constexpr std::size_t AddressCount = std::size_t{ChannelCount} << 8;
 
 bool IsMasterVolume(ParamAddress address) {
   for (const auto* rows : {&MasterVolumeRows(), &VolumeManagementRows()})
@@ -14,9 +19,29 @@ bool IsMasterVolume(ParamAddress address) {
   return false;
 }
 
+// The cells a control of the window edits: those with a control of their own in the primary layer,
+// and the equaliser channels' EQ-pass slots, which the one shared button edits page by page. A slot
+// held by the placeholder may still change in the view (in Disco some alias a parameter of another
+// slot) but is nobody's edit.
+const std::bitset<AddressCount>& ControlledCells() {
+  static const std::bitset<AddressCount> cells = [] {
+    std::bitset<AddressCount> edited;
+    for (const ControlCell& cell : ControlCells())
+      if (cell.layer == Layer::Primary && std::string_view(cell.name) != ControlName::Example)
+        edited.set(static_cast<std::size_t>(cell.address));
+    for (int channel = 0; channel < EqChannelCount; ++channel)
+      if (EqBandCount[static_cast<std::size_t>(channel)] > 0)
+        edited.set(static_cast<std::size_t>(MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] - 1)));
+    return edited;
+  }();
+  return cells;
+}
+
 bool IsEdited(int channel, int slot) {
   if (channel == MicBChannel || channel > SystemChannel || slot >= ChannelParamCount[static_cast<std::size_t>(channel)]) return false;
-  return channel < SystemChannel || IsMasterVolume(MakeAddress(channel, slot));
+  const ParamAddress address = MakeAddress(channel, slot);
+  if (channel == SystemChannel) return IsMasterVolume(address);
+  return ControlledCells().test(static_cast<std::size_t>(address));
 }
 
 }  // namespace

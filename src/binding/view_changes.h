@@ -1,9 +1,10 @@
 #pragma once
 // What a user's action changed in the panel's view of the parameters: the cells that differ between
 // a copy of the view taken before it and the view after it. Only the parameters a user edits count:
-// every channel with an equaliser page (MIC B's row only mirrors the MIC page, which carries MIC A's
-// addresses) and the master volumes of the System channel; passwords, presets, the key lock and the
-// device's status are not parameter edits.
+// the cells a control of the window edits on the channels with an equaliser page (MIC B's row only
+// mirrors the MIC page, which carries MIC A's addresses) and the master volumes of the System
+// channel; passwords, presets, the key lock and the device's status are not parameter edits, and
+// neither are slots no control edits (in Disco some of them show another slot's parameter).
 
 #include <vector>
 

@@ -76,11 +76,12 @@ int LocateBand(ParamAddress address) {
 }
 
 ParamAddress ResolveQSlot(ParamAddress address) {
+  // An address past the view row is no band's Q field: the band counting runs on past the row.
+  if (SlotOf(address) >= ViewColumns) return address;
   const int role = LocateBand(address) % 256;
   if (role != 3 && role != 4) return address;
   const ParamAddress base = address - role;
-  const int type = paramImage.ViewTable[ChannelOf(base)][SlotOf(base)];
-  return type == 0 ? base + 3 : base + 4;
+  return ViewValue(base) == 0 ? base + 3 : base + 4;
 }
 
 int BankSlot(int channel, int slot, std::int32_t bank) {

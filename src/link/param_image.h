@@ -50,6 +50,8 @@ bool IsDiscoBank(std::int32_t bank);
 inline int BankIndex(std::int32_t bank) { return IsDiscoBank(bank) ? 1 : 0; }
 // The view's value at an address; an address outside the view reads 0.
 std::int32_t ViewValue(ParamAddress address);
+// Whether a bank selector (ActiveBank, the Sing/Disco slot) chooses Disco: only its low byte counts.
+bool IsDiscoBank(std::int32_t bank);
 ParamAddress MapMicGroup(ParamAddress address);
 int EqGroupOfChannel(ParamAddress address);
 int LocateBand(ParamAddress address);

@@ -83,6 +83,9 @@ void TForm1::WireGraphHandlers() {
   if (Image* plot = graphView.Image1) {
     plot->OnMouseMove = [this](Image&, Qt::MouseButtons buttons, QPoint at) { Image1MouseMove(buttons, at); };
     plot->OnMouseUp = [this](Image&, Qt::MouseButton button, QPoint at) { Image1MouseUp(button, at); };
+    // The plot's own size decides the grid, the labels and the handles: the window's resize lays out
+    // a hidden graph panel only when it shows again.
+    plot->OnResize = [this](Image&) { FormResize(); };
   }
   for (Label* label : {Control<Label>(ControlName::EQlabel), Control<Label>(ControlName::EQPassLabel)})
     if (label) label->OnMouseUp = [this](Label&, Qt::MouseButton, QPoint) { EQlabelMouseUp(); };

@@ -171,7 +171,8 @@ void TForm1::BuildHiddenControls() {
 
 // Ctrl+Z and Ctrl+Shift+Z (and the platform's own redo keys) anywhere in the window, and the two
 // buttons of the bottom bar, which are enabled while there is something to undo or redo. A step
-// still open is closed first, so the last gesture is what is undone.
+// still open is closed first, so the last gesture is what is undone. While the key lock holds the
+// panel, undo and redo would change the device behind it: they do nothing.
 void TForm1::WireEditHistory() {
   QUndoStack& stack = history_.Stack();
   auto* undo = new QAction(this);
@@ -182,10 +183,12 @@ void TForm1::WireEditHistory() {
   redo->setShortcuts(redoKeys);
   addActions({undo, redo});
   const auto doUndo = [this, &stack] {
+    if (PanelLocked()) return;
     history_.End();
     stack.undo();
   };
   const auto doRedo = [this, &stack] {
+    if (PanelLocked()) return;
     history_.End();
     stack.redo();
   };
@@ -230,7 +233,7 @@ void TForm1::PlaceRegions() {
   Control<QWidget>(ControlName::EQCotrolGrop)->move(width - BandEditorWidth - PageMargin, 4);
   auto* graph = Control<QWidget>(ControlName::AdvPanel1);
   graph->setGeometry(left, top + GraphPanelTop, width, height - GraphPanelTop);
-  // Settle the graph panel's layout now, so the plot has its new size before it is rebuilt.
+  // Settle the graph panel's layout now: a plot on show takes its new size (and redraws) at once.
   graph->layout()->activate();
   Control<QWidget>(ControlName::AdvPanel2)->layout()->activate();
   auto* lock = Control<QWidget>(ControlName::FirstCheckGrop);
@@ -321,10 +324,10 @@ void TForm1::showEvent(QShowEvent* event) {
   FormShow();
 }
 
+// The plot redraws itself once it has its new size (WireGraphHandlers).
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceRegions();
-  FormResize();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -379,13 +382,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || !OwnsWidget(widget)) return false;
   if (type == QEvent::ShortcutOverride) return IsHistoryKey(*static_cast<QKeyEvent*>(event));
   if (press || type == QEvent::Wheel) history_.Begin();
-  if (release || type == QEvent::Wheel) QMetaObject::invokeMethod(this, [this] { history_.End(); }, Qt::QueuedConnection);
+  if (release || type == QEvent::Wheel) QMetaObject::invokeMethod(this, [this] { EndGesture(); }, Qt::QueuedConnection);
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
     if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
   if (!FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;
+}
+
+// A released handle's last position is applied by the graph tick; it belongs to the drag, so it is
+// applied before the drag becomes a step.
+void TForm1::EndGesture() {
+  Timer1Timer();
+  history_.End();
 }
 
 // The close query: the link says goodbye when connected; closing is never refused.

@@ -103,6 +103,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void RzBmpButton120Click(BmpButton& sender);  // "Save date in PC"
   void RzBmpButton119Click(BmpButton& sender);  // "Upload date to Equipment"
   void ValueListEditor1Click(ValueList& sender);
+  void ValueListEditor1SelectCell(ValueList& sender);  // a row chosen by mouse or keyboard
   void ValueListEditor1KeyPress(ValueList& sender, QChar& key);
 
   // The equaliser graph: its drawing, and the handles dragged with the mouse (graph_handlers.cpp).
@@ -141,6 +142,8 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void BuildHiddenControls();
   void WireShellHandlers();
   void WireEditHistory();
+  // A gesture is over: what it changed becomes one step of the edit history.
+  void EndGesture();
   // Whether the widget is this window's, or a popup of one of its controls.
   bool OwnsWidget(const QWidget* widget) const;
   void WireHandlers();  // handler_wiring.cpp

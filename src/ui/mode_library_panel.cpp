@@ -89,6 +89,13 @@ void TForm1::ValueListEditor1Click(ValueList& sender) {
   if (startupState.FormShown == 1) field->setFocus();
 }
 
+// The name field always names the selected row, so Save and Upload act on the name shown selected;
+// the keyboard stays in the list to move on.
+void TForm1::ValueListEditor1SelectCell(ValueList& sender) {
+  auto* field = Control<Edit>(ControlName::FileEdit);
+  if (field && sender.Row() > 0) field->SetText(sender.Value(sender.Row() - 1));
+}
+
 void TForm1::ValueListEditor1KeyPress(ValueList&, QChar& key) { key = QChar(); }
 
 void TForm1::RzBmpButton120Click(BmpButton&) {

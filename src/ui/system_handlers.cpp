@@ -135,6 +135,7 @@ void TForm1::WireSystemHandlers() {
   wireClick(ControlName::RzBmpButton119, &TForm1::RzBmpButton119Click);
   if (auto* list = Control<ValueList>(ControlName::ValueListEditor1)) {
     list->OnClick = [this](ValueList& s) { ValueListEditor1Click(s); };
+    list->OnSelectCell = [this](ValueList& s) { ValueListEditor1SelectCell(s); };
     list->OnKeyPress = [this](ValueList& s, QChar& key) { ValueListEditor1KeyPress(s, key); };
   }
 }

@@ -37,13 +37,31 @@ void Edit::paintEvent(QPaintEvent* event) {
 
 namespace {
 
+// Ctrl or Meta makes a key a shortcut, unless Alt comes with it and a character is typed: AltGr.
+bool IsShortcut(const QKeyEvent* event, QChar typed) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+  return !(modifiers & Qt::AltModifier) || !typed.isPrint();
+}
+
+// The character the key types, or none for a command.
 QChar CharacterOf(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return QChar(13);
     case Qt::Key_Backspace: return QChar(8);
-    default: return event->text().isEmpty() ? QChar() : event->text().front();
+    default: break;
   }
+  const QChar typed = event->text().isEmpty() ? QChar() : event->text().front();
+  if (!typed.isPrint() || IsShortcut(event, typed)) return QChar();
+  return typed;
+}
+
+// A full-width form stands for its plain character.
+QChar Plain(QChar key) {
+  if (key.decompositionTag() != QChar::Wide) return key;
+  const QString plain = key.decomposition();
+  return plain.size() == 1 ? plain.front() : key;
 }
 
 }  // namespace
@@ -52,9 +70,25 @@ QChar CharacterOf(const QKeyEvent* event) {
 void Edit::TypeIn(const QString& text) {
   if (!OnKeyPress) return insert(text);
   for (QChar key : text) {
+    key = Plain(key);
     OnKeyPress(*this, key);
     if (key.isPrint()) insert(QString(key));
   }
+}
+
+// A commit ends the composition (taking what it replaces away) and is then typed in like a paste;
+// a composition that goes on after it shows again.
+void Edit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!OnKeyPress || event->commitString().isEmpty() || isReadOnly()) return QLineEdit::inputMethodEvent(event);
+  QInputMethodEvent ended;
+  ended.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&ended);
+  TypeIn(event->commitString());
+  if (!event->preeditString().isEmpty()) {
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+  }
+  event->accept();
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
@@ -67,7 +101,7 @@ void Edit::keyPressEvent(QKeyEvent* event) {
   }
   const QChar original = CharacterOf(event);
   if (!original.isNull() && OnKeyPress) {
-    QChar key = original;
+    QChar key = Plain(original);
     OnKeyPress(*this, key);
     if (key.isNull()) {
       event->accept();

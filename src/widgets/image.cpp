@@ -47,3 +47,8 @@ void Image::mouseReleaseEvent(QMouseEvent* event) {
   if (OnMouseUp) OnMouseUp(*this, event->button(), at);
   if (event->button() == Qt::LeftButton && rect().contains(at) && OnClick) OnClick(*this);
 }
+
+void Image::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (OnResize) OnResize(*this);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // A picture on the window. Its mouse events carry the button and the position in the image's own
 // coordinates; after a press the image keeps receiving the moves and the release, also outside
-// itself, until the button is let go. Moves without a button are reported too.
+// itself, until the button is let go. Moves without a button are reported too. OnResize runs once the
+// image has its new size; an image resized while hidden gets it when it is shown again.
 
 #include <QPixmap>
 #include <QWidget>
@@ -25,6 +26,7 @@ class Image : public QWidget, public ControlData {
   Event<Image&, Qt::MouseButton, QPoint> OnMouseDown;
   Event<Image&, Qt::MouseButtons, QPoint> OnMouseMove;
   Event<Image&, Qt::MouseButton, QPoint> OnMouseUp;
+  Event<Image&> OnResize;
 
   QSize sizeHint() const override;
 
@@ -33,6 +35,7 @@ class Image : public QWidget, public ControlData {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QPixmap picture_;

@@ -20,6 +20,9 @@ ValueList::ValueList(const QString& keyTitle, const QString& valueTitle, QWidget
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setAlternatingRowColors(true);
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
+    if (row != previousRow && OnSelectCell) OnSelectCell(*this);
+  });
 }
 
 void ValueList::Clear() { setRowCount(0); }

@@ -1,6 +1,7 @@
 #pragma once
-// A two-column list of keys and values under two title captions. The user picks a row; typing
-// changes nothing unless a key handler lets it.
+// A two-column list of keys and values under two title captions. The user picks a row with the mouse
+// or the keyboard; OnSelectCell runs whenever another row becomes the selected one (also when code
+// selects it), OnClick after a click. Typing changes nothing unless a key handler lets it.
 
 #include <QTableWidget>
 
@@ -23,6 +24,7 @@ class ValueList : public QTableWidget, public ControlData {
   void SetRow(int row) { setCurrentCell(row - 1, 1); }
 
   Event<ValueList&> OnClick;
+  Event<ValueList&> OnSelectCell;
   Event<ValueList&, QChar&> OnKeyPress;
 
  protected:

@@ -108,6 +108,37 @@ TEST_F(BandEditTest, PastedTextGoesThroughTheSameFilterAsTyping) {
   EXPECT_EQ(edit->Text(), QStringLiteral("22000.0"));
 }
 
+// Keys as the platform sends them: Delete carries U+007F and Ctrl+A its control code, and an input
+// method commits whole text. In every filtered edit (band edits, password fields) Delete deletes,
+// Ctrl+A selects all, and a commit goes through the filter, full-width digits taken as digits.
+TEST_F(BandEditTest, DeleteSelectAllAndInputMethodTextWorkInEveryFilteredEdit) {
+  const auto key = [](Edit* edit, int code, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+    QApplication::sendEvent(edit, &release);
+  };
+  const auto commit = [](Edit* edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+  };
+  for (const char* name : {"MusGainEdit2", "MicQEdit7", "SysPassEdit", "PanelPassWordEdit", "PassPanelLabel1"}) {
+    SCOPED_TRACE(name);
+    Edit* edit = C<Edit>(name);
+    edit->SetText(QStringLiteral("123"));
+    edit->setCursorPosition(0);
+    key(edit, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("23"));
+    key(edit, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("23"));
+    commit(edit, QStringLiteral("中文"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("23"));
+    commit(edit, QStringLiteral("\uFF14\uFF15"));  // "４５"
+    EXPECT_EQ(edit->Text(), QStringLiteral("45"));
+  }
+}
+
 TEST_F(BandEditTest, TheWheelStepsTheCurrentEditOnlyAfterABandEditWasClicked) {
   auto* edit = C<Edit>("MusFreEdit1");
   const int before = View(0x0005);

@@ -13,6 +13,7 @@
 #include "page_control.h"
 #include "panel_fixture.h"
 #include "panel_refresh.h"
+#include "panel_tables.h"
 #include "spin_buttons.h"
 #include "status_pane.h"
 #include "track_bar.h"
@@ -127,6 +128,32 @@ TEST_F(PanelRefreshTest, TheResetOfOneChannelSendsEachOfItsBands) {
   for (int band = 0; band < 5; ++band)
     EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{0x051C, {band, 0, 5 + 72 * band, 120, 16, 10}}), sent.end()) << band;
   EXPECT_EQ(C<Edit>("MainFreEdit1")->Text(), QStringLiteral("21.7"));
+}
+
+// The Music channel's Disco copy has defaults of its own; EQ Reset in that bank uses them and leaves
+// the Sing copy alone.
+TEST_F(PanelRefreshTest, EqResetInTheDiscoBankWritesTheDiscoCopysDefaults) {
+  constexpr int Untouched = 300;
+  paramImage.DeviceTable[0][0] = 1;  // Auto: the Music equaliser takes changes
+  paramImage.DeviceTable[0][1] = 1;  // Disco
+  paramImage.ActiveBank = 1;
+  for (int b = 0; b < 10; ++b) {
+    paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)] = Untouched;
+    paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)] = Untouched;
+  }
+  RefreshPanel(20);
+  C<BmpButton>(Pages[0].button)->Click();
+  Sends();
+  C<BmpButton>("EQResetBtn")->Click();
+  const std::vector<Sent> sent = Sends();
+  EXPECT_EQ(sent.size(), 10u);
+  for (int b = 0; b < 10; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(paramImage.ViewTable[0][5 + 5 * b], 11 + 24 * b);
+    EXPECT_EQ(paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)], 11 + 24 * b);
+    EXPECT_EQ(paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)], Untouched);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{0x0002, {b, 0, 11 + 24 * b, 120, 16, 10}}), sent.end());
+  }
 }
 
 TEST_F(PanelRefreshTest, TheCommonBandEditorBindsToTheBandFieldChangedLast) {

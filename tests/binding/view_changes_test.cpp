@@ -17,7 +17,12 @@ TEST(ViewChanges, OnlyTheUsersParametersCount) {
   set(0x0904, 1);    // the system password's slot
   set(0x0A00, 1);    // the channel without parameters
   set(0x0036, 9);    // past the Music channel's parameters
-  const std::vector<CellChange> want{{0x0005, 0, 204}, {0x0101, 0, 3}, {0x0820, 0, 7}, {0x0920, 0, 40}};
+  set(0x051D, 1);    // Main's EQ pass, edited by the button every page shares
+  set(0x0513, 5);    // no control: in Disco it shows Main's limiter attack
+  set(0x0811, 5);    // the same on SUR
+  set(0x0514, 6);    // Main's limiter attack itself
+  const std::vector<CellChange> want{{0x0005, 0, 204}, {0x0101, 0, 3}, {0x0514, 0, 6},
+                                     {0x051D, 0, 1},   {0x0820, 0, 7}, {0x0920, 0, 40}};
   EXPECT_EQ(ChangedCells(before, after), want);
   EXPECT_TRUE(ChangedCells(after, after).empty());
 }

@@ -2,6 +2,7 @@
 // sit, a few pixels of the plot, and nothing drawn during a refresh.
 
 #include <QImage>
+#include <functional>
 
 #include "bmp_button.h"
 #include "graph_drawing.h"
@@ -125,6 +126,51 @@ TEST_F(GraphDrawingTest, NothingIsDrawnWhileThePanelIsRefreshed) {
   bindingState.BindingBusy = false;
   form->DrawGraph(AllGraphBands, 0);
   EXPECT_NE(Plot(), before);
+}
+
+// However resizes and page switches interleave (the graph panel is hidden on the System page, and is
+// laid out anew only when it shows again), the grid, the axis labels, the handles and the curve match
+// the plot's size on the next channel page.
+TEST_F(GraphDrawingTest, TheGraphFollowsThePlotsSizeWhateverPageWasOnShowAtTheResize) {
+  const QSize design = form->size(), large = design + QSize(100, 50), larger = design + QSize(260, 120);
+  const auto page = [this](int p) { return [this, p] { ShowPage(p); }; };
+  const auto size = [this](QSize s) { return [this, s] { form->resize(s); }; };
+  const struct {
+    const char* name;
+    std::vector<std::function<void()>> steps;
+  } cases[] = {
+      {"resized on System", {page(SystemPage), size(large), page(1)}},
+      {"resized on a channel page", {page(1), size(large)}},
+      {"resized twice on System", {page(SystemPage), size(large), size(larger), page(5)}},
+      {"back to the design size on System", {page(3), size(large), page(SystemPage), size(design), page(0)}},
+      {"System again between resizes", {page(SystemPage), size(large), page(2), page(SystemPage), size(larger), page(6)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->resize(design);
+    ShowPage(0);
+    QCoreApplication::processEvents();
+    for (const auto& step : c.steps) {
+      step();
+      QCoreApplication::processEvents();
+    }
+    const qreal ratio = graphView.Image1->devicePixelRatioF();
+    EXPECT_EQ(graphView.Image1->Picture().deviceIndependentSize().toSize(), QSize(W(), H()));
+    EXPECT_EQ(graphView.GridBackground.size(), QSize(W(), H()) * ratio);
+    EXPECT_EQ(Plot().pixelColor(QPoint(W() - 1, Y(-10.5)) * ratio), QColor(0, 200, 0));  // the right edge line
+    const QWidget* area = graphView.AdvPanel2;
+    const auto* kHz = form->findChild<Label*>(QStringLiteral("EQLabelX16"));
+    const auto* zero = form->findChild<Label*>(QStringLiteral("EQLabelY4"));
+    EXPECT_EQ(kHz->x(), X(1000) + area->x() - kHz->width() / 2);
+    EXPECT_EQ(kHz->y(), area->y() + H());
+    EXPECT_EQ(zero->y(), Y(0) + area->y() - zero->height() / 2);
+    for (int i = 0; i <= graphState.LastGraphSlot; ++i) {
+      const GraphBand& slot = graphState.GraphBands[static_cast<std::size_t>(i)];
+      Image* handle = Handle(slot.code < 100 ? i : slot.code < 200 ? HighPassHandle : LowPassHandle);
+      EXPECT_EQ(Centre(handle), QPoint(X(slot.frequency), Y(slot.gain))) << i;
+    }
+  }
+  EXPECT_GT(W(), 1078);
 }
 
 TEST_F(GraphDrawingTest, ATinyWindowDrawsInsideItsPlot) {

@@ -38,6 +38,12 @@ TEST_F(ParamImageTest, ResolveQSlotFollowsTheBandType) {
   EXPECT_EQ(ResolveQSlot(0x0906), 0x0906);
 }
 
+// Past the view row the band counting runs on, so slots 86 and above would look like Q fields of
+// bands beyond the row; they resolve to themselves and read nothing outside the row.
+TEST_F(ParamImageTest, ResolveQSlotLeavesAddressesPastTheViewRowAlone) {
+  for (ParamAddress a : {0x0056, 0x0057, 0x0058, 0x00FD, 0x01FF, 0x08FE}) EXPECT_EQ(ResolveQSlot(a), a) << std::hex << a;
+}
+
 TEST_F(ParamImageTest, BankSlotPlacesTheDiscoCopy) {
   struct Case {
     int channel, slot, bank, column;

@@ -10,10 +10,12 @@
 #include "control_names.h"
 #include "edit.h"
 #include "graph_drawing.h"
+#include "graph_state.h"
 #include "image.h"
 #include "label.h"
 #include "link_session.h"
 #include "panel_fixture.h"
+#include "panel_refresh.h"
 #include "panel_tables.h"
 #include "send_queues.h"
 #include "senders.h"
@@ -78,6 +80,64 @@ TEST_F(EditHistoryTest, OneDragOfAHandleIsUndoneWithOneWriteAndRedoneWithAnother
   EXPECT_EQ(form->UndoStack().count(), 1);  // the redo is not a new step
 }
 
+// The graph tick applies a dragged handle's last position once the handle is let go; that position
+// belongs to the drag's step, so redo puts the band where the handle ended.
+TEST_F(EditHistoryTest, ADragsStepHoldsThePositionTheTickAppliesAfterTheRelease) {
+  ShowPage(1);
+  const int from = View(MicBand4Frequency);
+  QWindow* window = form->windowHandle();
+  Image* handle = graphView.GraphHandles[3];
+  QPoint at = handle->mapTo(form.get(), QPoint(7, 7));
+  QTest::mousePress(window, Qt::LeftButton, {}, at);
+  for (int i = 0; i < 6; ++i) QTest::mouseMove(window, at += QPoint(2, 0));
+  ASSERT_GT(View(MicBand4Frequency), from);
+  // The last position is taken but not yet applied: that is left to the tick.
+  const int last = View(MicBand4Frequency) + 4;
+  graphState.DragFrequencyStep = static_cast<float>(last);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  form->Timer1Timer();
+  ASSERT_EQ(View(MicBand4Frequency), last);
+  ASSERT_EQ(form->UndoStack().count(), 1);
+  Sends();
+
+  Undo(form.get());
+  EXPECT_EQ(View(MicBand4Frequency), from);
+  Redo(form.get());
+  EXPECT_EQ(View(MicBand4Frequency), last);
+  const std::vector<Sent> sent = Band4Writes();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().values[2], last);
+}
+
+// In Disco, Main's view slot 19 shows the unbanked limiter attack. No control edits that slot, so
+// an EQ Reset's step leaves it out, and undoing the reset sends the bands back without touching the
+// attack the user set before.
+TEST_F(EditHistoryTest, UndoWritesOnlyWhatAControlOfTheWindowEdits) {
+  constexpr ParamAddress Attack = 0x0514, AttackInDisco = 0x0513, Band1Gain = 0x0520;
+  paramImage.DeviceTable[5][SlotOf(Band1Gain)] = 150;
+  ShowPage(3);
+  QTest::mouseClick(C<BmpButton>("DiscoModeBtn"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(paramImage.ActiveBank, 1);
+  ASSERT_EQ(View(Band1Gain), 150);
+  const int attack = View(Attack);
+  Key(C<QWidget>("MainRmsAttackBar"), Qt::Key_Up);
+  ASSERT_NE(View(Attack), attack);
+  QTest::mouseClick(C<BmpButton>("EQResetBtn"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(View(Band1Gain), 120);
+  Sends();
+
+  Undo(form.get());
+  const std::vector<Sent> sent = Sends();
+  EXPECT_EQ(View(Band1Gain), 150);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{0x051C, {0, 0, 5, 150, 16, 10}}), sent.end());
+  EXPECT_TRUE(WritesTo(AttackInDisco, sent).empty());
+  EXPECT_TRUE(WritesTo(Attack, sent).empty());
+  EXPECT_EQ(View(Attack), attack + 1);
+}
+
 TEST_F(EditHistoryTest, EachEntryAndClickIsOneStepAndTheWindowsKeysWinInAnEdit) {
   ShowPage(0);
   auto* edit = C<Edit>("MusGainEdit2");
@@ -123,6 +183,72 @@ TEST_F(EditHistoryTest, ChangesFromElsewhereEndTheHistory) {
   QCoreApplication::processEvents();
   QTest::mouseClick(C<BmpButton>("MicBBtn"), Qt::LeftButton);
   QCoreApplication::processEvents();
+  EXPECT_EQ(form->UndoStack().count(), 0);
+}
+
+// While the key lock holds the panel, undo and redo do nothing, by the keys typed into the lock's
+// own field or by the buttons; once unlocked they work again.
+TEST_F(EditHistoryTest, TheKeyLockHoldsUndoAndRedo) {
+  constexpr ParamAddress Gain1 = 0x0006;
+  ShowPage(0);
+  auto* edit = C<Edit>("MusGainEdit1");
+  QTest::mouseClick(edit, Qt::LeftButton);
+  const int gain = View(Gain1);
+  Key(edit, Qt::Key_Up);
+  Key(edit, Qt::Key_Up);
+  Undo(edit);
+  ASSERT_EQ(View(Gain1), gain + 1);
+  ASSERT_TRUE(form->UndoStack().canUndo() && form->UndoStack().canRedo());
+
+  paramImage.PanelPassword = "1234";
+  paramImage.DeviceTable[9][13] = 1;  // the key lock is on
+  sessionState.FirstRefreshStage = 1;
+  RefreshPanel(20);
+  auto* field = C<Edit>("PanelPassWordEdit");
+  ASSERT_TRUE(C<QWidget>("FirstCheckGrop")->isVisible());
+  Sends();
+  field->setFocus();
+  Undo(field);
+  Redo(field);
+  C<BmpButton>(ControlName::UndoBtn)->Click();
+  C<BmpButton>(ControlName::RedoBtn)->Click();
+  EXPECT_EQ(View(Gain1), gain + 1);
+  EXPECT_EQ(form->UndoStack().index(), 1);
+  EXPECT_TRUE(Sends().empty());
+
+  QTest::keyClicks(field, QStringLiteral("1234"));
+  C<BmpButton>("RzBmpButton4")->Click();
+  ASSERT_FALSE(C<QWidget>("FirstCheckGrop")->isVisible());
+  C<BmpButton>(ControlName::UndoBtn)->Click();
+  EXPECT_EQ(View(Gain1), gain);
+  EXPECT_FALSE(Sends().empty());
+}
+
+// The System page's own settings are the device's administration, not edits: choosing the user
+// level, switching the key lock and changing a password make no step.
+TEST_F(EditHistoryTest, TheUserLevelTheKeyLockAndThePasswordsAreNoSteps) {
+  paramImage.SystemPassword = "888888";
+  paramImage.PanelPassword = "1234";
+  ShowPage(SystemPage);
+  const auto click = [&](const char* name) {
+    QTest::mouseClick(C<QWidget>(name), Qt::LeftButton);
+    QCoreApplication::processEvents();
+  };
+  const auto type = [&](const char* name, const char* keys) {
+    QTest::keyClicks(C<Edit>(name), QString::fromLatin1(keys));
+    Key(C<Edit>(name), Qt::Key_Return);
+  };
+  type("SysPassEdit", "888888");
+  click("RzBmpButton118");
+  ASSERT_TRUE(C<QWidget>("SysUserMangerGrop")->isEnabled());
+  click("SysManagerBtn");
+  click("SysPanelBtn2");
+  type("PassPanelLabel1", "1234");
+  type("NewPassLabel1", "5678");
+  type("NewPassLabel2", "5678");
+  ASSERT_EQ(paramImage.PanelPassword, "5678");
+  ASSERT_EQ(View(0x090C), 1);
+  ASSERT_EQ(View(0x090D), 1);
   EXPECT_EQ(form->UndoStack().count(), 0);
 }
 

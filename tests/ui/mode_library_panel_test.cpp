@@ -111,6 +111,30 @@ TEST_F(ModeLibraryPanelTest, PickingARowPutsItsNameInTheFieldWithTheFocusOnceSho
   EXPECT_EQ(form->focusWidget(), field);
 }
 
+// The arrow keys move the selection, and the name field follows it while the keys stay in the list;
+// Save then writes the name shown selected.
+TEST_F(ModeLibraryPanelTest, TheRowChosenWithTheKeyboardFillsTheNameField) {
+  for (const char* name : {"A.Nddt", "B.Nddt", "C.Nddt"}) Put(name, "");
+  form->RefreshModeList();
+  list->setFocus();
+  const struct {
+    Qt::Key key;
+    const char* name;
+  } steps[] = {{Qt::Key_Down, "B"}, {Qt::Key_Down, "C"}, {Qt::Key_Up, "B"}, {Qt::Key_Up, "A"}, {Qt::Key_Down, "B"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    QTest::keyClick(list, step.key);
+    EXPECT_EQ(list->Value(list->Row() - 1), QString::fromUtf8(step.name));
+    EXPECT_EQ(field->Text(), QString::fromUtf8(step.name));
+    EXPECT_TRUE(list->hasFocus());
+  }
+  shown.answers = {DialogAnswer::Ok};
+  saveButton->Click();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"*prompt*: File already exists, overwrite it?"}));
+  EXPECT_GT(fs::file_size(File("B.Nddt")), 0u);
+  EXPECT_EQ(fs::file_size(File("C.Nddt")), 0u);
+}
+
 TEST_F(ModeLibraryPanelTest, SavingWritesTheDeviceSetAndListsItUnderItsName) {
   paramImage.DeviceTable = Patterned(1);
   Save(QStringLiteral("Song.v1.2"));

@@ -128,6 +128,77 @@ TEST(EditTest, PastedAndDroppedTextGoesThroughTheKeyFilterCharacterByCharacter) 
   }
 }
 
+// A key event as the platform delivers it, with the text it carries.
+void Press(Edit& edit, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&edit, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(&edit, &release);
+}
+
+void Commit(Edit& edit, const QString& text, const QString& preedit = {}) {
+  QInputMethodEvent event(preedit, {});
+  event.setCommitString(text);
+  QApplication::sendEvent(&edit, &event);
+}
+
+// Delete arrives with U+007F, Ctrl+letters with their control code (or, from some platforms and from
+// QTest, with the letter): commands the edit carries out, never characters for the filter. AltGr
+// (Ctrl+Alt on Windows) still types characters.
+TEST(EditTest, CommandsThatCarryTextReachTheEditNotTheFilter) {
+  Edit edit;
+  QString seen;
+  edit.OnKeyPress = [&](Edit& sender, QChar& key) {
+    seen += key;
+    KeepNumberCharacters(sender, key);
+  };
+  edit.SetText(QStringLiteral("123"));
+  edit.setCursorPosition(1);
+  Press(edit, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+  EXPECT_EQ(edit.Text(), QStringLiteral("13"));
+
+  const struct {
+    const char* name;
+    QString text;
+  } selectAll[] = {{"control code", QStringLiteral("\x01")}, {"letter", QStringLiteral("a")}};
+  for (const auto& keys : selectAll) {
+    SCOPED_TRACE(keys.name);
+    edit.SetText(QStringLiteral("-12.5"));
+    edit.setCursorPosition(0);
+    Press(edit, Qt::Key_A, Qt::ControlModifier, keys.text);
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("-12.5"));
+    Press(edit, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("7"));
+  }
+  Press(edit, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+  EXPECT_EQ(seen, QStringLiteral("77"));
+
+  Press(edit, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+  EXPECT_EQ(seen, QStringLiteral("77@"));
+  EXPECT_EQ(edit.Text(), QStringLiteral("7"));
+}
+
+// An input method's commit is typed in through the filter like a paste; full-width digits and signs
+// come to the filter as the plain ones, other full-width forms as theirs, and what is still being
+// composed shows as it is.
+TEST(EditTest, InputMethodCommitsGoThroughTheFilterWithFullWidthFormsMadePlain) {
+  Edit edit;
+  QString seen;
+  edit.OnKeyPress = [&](Edit& sender, QChar& key) {
+    seen += key;
+    if (key == QLatin1Char('.') && sender.Text().contains(key)) key = QChar();
+    if (key.unicode() > 0x7F || key.isLetter()) key = QChar();
+  };
+  Commit(edit, QStringLiteral("中文"), QStringLiteral("zhong"));
+  EXPECT_EQ(edit.Text(), QString());
+  Commit(edit, QStringLiteral("\uFF11\uFF0E\uFF12\uFF0E\uFF13\uFF41"));  // "１．２．３ａ"
+  EXPECT_EQ(edit.Text(), QStringLiteral("1.23"));
+  EXPECT_EQ(seen, QStringLiteral("中文1.2.3a"));
+  edit.OnKeyPress = nullptr;
+  Commit(edit, QStringLiteral("中\uFF11"));
+  EXPECT_EQ(edit.Text(), QStringLiteral("1.23中\uFF11"));
+}
+
 TEST(EditTest, TextFromCodeAndEditsWithoutAFilterTakeEverything) {
   Edit edit;
   edit.OnKeyPress = KeepNumberCharacters;

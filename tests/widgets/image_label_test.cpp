@@ -48,6 +48,21 @@ TEST_F(WindowWith, AnImageKeepsTheMouseFromPressToReleaseAlsoOutsideItself) {
   EXPECT_EQ(surface.presses, 0);
 }
 
+// OnResize sees the new size; an image resized while its parent is hidden hears of it when it shows.
+TEST_F(WindowWith, AnImageReportsItsNewSizeAlsoWhenResizedWhileHidden) {
+  auto* holder = new QWidget(&surface);
+  auto* image = new Image(holder);
+  holder->show();
+  std::vector<QSize> sizes;
+  image->OnResize = [&](Image& sender) { sizes.push_back(sender.size()); };
+  image->resize(50, 40);
+  EXPECT_EQ(sizes, (std::vector<QSize>{{50, 40}}));
+  holder->hide();
+  image->resize(70, 30);
+  holder->show();
+  EXPECT_EQ(sizes, (std::vector<QSize>{{50, 40}, {70, 30}}));
+}
+
 TEST_F(WindowWith, AnImageTakesItsPictureFromAnother) {
   Image on(&surface), shown(&surface);
   on.SetPicture(ModePicture(0, true));
