@@ -1,20 +1,38 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "headless_run.h"
+#include "tcp_port.h"
 
 namespace {
 
 [[noreturn]] void Refuse(const QString& text) {
-  std::fprintf(stderr, "%s\n", qPrintable(text));
+  std::fprintf(stderr, "%s%s\n", MessagePrefix, qPrintable(text));
   std::exit(static_cast<int>(HeadlessExit::Usage));
 }
 
-// The program's options, set up on a parser.
+// The options that Qt's window layer takes out of the command line when the window's application
+// object is made (in either spelling, -platform or --platform). Before that object exists the
+// parser sees them as unknown, and they are no mistake.
+constexpr const char* QtWindowOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+    "title", "qwindowicon", "icon", "display", "name", "visual", "reverse", "session", "style", "stylesheet",
+    "widgetcount", "testability", "qmljsdebugger", "nograb", "dograb"};
+
+bool IsQtWindowOption(const QString& name) {
+  return std::any_of(std::begin(QtWindowOptions), std::end(QtWindowOptions),
+                     [&name](const char* option) { return name == QLatin1String(option); });
+}
+
+// The program's options, set up on a parser. Options are long words, so a single dash reads as one
+// too (-platform is one option, not eight letters).
 struct Options {
+  QCommandLineOption help;
+  QCommandLineOption version;
   QCommandLineOption port{QStringLiteral("port"),
                           QStringLiteral("Try only this port (repeatable, tried in order): a serial device such as "
                                          "/dev/ttyUSB0, or tcp://HOST:PORT for a serial line passed through a network "
@@ -29,20 +47,50 @@ struct Options {
                              QStringLiteral("Without a window: check the mode file <file>, connect, upload it, read the "
                                             "device again and compare every value, and end."),
                              QStringLiteral("file")};
+  QCommandLineOption force{QStringLiteral("force"),
+                           QStringLiteral("With --restore: upload the file even when values lie outside the ranges of "
+                                          "their controls (the device may accept more than the panel knows).")};
 
-  explicit Options(QCommandLineParser& parser) { parser.addOptions({port, demo, backup, restore}); }
+  explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({port, demo, backup, restore, force});
+  }
 };
+
+// What is wrong with the arguments, in one line; empty when nothing is. Unknown options of Qt's
+// window layer count only when `qtOptionsAreMistakes`.
+QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o, bool qtOptionsAreMistakes) {
+  if (!parsed) {
+    const QStringList unknown = parser.unknownOptionNames();
+    const bool onlyQtOptions =
+        !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), IsQtWindowOption);
+    if (qtOptionsAreMistakes || !onlyQtOptions) return parser.errorText() + QStringLiteral(" (--help lists the options)");
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return QStringLiteral("unexpected argument '%1' (--help lists the options)").arg(parser.positionalArguments().first());
+  const bool backup = parser.isSet(o.backup), restore = parser.isSet(o.restore);
+  if (backup && restore) return QStringLiteral("--backup and --restore exclude each other.");
+  if ((backup || restore) && parser.isSet(o.demo)) return QStringLiteral("--demo opens a window; give --port instead.");
+  if ((backup && parser.value(o.backup).isEmpty()) || (restore && parser.value(o.restore).isEmpty()))
+    return QStringLiteral("--backup and --restore need a file name.");
+  if (parser.isSet(o.force) && !restore) return QStringLiteral("--force goes with --restore only.");
+  for (const QString& port : parser.values(o.port)) {
+    const std::string name = port.toStdString();
+    if (IsTcpPortName(name) && !ParseTcpPortName(name))
+      return QStringLiteral("--port %1: %2").arg(port, QString::fromStdString(TcpPortRefusal(name)));
+  }
+  return {};
+}
 
 }  // namespace
 
 bool NeedsNoWindow(const QStringList& arguments) {
   QCommandLineParser parser;
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const Options options(parser);
-  parser.parse(arguments);  // mistakes are reported by ParseCommandLine
-  return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version) ||
-         parser.isSet(options.backup) || parser.isSet(options.restore);
+  const Options o(parser);
+  const bool parsed = parser.parse(arguments);
+  return !Mistake(parser, parsed, o, false).isEmpty() || parser.isSet(o.help) ||
+         parser.isSet(QStringLiteral("help-all")) || parser.isSet(o.version) || parser.isSet(o.backup) ||
+         parser.isSet(o.restore);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -51,16 +99,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("Control panel of the digital audio effect processor. Without options it lists the system's "
                      "serial ports and connects to the first one where the device answers.\n\n"
                      "--backup and --restore run without a window (no display needed), print one line of "
-                     "progress or error at a time on stderr and end with the exit status\n%1")
+                     "progress or error at a time on stderr and end with the exit status\n%1\n"
+                     "Any other run ends with 0, or with 1 for wrong options.")
           .arg(QString::fromUtf8(HeadlessExitHelp)));
-  parser.addHelpOption();
-  parser.addVersionOption();
   const Options o(parser);
-  parser.process(arguments);
-  CommandLine options{parser.values(o.port), parser.isSet(o.demo), parser.value(o.backup), parser.value(o.restore)};
-  if (parser.isSet(o.backup) && parser.isSet(o.restore)) Refuse(QStringLiteral("--backup and --restore exclude each other."));
-  if (options.Headless() && options.demo) Refuse(QStringLiteral("--demo opens a window; give --port instead."));
-  if ((parser.isSet(o.backup) || parser.isSet(o.restore)) && !options.Headless())
-    Refuse(QStringLiteral("--backup and --restore need a file name."));
-  return options;
+  const QString mistake = Mistake(parser, parser.parse(arguments), o, true);
+  if (!mistake.isEmpty()) Refuse(mistake);
+  parser.process(arguments);  // --help, --help-all and --version print and end the program here
+  return {parser.values(o.port), parser.isSet(o.demo), parser.value(o.backup), parser.value(o.restore),
+          parser.isSet(o.force)};
 }
