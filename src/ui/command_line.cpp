@@ -16,16 +16,38 @@ namespace {
 }
 
 // The options that Qt's window layer takes out of the command line when the window's application
-// object is made (in either spelling, -platform or --platform). Before that object exists the
-// parser sees them as unknown, and they are no mistake.
-constexpr const char* QtWindowOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
-    "title", "qwindowicon", "icon", "display", "name", "visual", "reverse", "session", "style", "stylesheet",
-    "widgetcount", "testability", "qmljsdebugger", "nograb", "dograb"};
+// object is made, in either spelling (-platform or --platform, -style fusion or -style=fusion);
+// the first ones take a value.
+struct QtWindowOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtWindowOption QtWindowOptions[] = {
+    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},         {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true},   {"icon", true},               {"display", true},       {"name", true},
+    {"visual", true},        {"session", true},            {"style", true},         {"stylesheet", true},
+    {"reverse", false},      {"widgetcount", false},       {"testability", false},  {"nograb", false},
+    {"dograb", false},       {"qmljsdebugger", false}};
 
-bool IsQtWindowOption(const QString& name) {
-  return std::any_of(std::begin(QtWindowOptions), std::end(QtWindowOptions),
-                     [&name](const char* option) { return name == QLatin1String(option); });
+// The arguments as the program sees them once Qt's window layer has taken its own out.
+QStringList WithoutQtWindowOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    const QString word = argument.startsWith(QStringLiteral("--")) ? argument.mid(2)
+                         : argument.startsWith(u'-')               ? argument.mid(1)
+                                                                   : QString();
+    const QString name = word.section(u'=', 0, 0);
+    const auto option = std::find_if(std::begin(QtWindowOptions), std::end(QtWindowOptions),
+                                     [&name](const QtWindowOption& o) { return name == QLatin1String(o.name); });
+    if (i == 0 || word.isEmpty() || option == std::end(QtWindowOptions)) {
+      kept << argument;
+      continue;
+    }
+    if (option->takesValue && !word.contains(u'=')) ++i;  // its value goes with it
+  }
+  return kept;
 }
 
 // The program's options, set up on a parser. Options are long words, so a single dash reads as one
@@ -57,15 +79,9 @@ struct Options {
   }
 };
 
-// What is wrong with the arguments, in one line; empty when nothing is. Unknown options of Qt's
-// window layer count only when `qtOptionsAreMistakes`.
-QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o, bool qtOptionsAreMistakes) {
-  if (!parsed) {
-    const QStringList unknown = parser.unknownOptionNames();
-    const bool onlyQtOptions =
-        !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), IsQtWindowOption);
-    if (qtOptionsAreMistakes || !onlyQtOptions) return parser.errorText() + QStringLiteral(" (--help lists the options)");
-  }
+// What is wrong with the arguments, in one line; empty when nothing is.
+QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o) {
+  if (!parsed) return parser.errorText() + QStringLiteral(" (--help lists the options)");
   if (!parser.positionalArguments().isEmpty())
     return QStringLiteral("unexpected argument '%1' (--help lists the options)").arg(parser.positionalArguments().first());
   const bool backup = parser.isSet(o.backup), restore = parser.isSet(o.restore);
@@ -87,8 +103,8 @@ QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o,
 bool NeedsNoWindow(const QStringList& arguments) {
   QCommandLineParser parser;
   const Options o(parser);
-  const bool parsed = parser.parse(arguments);
-  return !Mistake(parser, parsed, o, false).isEmpty() || parser.isSet(o.help) ||
+  const bool parsed = parser.parse(WithoutQtWindowOptions(arguments));
+  return !Mistake(parser, parsed, o).isEmpty() || parser.isSet(o.help) ||
          parser.isSet(QStringLiteral("help-all")) || parser.isSet(o.version) || parser.isSet(o.backup) ||
          parser.isSet(o.restore);
 }
@@ -103,9 +119,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                      "Any other run ends with 0, or with 1 for wrong options.")
           .arg(QString::fromUtf8(HeadlessExitHelp)));
   const Options o(parser);
-  const QString mistake = Mistake(parser, parser.parse(arguments), o, true);
+  // Without a window Qt's window options stay in the list; they are not the program's mistakes.
+  const QStringList own = WithoutQtWindowOptions(arguments);
+  const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
-  parser.process(arguments);  // --help, --help-all and --version print and end the program here
+  parser.process(own);  // --help, --help-all and --version print and end the program here
   return {parser.values(o.port), parser.isSet(o.demo), parser.value(o.backup), parser.value(o.restore),
           parser.isSet(o.force)};
 }

@@ -144,6 +144,7 @@ TEST_F(HeadlessRunTest, AMistakenCommandLineSaysWhyWithoutADisplay) {
       {"--port tcp://rack-7", "--port tcp://rack-7: not a network address of the form tcp://HOST:PORT"},
       {"--demo stray", "unexpected argument 'stray'"},
       {"--force --port P", "--force goes with --restore only"},
+      {"-platform offscreen --frobnicate", "dsp-panel: Unknown option 'frobnicate'."},  // Qt's own are no mistake
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -159,6 +160,11 @@ TEST_F(HeadlessRunTest, VersionPrintsWithoutADisplay) {
                               "' --version >'" + (folder / "out").string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
   EXPECT_NE(ReadBytes(folder / "out").find("1.1.6"), std::string::npos);
+  // An option of Qt's window layer, with its value, is left to it and is no mistake.
+  const std::string withQtOption = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '") +
+                                   DSP_PANEL_PROGRAM + "' -platform offscreen --version >'" +
+                                   (folder / "out").string() + "' 2>&1";
+  EXPECT_EQ(std::system(withQtOption.c_str()), 0) << ReadBytes(folder / "out");
 }
 
 }  // namespace

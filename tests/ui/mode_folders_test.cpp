@@ -27,6 +27,7 @@ class ModeFoldersTest : public ::testing::Test {
 
 TEST_F(ModeFoldersTest, MakesTheModeFoldersBesideTheProgramAndKeepsWhatIsThere) {
   const fs::path program = root() / "program";
+  fs::create_directory(program);
   MakeModeFolders(program, root() / "data");
   EXPECT_EQ(modeFolders.ModeRoot, program / "Mode");
   EXPECT_EQ(modeFolders.ModeFolder, program / "Mode" / "DSP MODE");
