@@ -6,7 +6,8 @@
 // Cases: connected and idle; in the middle of the connect download; and with the virtual device's
 // process stopped (SIGSTOP), as a device process that cannot answer its stop request would be.
 //
-// Usage: exit_bench [runs]   (default 5; the panel runs on the offscreen platform)
+// Usage: exit_bench [runs [panel]]   (default 5 runs of the panel built beside it, on the offscreen
+// platform; another build of the panel may be named to compare)
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,13 +57,13 @@ std::vector<qint64> ChildrenOf(qint64 parent) {
 }
 
 // Milliseconds from the close request to the end of the process; negative when it failed to run.
-double TimeOneExit(const Case& c) {
+double TimeOneExit(const Case& c, const QString& program) {
   QProcess panel;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   panel.setProcessEnvironment(environment);
   panel.setProcessChannelMode(QProcess::ForwardedChannels);
-  panel.start(QStringLiteral(DSP_PANEL_PROGRAM), {QStringLiteral("--demo")});
+  panel.start(program, {QStringLiteral("--demo")});
   if (!panel.waitForStarted(5000)) return -1;
   QThread::msleep(static_cast<unsigned long>(c.closeAfterMs));
   std::vector<qint64> simulators = ChildrenOf(panel.processId());
@@ -82,12 +83,13 @@ double TimeOneExit(const Case& c) {
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(DSP_PANEL_PROGRAM);
   std::printf("%-30s %8s %8s %8s   (ms from the close request to the end of the process, %d runs)\n", "case", "min",
               "median", "max", runs);
   for (const Case& c : Cases) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
-      const double ms = TimeOneExit(c);
+      const double ms = TimeOneExit(c, program);
       if (ms >= 0) times.push_back(ms);
     }
     if (times.empty()) {
