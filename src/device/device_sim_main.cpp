@@ -176,11 +176,19 @@ class Simulator {
   bool dirty_ = false;
 };
 
-DeviceMemory InitialMemory(const std::string& statePath) {
+DeviceMemory StoredMemory(const std::string& statePath) {
   if (statePath.empty() || access(statePath.c_str(), F_OK) != 0) return FactoryMemory();
   if (auto memory = LoadDeviceState(statePath)) return *memory;
   std::fprintf(stderr, "dsp-device-sim: %s is damaged; starting from factory values\n", statePath.c_str());
   return FactoryMemory();
+}
+
+// The memory the device starts with: the state file's or the factory's, with the passwords the
+// options give.
+DeviceMemory InitialMemory(const SimOptions& options) {
+  DeviceMemory memory = StoredMemory(options.statePath);
+  ApplyPasswordOptions(options, memory);
+  return memory;
 }
 
 }  // namespace
@@ -209,7 +217,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", LoopbackAddress(listener.port).c_str());
     std::fflush(stdout);
-    Simulator(options, {-1, listener.fd}, InitialMemory(options.statePath)).Run();
+    Simulator(options, {-1, listener.fd}, InitialMemory(options)).Run();
     close(listener.fd);
     return 0;
   }
@@ -226,7 +234,7 @@ int main(int argc, char** argv) {
   std::printf("%s\n", terminal.path.c_str());
   std::fflush(stdout);
 
-  Simulator(options, {terminal.master, -1}, InitialMemory(options.statePath)).Run();
+  Simulator(options, {terminal.master, -1}, InitialMemory(options)).Run();
   if (!options.linkPath.empty()) unlink(options.linkPath.c_str());
   close(terminal.slave);
   close(terminal.master);

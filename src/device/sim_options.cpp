@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "device_memory.h"
+
 namespace {
 
 // A fault option takes a whole number: a time in milliseconds or a count.
@@ -24,6 +26,32 @@ constexpr NumberOption NumberOptions[] = {
     {"--corrupt-every", "N", nullptr, &FaultOptions::corruptEvery, "give every Nth reply frame a wrong checksum"},
     {"--noise", "N", nullptr, &FaultOptions::noiseBytes, "send N junk bytes before each reply"},
 };
+
+// A password option takes exactly as many digits as the device keeps.
+struct PasswordOption {
+  const char* name;
+  int digits;
+  std::optional<std::string> SimOptions::*password;
+  const char* help;
+};
+
+const PasswordOption PasswordOptions[] = {
+    {"--system-password", SystemPasswordLength, &SimOptions::systemPassword,
+     "the System page's password (6 digits; the factory's is 888888)"},
+    {"--lock-password", KeyLockPasswordLength, &SimOptions::keyLockPassword,
+     "the key lock's password (4 digits; the factory's is 1234)"},
+};
+
+const PasswordOption* FindPasswordOption(const std::string& name) {
+  for (const PasswordOption& option : PasswordOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+bool IsDigits(const std::string& text, int count) {
+  return static_cast<int>(text.size()) == count &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 constexpr std::int64_t LargestNumber = 1'000'000'000;
 constexpr std::int64_t LargestTcpPort = 65535;
@@ -60,10 +88,15 @@ std::optional<std::string> ParseSimOptions(const std::vector<std::string>& args,
       continue;
     }
     const NumberOption* number = FindNumberOption(arg);
-    if (!number && arg != "--state" && arg != "--link" && arg != "--tcp") return arg + ": unknown option";
+    const PasswordOption* password = FindPasswordOption(arg);
+    if (!number && !password && arg != "--state" && arg != "--link" && arg != "--tcp") return arg + ": unknown option";
     if (i + 1 >= args.size()) return arg + ": missing value";
     const std::string& value = args[++i];
-    if (arg == "--state") {
+    if (password) {
+      if (!IsDigits(value, password->digits))
+        return arg + ": not " + std::to_string(password->digits) + " digits: " + value;
+      options.*password->password = value;
+    } else if (arg == "--state") {
       options.statePath = value;
     } else if (arg == "--link") {
       options.linkPath = value;
@@ -94,8 +127,15 @@ std::string SimUsage() {
   text += UsageLine("--state FILE", "keep the device memory in FILE between runs");
   text += UsageLine("--pace", "send replies at the line rate of 57600 baud, 10 bits a byte (the default)");
   text += UsageLine("--no-pace", "send replies at once, not at the line rate of 57600 baud");
+  for (const PasswordOption& option : PasswordOptions)
+    text += UsageLine(std::string(option.name) + " DIGITS", option.help);
   for (const NumberOption& option : NumberOptions)
     text += UsageLine(std::string(option.name) + " " + option.value, option.help);
   text += UsageLine("--help", "show this text");
   return text;
+}
+
+void ApplyPasswordOptions(const SimOptions& options, DeviceMemory& memory) {
+  if (options.systemPassword) memory.systemPassword = *options.systemPassword;
+  if (options.keyLockPassword) memory.keyLockPassword = *options.keyLockPassword;
 }

@@ -18,6 +18,9 @@ class ComPort {
   virtual std::size_t BytesAvailable() const = 0;
   // Reads at most max bytes of what has arrived; never waits.
   virtual std::size_t Read(std::uint8_t* out, std::size_t max) = 0;
+  // Why the port, opened, carried nothing since (a refused connection, an unknown host), in a few
+  // words for the user; empty when the port knows of nothing wrong.
+  virtual std::string Trouble() const { return {}; }
 
   // Raised on the user-interface thread when bytes have arrived, with the number waiting.
   std::function<void(std::size_t count)> onReceived;

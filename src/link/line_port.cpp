@@ -26,6 +26,8 @@ std::size_t LinePort::BytesAvailable() const { return active_->BytesAvailable();
 
 std::size_t LinePort::Read(std::uint8_t* out, std::size_t max) { return active_->Read(out, max); }
 
+std::string LinePort::Trouble() const { return active_->Trouble(); }
+
 std::string LinePort::RefusalReason(const std::string& name) const {
   return IsTcpPortName(name) ? TcpPortRefusal(name) : PortRefusalReason(name);
 }

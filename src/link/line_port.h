@@ -19,6 +19,7 @@ class LinePort : public ComPort {
   bool Write(const std::uint8_t* data, std::size_t size) override;
   std::size_t BytesAvailable() const override;
   std::size_t Read(std::uint8_t* out, std::size_t max) override;
+  std::string Trouble() const override;
 
   // Why the port of this name could not be opened, in one line for the user.
   std::string RefusalReason(const std::string& name) const;

@@ -74,7 +74,17 @@ void StartTransfer(int last, int direction, const char* label) {
   RequestStep(0, direction);
 }
 
+// The port tried on the last tick had its second and did not lead to the device: why, as far as the
+// port knows (a refused connection, an unknown host), else its silence.
+void NoteSilentPort() {
+  if (S.TriedPort.empty()) return;
+  const std::string trouble = comPort ? comPort->Trouble() : std::string();
+  S.RefusedPorts.push_back(S.TriedPort + ": " + (trouble.empty() ? std::string(PortSilentText) : trouble));
+  S.TriedPort.clear();
+}
+
 void ConnectFailed() {
+  NoteSilentPort();
   StopStepper();
   SetTimer(LinkTimer::Scan, false);
   T.SendSuppressed = 0;
@@ -82,12 +92,14 @@ void ConnectFailed() {
   SelectLinkButton(false);
   UpdateStatusDialog(false);
   std::string text = "Connect Failure!";
+  if (S.Ports.empty()) text += std::string("\n") + NoSerialPortText;
   for (const auto& line : S.RefusedPorts) text += "\n" + line;
   S.RefusedPorts.clear();
   ShowMessage("Prompt", text);
 }
 
 void TryNextPort() {
+  NoteSilentPort();
   if (comPort && comPort->IsOpen()) comPort->Close();
   const int count = static_cast<int>(S.Ports.size());
   S.PortIndex = S.ScanIndex < count ? S.ScanIndex : -1;
@@ -97,6 +109,7 @@ void TryNextPort() {
     if (comPort->Open(name)) {
       ResetReceiver();  // nothing half-received on another port, or before, belongs to this one
       SendLinkControl(LinkHello);
+      S.TriedPort = name;
     } else if (S.host) {
       S.RefusedPorts.push_back(name + ": " + S.host->RefusalReason(name));
     }
@@ -155,6 +168,7 @@ void LinkConnect() {
   if (S.host) S.Ports = S.host->ListPorts();
   S.PortIndex = S.Ports.empty() ? -1 : 0;
   S.RefusedPorts.clear();
+  S.TriedPort.clear();
   SetTimer(LinkTimer::Scan, true);
   StopStepper();
   SetTimer(LinkTimer::Hold, false);
@@ -217,6 +231,8 @@ void Timer2Timer() {
     S.TransferTicks = 0;
   } else if (T.TransferEvent == TransferRepeated && S.TransferTicks >= 100) {
     T.TransferEvent = TransferNone;
+    if (S.PortIndex >= 0 && S.PortIndex < static_cast<int>(S.Ports.size()))
+      S.RefusedPorts.push_back(S.Ports[static_cast<std::size_t>(S.PortIndex)] + ": " + TransferSilentText);
     RunLinkAction(9);
   }
 }
@@ -297,6 +313,7 @@ void RunLinkAction(int action) {
       T.PendingAction = 0;
       EmptyQueues();
       S.RefusedPorts.clear();
+      S.TriedPort.clear();
       StartTransfer(TransferStepsDownload, 0, "Linking...");
       break;
     case 5:  // the waiting preset save: the device is clear, the save leaves and waits in turn

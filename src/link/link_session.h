@@ -52,13 +52,21 @@ struct SessionState {
   std::uint8_t TransferTicks = 0;   // 100 ms ticks since the last step, up to 100
   int AcksOwed = 0;                 // acknowledgements the running upload step has still coming
   int FirstRefreshStage = 0;
-  std::vector<std::string> RefusedPorts;  // "port: reason" lines of the running scan
+  std::vector<std::string> RefusedPorts;  // "port: reason" lines of the running scan and transfer
+  std::string TriedPort;                  // opened on the last scan tick, its answer still awaited
   bool Timer1On = false;
   bool Timer2On = false;
   bool HoldTimerOn = false;
 };
 
 extern SessionState sessionState;
+
+// The failure message's lines beside "Connect Failure!": a port opened that nothing answered, a
+// transfer that lost its device, and a system without any serial port.
+inline constexpr char PortSilentText[] = "no answer in 1 s";
+inline constexpr char TransferSilentText[] = "the device stopped answering during the transfer";
+inline constexpr char NoSerialPortText[] =
+    "the system lists no serial port; to try the panel without a device, start it with --demo";
 
 inline constexpr std::uint32_t StatusRed = 0xFF0000;
 inline constexpr std::uint32_t StatusBlue = 0x003399;

@@ -22,6 +22,17 @@ std::string TcpPortRefusal(const std::string& name) {
   return "the connection could not be started";
 }
 
+std::string SocketTroubleText(QAbstractSocket::SocketError error, const QString& errorString) {
+  switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return "connection refused";
+    case QAbstractSocket::HostNotFoundError: return "no such host";
+    case QAbstractSocket::RemoteHostClosedError: return "the other end closed the connection";
+    case QAbstractSocket::SocketAccessError: return "permission denied";
+    case QAbstractSocket::NetworkError: return "network unreachable";
+    default: return errorString.toStdString();
+  }
+}
+
 TcpPort::TcpPort(QObject* parent) : QObject(parent) {
   connect(&socket_, &QTcpSocket::readyRead, this, [this] {
     if (onReceived) onReceived(BytesAvailable());
@@ -41,6 +52,7 @@ TcpPort::~TcpPort() { Close(); }
 bool TcpPort::Open(const std::string& name) {
   Close();
   name_ = name;
+  trouble_.clear();
   const std::optional<TcpAddress> address = ParseTcpPortName(name);
   if (!address) return false;
   socket_.connectToHost(address->host, address->port);
@@ -74,9 +86,19 @@ std::size_t TcpPort::BytesAvailable() const { return BytesWaiting(socket_); }
 
 std::size_t TcpPort::Read(std::uint8_t* out, std::size_t max) { return ReadBytes(socket_, out, max); }
 
-void TcpPort::OnError(QAbstractSocket::SocketError) {
+std::string TcpPort::Trouble() const {
+  if (!trouble_.empty()) return trouble_;
+  switch (socket_.state()) {
+    case QAbstractSocket::HostLookupState: return "the host name is still being looked up";
+    case QAbstractSocket::ConnectingState: return "the connection is still being made";
+    default: return {};
+  }
+}
+
+void TcpPort::OnError(QAbstractSocket::SocketError error) {
   // A refused, failed or dropped connection: the port closes and the session notices the silence.
   if (!socket_.isOpen()) return;
+  trouble_ = SocketTroubleText(error, socket_.errorString());
   AppendLog("Network port " + name_ + " closed: " + socket_.errorString().toStdString());
   Close();
 }

@@ -43,6 +43,8 @@ class TcpPort : public QObject, public ComPort {
   bool Write(const std::uint8_t* data, std::size_t size) override;
   std::size_t BytesAvailable() const override;
   std::size_t Read(std::uint8_t* out, std::size_t max) override;
+  // The refused or failed connection since Open, or the connection still being made.
+  std::string Trouble() const override;
 
   QTcpSocket& Socket() { return socket_; }
 
@@ -52,4 +54,8 @@ class TcpPort : public QObject, public ComPort {
   QTcpSocket socket_;
   QByteArray waiting_;  // written while the connection is being made
   std::string name_;  // as given to Open, for the log
+  std::string trouble_;  // why the connection failed or ended since Open
 };
+
+// The words for a socket's failure: "connection refused", "no such host", ...
+std::string SocketTroubleText(QAbstractSocket::SocketError error, const QString& errorString);

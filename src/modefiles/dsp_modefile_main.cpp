@@ -2,9 +2,11 @@
 //   dsp-modefile show FILE              every setting named and worded as the window shows it
 //   dsp-modefile diff A B               the settings in which two files differ
 //   dsp-modefile dump FILE              header codes, one line per value, count and checksum
-//   dsp-modefile check FILE             the verdict only
+//   dsp-modefile check FILE             the verdict, and the values outside their controls' ranges
 //   dsp-modefile pack DUMPFILE OUTFILE  writes a mode file from the dump text
-// Exit status: 0 good, 1 a damaged or unreadable file, 2 a usage error; diff as diff(1) does.
+// Exit status: 0 good, 1 a damaged or unreadable file, 2 a usage error, 3 (check) a good file with
+// values outside their controls' ranges; diff as diff(1) does. Every message starts with the
+// program's name.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -22,10 +24,13 @@ namespace {
 constexpr int Good = 0;
 constexpr int Bad = 1;
 constexpr int Usage = 2;
+constexpr int OutOfRange = 3;
 // diff, as diff(1): the same, different, or a file that cannot be compared.
 constexpr int Same = 0;
 constexpr int Different = 1;
 constexpr int Trouble = 2;
+
+constexpr char Prefix[] = "dsp-modefile: ";
 
 constexpr std::string_view Overview =
     "usage: dsp-modefile COMMAND [ARGS]\n"
@@ -35,11 +40,12 @@ constexpr std::string_view Overview =
     "  show FILE              print every setting as the window shows it: page, row, value and unit\n"
     "  diff A B               print the settings in which two mode files differ\n"
     "  dump FILE              print the header codes, one line per value, the count and the checksum\n"
-    "  check FILE             print only the verdict\n"
+    "  check FILE             print the verdict and the values outside their controls' ranges\n"
     "  pack DUMPFILE OUTFILE  write a mode file from the text that dump prints\n"
     "\n"
     "'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or\n"
-    "unreadable file, 2 a usage error; diff: 0 the same, 1 different, 2 trouble.\n";
+    "unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;\n"
+    "diff: 0 the same, 1 different, 2 trouble.\n";
 
 struct Command {
   std::string_view name;
@@ -48,8 +54,11 @@ struct Command {
   int (*run)(const std::vector<std::string>& args);
 };
 
+// One message on stderr, after the program's name.
+std::ostream& Say() { return std::cerr << Prefix; }
+
 void Complain(const std::string& file, const ModeFileResult& result) {
-  std::cerr << file << ": " << result.message;
+  Say() << file << ": " << result.message;
   if (result.detail != result.message && result.message.find(result.detail) == std::string::npos)
     std::cerr << " (" << result.detail << ")";
   std::cerr << "\n";
@@ -89,11 +98,16 @@ int Dump(const std::vector<std::string>& args) {
 }
 
 int Check(const std::vector<std::string>& args) {
-  const ModeFileResult result = CheckModeFile(args[0]).result;
-  std::cout << (result.ok() ? "good" : "damaged") << "\n";
-  if (result.ok()) return Good;
-  Complain(args[0], result);
-  return Bad;
+  const ModeFileReport report = CheckModeFile(args[0]);
+  if (!report.result.ok()) {
+    std::cout << "damaged\n";
+    Complain(args[0], report.result);
+    return Bad;
+  }
+  const std::vector<ModeValue> outside = ValuesOutOfRange(report.content);
+  std::cout << (outside.empty() ? "good" : "out of range") << "\n";
+  for (const ModeValue& value : outside) Say() << args[0] << ": " << OutOfRangeText(value) << "\n";
+  return outside.empty() ? Good : OutOfRange;
 }
 
 int Pack(const std::vector<std::string>& args) {
@@ -101,12 +115,12 @@ int Pack(const std::vector<std::string>& args) {
   std::string text;
   if (in) text.assign(std::istreambuf_iterator<char>(in), {});
   if (!in && !in.eof()) {
-    std::cerr << args[0] << ": cannot read\n";
+    Say() << args[0] << ": cannot read\n";
     return Bad;
   }
   const ModeDumpParse parse = ParseModeDump(text);
   if (!parse.ok) {
-    std::cerr << args[0] << ": " << parse.error << "\n";
+    Say() << args[0] << ": " << parse.error << "\n";
     return Bad;
   }
   // Only files the panel accepts are written.
@@ -118,7 +132,7 @@ int Pack(const std::vector<std::string>& args) {
   }
   const ModeFileResult written = WriteModeFile(args[1], bytes);
   if (written.ok()) return Good;
-  std::cerr << written.detail << "\n";
+  Say() << written.detail << "\n";
   return Bad;
 }
 
@@ -130,7 +144,10 @@ constexpr Command Commands[] = {
      "caption or the band and field, and the value with its unit, for example\n"
      "  SUB output, Limit Level, -14 dBu\n"
      "  Music, band 3, frequency, 250.0 Hz\n"
-     "Exit status 0 for a good file; 1 for a damaged one, with the reason on stderr.\n",
+     "A value outside the range of its control shows as its number, marked:\n"
+     "  Music, band 3, frequency, 65304 (outside 0 to 361)\n"
+     "Exit status 0 for a good file (marked values or not); 1 for a damaged one, with the reason\n"
+     "on stderr.\n",
      Show},
     {"diff", 2,
      "usage: dsp-modefile diff A B\n"
@@ -151,8 +168,11 @@ constexpr Command Commands[] = {
      Dump},
     {"check", 1,
      "usage: dsp-modefile check FILE\n"
-     "Prints \"good\" or \"damaged\"; the reason for a damaged file goes to stderr.\n"
-     "Exit status 0 for a good file, 1 for a damaged one.\n",
+     "Prints \"good\", \"damaged\" or \"out of range\". The reason for a damaged file goes to\n"
+     "stderr; so does each value that lies outside the range of its control, one a line:\n"
+     "  dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361\n"
+     "Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside\n"
+     "their ranges (the panel refuses to restore it without --force).\n",
      Check},
     {"pack", 2,
      "usage: dsp-modefile pack DUMPFILE OUTFILE\n"
@@ -182,11 +202,17 @@ int main(int argc, char** argv) {
       return Good;
     }
     if (static_cast<int>(rest.size()) != command.arguments) {
-      std::cerr << command.help;
+      Say() << command.name << " takes " << command.arguments << (command.arguments == 1 ? " argument" : " arguments")
+            << ", not " << rest.size() << "\n"
+            << command.help;
       return Usage;
     }
     return command.run(rest);
   }
+  if (args.empty())
+    Say() << "no command given\n";
+  else
+    Say() << "unknown command '" << args[0] << "'\n";
   std::cerr << Overview;
   return Usage;
 }

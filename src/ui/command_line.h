@@ -1,11 +1,15 @@
 #pragma once
 // The program's few options: the ports to try (--port, repeatable), the built-in virtual device
 // (--demo), and the runs without a window: --backup FILE saves the device's set as a mode file,
-// --restore FILE puts a mode file's set on the device. --log FILE copies the diagnostic log to a
-// file, in window and headless runs alike. --help and --version print and end the program.
+// --restore FILE puts a mode file's set on the device (--force: even with values outside their
+// controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
+// alike. --help and --version print and end the program.
 
 #include <QString>
 #include <QStringList>
+
+// Every line the program writes to the terminal starts with this.
+inline constexpr char MessagePrefix[] = "dsp-panel: ";
 
 struct CommandLine {
   QStringList ports;  // when given, the port list holds exactly these, in this order
@@ -13,15 +17,17 @@ struct CommandLine {
   QString backup;   // the mode file to write; empty: no backup
   QString restore;  // the mode file to put on the device; empty: no restore
   QString logFile;  // the file every diagnostic log line is appended to; empty: none
+  bool force = false;  // restore a file even with values outside their controls' ranges
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };
 
 // Whether the arguments ask for nothing that needs a window (--help, --version, --backup,
-// --restore): read before any application object exists, to choose which kind to create, so these
-// work without a display. Mistakes are left to ParseCommandLine.
+// --restore) or hold a mistake, which is reported without one: read before any application object
+// exists, to choose which kind to create, so these work without a display. Options of Qt's own
+// window layer (-platform, -style, ...) are left to it.
 bool NeedsNoWindow(const QStringList& arguments);
 
-// Parses the application's arguments (the Qt options taken out); --help, --version, unknown options
-// and contradictory ones exit the program.
+// Parses the application's arguments (the Qt options taken out); --help and --version print and end
+// the program, a mistake is reported and ends it with the status for wrong options.
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -12,12 +12,18 @@ QString SimulatorPath() {
   return QStringLiteral(DSP_DEVICE_SIM_PATH);
 }
 
+// The simulator ends within a few milliseconds of SIGTERM. One that does not (stopped, or starved of
+// the processor) is killed rather than waited for: closing the window must not wait on it.
+constexpr int SimulatorStopMs = 100;
+
 }  // namespace
 
 DemoDevice::~DemoDevice() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.terminate();
-  if (!process_.waitForFinished(2000)) process_.kill();
+  if (process_.waitForFinished(SimulatorStopMs)) return;
+  process_.kill();  // takes effect at once, whatever the simulator is doing
+  process_.waitForFinished(SimulatorStopMs);
 }
 
 QString DemoDevice::Start() {

@@ -29,7 +29,25 @@ constexpr std::size_t DisagreementLines = 20;
 void Say(const std::string& text) {
   std::string line;
   for (const char c : text) line += c == '\n' ? std::string("; ") : std::string(1, c);
-  std::fprintf(stderr, "dsp-panel: %s\n", line.c_str());
+  std::fprintf(stderr, "%s%s\n", MessagePrefix, line.c_str());
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+// What a run without a window says when the session's status text changes; nothing for the texts
+// that a failure message follows or that a transfer's end repeats.
+std::string ProgressWords(const std::string& label) {
+  const SessionState& s = sessionState;
+  if (label == "Equipment search...") return s.Ports.empty() ? std::string() : "searching for the device on " + Joined(s.Ports);
+  if (label == "Linking..." && s.PortIndex >= 0 && s.PortIndex < static_cast<int>(s.Ports.size()))
+    return "the device answered on " + s.Ports[static_cast<std::size_t>(s.PortIndex)] + "; downloading its set";
+  if (label == "Download...") return "uploading the file's set";
+  if (label == "Loading...") return "reading the device again";
+  return {};
 }
 
 // The session's host, window and dialogs in one, printing instead of showing. It counts completed
@@ -72,7 +90,7 @@ class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public 
   void ShowLinkTexts() override {
     if (linkTexts.LinkLabel == shownLabel_) return;
     shownLabel_ = linkTexts.LinkLabel;
-    Say(shownLabel_);
+    if (const std::string words = ProgressWords(shownLabel_); !words.empty()) Say(words);
   }
 
   // The session's messages are its failures ("Connect Failure!", "Device Disconnect!"). Nothing
@@ -126,20 +144,24 @@ HeadlessExit Backup(HeadlessLink& link, const std::string& file) {
   return HeadlessExit::Done;
 }
 
-void ReportDisagreement(const std::vector<ModeValue>& differing, const std::string& file) {
-  Say("the device holds other values than " + file + " in " + std::to_string(differing.size()) + " cells");
-  for (std::size_t i = 0; i < differing.size() && i < DisagreementLines; ++i) {
-    const ModeValue& cell = differing[i];
-    const std::int32_t held = paramImage.DeviceTable[static_cast<std::size_t>(cell.channel())]
-                                                    [static_cast<std::size_t>(cell.column())];
-    Say(CellName(cell.address) + ": file " + CellValueText(cell.address, cell.value) + ", device " +
-        CellValueText(cell.address, held));
-  }
-  if (differing.size() > DisagreementLines)
-    Say("and " + std::to_string(differing.size() - DisagreementLines) + " more cells");
+// Lists cells one a line up to DisagreementLines, then counts the rest.
+template <typename Cells, typename Line>
+void SayCells(const Cells& cells, Line line) {
+  for (std::size_t i = 0; i < cells.size() && i < DisagreementLines; ++i) Say(line(cells[i]));
+  if (cells.size() > DisagreementLines) Say("and " + std::to_string(cells.size() - DisagreementLines) + " more cells");
 }
 
-HeadlessExit Restore(HeadlessLink& link, const std::string& file) {
+void ReportDisagreement(const std::vector<ModeValue>& differing, const std::string& file) {
+  Say("the device holds other values than " + file + " in " + std::to_string(differing.size()) + " cells");
+  SayCells(differing, [](const ModeValue& cell) {
+    const std::int32_t held = paramImage.DeviceTable[static_cast<std::size_t>(cell.channel())]
+                                                    [static_cast<std::size_t>(cell.column())];
+    return CellName(cell.address) + ": file " + CellValueText(cell.address, cell.value) + ", device " +
+           CellValueText(cell.address, held);
+  });
+}
+
+HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
   const ModeFileLines lines = ReadModeFile(file);
   ModeFileReport report;
   report.result = lines.result;
@@ -148,7 +170,16 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file) {
     Say(FileFailure(file, report.result));
     return HeadlessExit::DamagedFile;
   }
-  Say(file + ": " + std::to_string(report.content.values.size()) + " values, good");
+  // The device may take values the panel does not know, so --force lets such a file through.
+  const std::vector<ModeValue> outside = ValuesOutOfRange(report.content);
+  if (!outside.empty()) {
+    Say(file + ": " + std::to_string(outside.size()) + " values outside the ranges of their controls" +
+        (force ? ", restored all the same (--force)" : "; the device is left alone (--force restores it all the same)"));
+    SayCells(outside, OutOfRangeText);
+    if (!force) return HeadlessExit::OutOfRange;
+  } else {
+    Say(file + ": " + std::to_string(report.content.values.size()) + " values, good");
+  }
   LinkConnect();
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
   ApplyModeLines(lines.lines);
@@ -173,5 +204,5 @@ HeadlessExit RunHeadless(const CommandLine& options) {
   for (const QString& port : options.ports) ports.push_back(port.toStdString());
   HeadlessLink link(std::move(ports));
   if (!options.backup.isEmpty()) return Backup(link, options.backup.toStdString());
-  return Restore(link, options.restore.toStdString());
+  return Restore(link, options.restore.toStdString(), options.force);
 }

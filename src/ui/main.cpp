@@ -33,7 +33,8 @@ void StartLogCopy(const CommandLine& options) {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(DSP_PANEL_VERSION));
-  // Help, version, backup and restore run on a plain application object, without any display.
+  // Help, version, backup, restore and a mistaken command line run on a plain application object,
+  // without any display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (NeedsNoWindow(arguments)) {
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
   for (const QString& port : options.ports) ports.push_back(port.toStdString());
   if (options.demo) {
     const QString port = demo.Start();
-    if (port.isEmpty()) qWarning("The built-in virtual device did not start.");
+    if (port.isEmpty()) std::fprintf(stderr, "%sthe built-in virtual device did not start\n", MessagePrefix);
     ports = {port.toStdString()};
   }
 

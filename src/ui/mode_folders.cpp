@@ -1,5 +1,9 @@
 #include "mode_folders.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -8,6 +12,14 @@ ModeFolders modeFolders;
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where installed programs live.
+const fs::path SystemPlaces[] = {"/usr", "/opt"};
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
+}
 
 void SetBelow(const fs::path& folder) {
   modeFolders.ModeRoot = folder / "Mode";
@@ -28,10 +40,30 @@ bool MakeWritable() {
 
 }  // namespace
 
+ProgramFolderFacts InspectProgramFolder(const fs::path& programFolder) {
+  std::error_code error;
+  fs::path folder = fs::weakly_canonical(programFolder, error);
+  if (error) folder = programFolder;
+  ProgramFolderFacts facts;
+  struct stat info {};
+  facts.ownedByUser = stat(folder.c_str(), &info) == 0 && info.st_uid == geteuid();
+  facts.systemPlace = std::any_of(std::begin(SystemPlaces), std::end(SystemPlaces),
+                                  [&folder](const fs::path& place) { return IsWithin(folder, place); });
+  return facts;
+}
+
+bool KeepsModeFilesBesideProgram(const ProgramFolderFacts& facts) { return facts.ownedByUser && !facts.systemPlace; }
+
 void MakeModeFolders(const fs::path& programFolder, const fs::path& userDataFolder) {
-  SetBelow(programFolder);
-  if (MakeWritable() || userDataFolder.empty()) return;
-  SetBelow(userDataFolder);
-  if (MakeWritable()) return;
-  SetBelow(programFolder);
+  const bool beside = KeepsModeFilesBesideProgram(InspectProgramFolder(programFolder));
+  if (beside) {
+    SetBelow(programFolder);
+    if (MakeWritable()) return;
+  }
+  if (!userDataFolder.empty()) {
+    SetBelow(userDataFolder);
+    if (MakeWritable()) return;
+  }
+  // Made nowhere: the first choice stays, and saving into it says why.
+  SetBelow(beside || userDataFolder.empty() ? programFolder : userDataFolder);
 }

@@ -15,9 +15,22 @@ struct ModeFolders {
 
 extern ModeFolders modeFolders;
 
-// Sets both folders below the program's folder and creates those that do not exist yet. A program
-// installed where its user cannot write keeps its mode files below the user's data folder instead:
-// when the folder beside the program cannot be made or written, the same two folders are made
-// there. A folder that cannot be made at all is not reported: saving into it fails later with its
-// own message.
+// What decides where a program keeps its mode files: whether it was installed or unpacked into a
+// folder of the user's own.
+struct ProgramFolderFacts {
+  bool ownedByUser = false;  // the running user owns the program's folder
+  bool systemPlace = false;  // the folder lies under /usr (with /usr/local) or /opt
+};
+
+// Looks at the program's folder (symbolic links resolved) and at the running user.
+ProgramFolderFacts InspectProgramFolder(const std::filesystem::path& programFolder);
+
+// Only a program unpacked into a folder of the user's own keeps its mode files beside itself; an
+// installed one (under /usr, /usr/local, /opt, or in any folder the user does not own) keeps them
+// in the user's data folder, even when it could write beside itself (run as root, say).
+bool KeepsModeFilesBesideProgram(const ProgramFolderFacts& facts);
+
+// Sets both folders and creates those that do not exist yet: below the program's folder when it
+// keeps them there and that folder can take them, else below the user's data folder. A folder that
+// cannot be made at all is not reported: saving into it fails later with its own message.
 void MakeModeFolders(const std::filesystem::path& programFolder, const std::filesystem::path& userDataFolder);

@@ -134,7 +134,68 @@ std::string BandValue(int role, std::int32_t value) {
   return WithUnit(ValueKindText(std::stoi(DesignOf(field.part).hint), value), value, field.unit);
 }
 
+std::int32_t LastIndex(std::size_t count) { return static_cast<std::int32_t>(count) - 1; }
+
+CellRange RowRange(const PageRow& row) {
+  switch (row.type) {
+    case RowType::Slider: return {0, row.max};
+    case RowType::Choice: return {0, LastIndex(row.items.size())};
+    case RowType::Radio:
+    case RowType::Pair: return {0, LastIndex(row.buttons.size())};
+    case RowType::Toggle: break;
+  }
+  return {0, 1};
+}
+
+// A band's type is one of the mode list's items; the other fields take their edit's kind, the
+// shelving Q the shelving types' shorter range.
+CellRange BandRange(int role) {
+  if (role == 0) return {0, LastIndex(BandModeItems.size())};
+  constexpr int ShelvingType = 1;
+  const int kind = std::stoi(DesignOf(BandFields[static_cast<std::size_t>(role)].part).hint);
+  const std::optional<KindRange> range = ValueKindRange(kind, role == 4 ? ShelvingType : 0);
+  return range ? CellRange{range->low, range->high} : CellRange{};
+}
+
+std::string RangeText(const CellRange& range) {
+  return std::to_string(range.low) + " to " + std::to_string(range.high);
+}
+
 }  // namespace
+
+std::optional<CellRange> CellValueRange(std::int32_t address) {
+  const int channel = address >> 8, column = address & 0xFF;
+  if (!OnTable(channel, column)) return std::nullopt;
+  const std::optional<ShownCell> cell = ShownCellOf(channel, column);
+  if (!cell) return std::nullopt;
+  const CellControl& control = cell->control;
+  switch (control.role) {
+    case CellControl::Role::Row: return RowRange(*control.row);
+    case CellControl::Role::Phase:
+    case CellControl::Role::Toggle: return CellRange{0, 1};
+    case CellControl::Role::BandField: return BandRange(control.bandRole);
+  }
+  return std::nullopt;
+}
+
+std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content) {
+  // A later line for the same cell wins, as when the file is loaded: only that one is judged.
+  std::map<std::int32_t, std::size_t> lastLine;
+  for (std::size_t i = 0; i < content.values.size(); ++i) lastLine[content.values[i].address] = i;
+  std::vector<ModeValue> outside;
+  for (std::size_t i = 0; i < content.values.size(); ++i) {
+    const ModeValue& value = content.values[i];
+    const std::optional<CellRange> range = CellValueRange(value.address);
+    if (lastLine[value.address] == i && range && !range->Holds(value.value)) outside.push_back(value);
+  }
+  return outside;
+}
+
+std::string OutOfRangeText(const ModeValue& value) {
+  const std::optional<CellRange> range = CellValueRange(value.address);
+  return CellName(value.address) + ", " + std::to_string(value.value) + " outside " +
+         (range ? RangeText(*range) : std::string("its range"));
+}
 
 std::string CellName(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
@@ -165,8 +226,13 @@ std::string CellValueText(std::int32_t address, std::int32_t value) {
 
 std::vector<std::string> SettingsSheet(const ModeFileContent& content) {
   std::vector<std::string> lines;
-  for (const ModeValue& value : content.values)
-    lines.push_back(CellName(value.address) + ", " + CellValueText(value.address, value.value));
+  for (const ModeValue& value : content.values) {
+    const std::optional<CellRange> range = CellValueRange(value.address);
+    const std::string text = !range || range->Holds(value.value)
+                                 ? CellValueText(value.address, value.value)
+                                 : std::to_string(value.value) + " (outside " + RangeText(*range) + ")";
+    lines.push_back(CellName(value.address) + ", " + text);
+  }
   return lines;
 }
 

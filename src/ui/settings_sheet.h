@@ -9,6 +9,7 @@
 // window would show. Plain C++: no Qt here.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,23 @@ std::string CellName(std::int32_t address);
 // no text of the control fits is shown as its number.
 std::string CellValueText(std::int32_t address, std::int32_t value);
 
-// One line per value line of the file, in file order: name, a comma, the value.
+// The values the control showing a cell offers, low and high included; none for a cell that no
+// control shows (the panel cannot judge it).
+struct CellRange {
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+  bool Holds(std::int32_t value) const { return value >= low && value <= high; }
+};
+std::optional<CellRange> CellValueRange(std::int32_t address);
+
+// The value lines whose values lie outside their cells' ranges, in file order.
+std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content);
+
+// A value outside its range, for a list of them: "Music, band 3, frequency, 65304 outside 0 to 361".
+std::string OutOfRangeText(const ModeValue& value);
+
+// One line per value line of the file, in file order: name, a comma, the value. A value outside its
+// cell's range shows as its number, marked: "Music, band 3, frequency, 65304 (outside 0 to 361)".
 std::vector<std::string> SettingsSheet(const ModeFileContent& content);
 
 // The cells whose values differ, in the order of their addresses: name, a comma, the value in

@@ -2,6 +2,8 @@
 
 #include "sim_options.h"
 
+#include "device_memory.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,22 @@ TEST(SimOptions, TakesEveryOption) {
   }
 }
 
+TEST(SimOptions, PasswordsOverTheFactorysAndOnlyWhenGiven) {
+  SimOptions options;
+  ASSERT_FALSE(ParseSimOptions({"--system-password", "246810", "--lock-password", "0042"}, options));
+  DeviceMemory memory = FactoryMemory();
+  ApplyPasswordOptions(options, memory);
+  EXPECT_EQ(memory.systemPassword, "246810");
+  EXPECT_EQ(memory.keyLockPassword, "0042");
+
+  SimOptions none;
+  ASSERT_FALSE(ParseSimOptions({"--lock-password", "9999"}, none));
+  DeviceMemory factory = FactoryMemory();
+  ApplyPasswordOptions(none, factory);
+  EXPECT_EQ(factory.systemPassword, "888888");
+  EXPECT_EQ(factory.keyLockPassword, "9999");
+}
+
 TEST(SimOptions, RefusesMistakesWithAReason) {
   const struct {
     std::vector<std::string> args;
@@ -59,6 +77,10 @@ TEST(SimOptions, RefusesMistakesWithAReason) {
       {{"--tcp", "65536"}, "--tcp: not a port number from 0 to 65535: 65536"},
       {{"--tcp", "http"}, "--tcp: not a port number from 0 to 65535: http"},
       {{"--tcp", "0", "--link", "/tmp/l"}, "--link: names a terminal, not a TCP port"},
+      {{"--system-password", "12345"}, "--system-password: not 6 digits: 12345"},
+      {{"--system-password", "12345a"}, "--system-password: not 6 digits: 12345a"},
+      {{"--lock-password", "12345"}, "--lock-password: not 4 digits: 12345"},
+      {{"--lock-password"}, "--lock-password: missing value"},
   };
   for (const auto& c : cases) {
     SimOptions options;
@@ -70,7 +92,8 @@ TEST(SimOptions, UsageNamesEveryOption) {
   const std::string usage = SimUsage();
   for (const char* name : {"--link PATH", "--tcp PORT", "--state FILE", "--pace", "--no-pace", "--silent-after MS", "--cut-after N",
                            "--silent-for MS", "--delay MS",
-                           "--drop-ack-every N", "--corrupt-every N", "--noise N", "--help"})
+                           "--drop-ack-every N", "--corrupt-every N", "--noise N", "--system-password DIGITS",
+                           "--lock-password DIGITS", "--help"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

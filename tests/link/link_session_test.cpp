@@ -70,7 +70,7 @@ TEST_F(LinkSessionTest, NoPortFailsOnTheFirstScanTick) {
   EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
   EXPECT_TRUE(host.dialogVisible);
   Timer1Timer();
-  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!"));
+  EXPECT_THAT(Messages(), ElementsAre(std::string("Connect Failure!\n") + NoSerialPortText));
   EXPECT_EQ(linkTexts.LinkLabel, "Device Disconnect");
   EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
   EXPECT_FALSE(host.connectShown);
@@ -95,14 +95,24 @@ TEST_F(LinkSessionTest, ScanFindsTheDeviceOnTheSecondOfThreePorts) {
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
 }
 
-TEST_F(LinkSessionTest, ExhaustedScanNamesEveryRefusedPort) {
-  host.ports = {"COM1", "COM2"};
+TEST_F(LinkSessionTest, ExhaustedScanNamesEveryPortTriedAndWhyItFailed) {
+  host.ports = {"COM1", "COM2", "COM3"};
   port.refuse = {"COM2"};
   LinkConnect();
-  Ticks(Timer1Timer, 3);
+  Timer1Timer();
+  Timer1Timer();
+  port.trouble = "connection refused";  // COM3 opens, then its connection fails
+  Ticks(Timer1Timer, 2);
   EXPECT_TRUE(shown.shown.empty());
   Timer1Timer();
-  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM2: in use by another program"));
+  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: no answer in 1 s\nCOM2: in use by another program\n"
+                                      "COM3: connection refused"));
+  // The next scan starts afresh.
+  port.trouble.clear();
+  host.ports = {"COM1"};
+  LinkConnect();
+  Ticks(Timer1Timer, 3);
+  EXPECT_EQ(Messages().back(), "Connect Failure!\nCOM1: no answer in 1 s");
 }
 
 TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
@@ -175,7 +185,7 @@ TEST_F(LinkSessionTest, SilentDeviceAfterHelloFailsTheTransfer) {
   Ticks(Timer2Timer, 99);
   EXPECT_TRUE(shown.shown.empty());
   Timer2Timer();  // about 10 s later: the transfer fails
-  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!"));
+  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
   EXPECT_FALSE(sessionState.Timer2On);
 }
 

@@ -63,8 +63,30 @@ TEST_F(DspModefileTest, DumpPrintsHeadersValuesCountAndChecksum) {
             std::string::npos);
   EXPECT_EQ(dump.out.substr(dump.out.size() - 7), " valid\n");
   const Outcome check = Program("check " + Path("in.Nddt"));
-  EXPECT_EQ(check.status, 0);
-  EXPECT_EQ(check.out, "good\n");
+  EXPECT_EQ(check.status, 3) << "sound as a file, but most of its values lie outside their controls' ranges";
+  EXPECT_EQ(check.out, "out of range\n");
+}
+
+// A file may be sound and still hold values no control offers: check lists them with a status of
+// its own, show marks them, and a later line for a cell is the one judged, as loading would.
+TEST_F(DspModefileTest, CheckAndShowJudgeEachValueAgainstItsControlsRange) {
+  const ModeFileContent content{ModeModelCode, ModeSecondCode,
+                                {{0x000F, 65304}, {0x0616, 6}, {0x0004, 3}, {0x0004, 2}}};
+  WriteBytes(folder / "odd.Nddt", EncodeModeFile(content));
+  const Outcome check = Program("check " + Path("odd.Nddt"));
+  EXPECT_EQ(check.status, 3);
+  EXPECT_EQ(check.out, "out of range\n");
+  EXPECT_EQ(check.err, "dsp-modefile: " + (folder / "odd.Nddt").string() +
+                           ": Music, band 3, frequency, 65304 outside 0 to 361\n");
+  const Outcome show = Program("show " + Path("odd.Nddt"));
+  EXPECT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(show.out,
+            "Music, band 3, frequency, 65304 (outside 0 to 361)\n"
+            "SUB output, Limit Level, -14 dBu\n"
+            "Music, band 1, type, 3 (outside 0 to 2)\n"
+            "Music, band 1, type, HSEQ\n");
+  EXPECT_NE(Program("--help").out.find("3 (check) values outside their controls' ranges"), std::string::npos);
+  EXPECT_NE(Program("check --help").out.find("3 for a good file with values outside"), std::string::npos);
 }
 
 TEST_F(DspModefileTest, DamagedFilesFailWithTheReason) {
@@ -176,12 +198,27 @@ TEST_F(DspModefileTest, UsageAndHelp) {
     EXPECT_EQ(run.status, 0) << args;
     EXPECT_EQ(run.out.rfind("usage: dsp-modefile", 0), 0u) << args;
   }
-  for (const char* args : {"", "frobnicate x", "show", "diff a", "dump", "dump a b", "check", "pack one", "pack a b c",
-                           "--version"}) {
-    const Outcome run = Program(args);
-    EXPECT_EQ(run.status, 2) << args;
-    EXPECT_EQ(run.out, "") << args;
-    EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
+  const struct {
+    const char* args;
+    const char* says;
+  } mistakes[] = {
+      {"", "dsp-modefile: no command given\n"},
+      {"frobnicate x", "dsp-modefile: unknown command 'frobnicate'\n"},
+      {"--version", "dsp-modefile: unknown command '--version'\n"},
+      {"show", "dsp-modefile: show takes 1 argument, not 0\n"},
+      {"diff a", "dsp-modefile: diff takes 2 arguments, not 1\n"},
+      {"dump", "dsp-modefile: dump takes 1 argument"},
+      {"dump a b", "dsp-modefile: dump takes 1 argument, not 2\n"},
+      {"check", "dsp-modefile: check takes 1 argument"},
+      {"pack one", "dsp-modefile: pack takes 2 arguments"},
+      {"pack a b c", "dsp-modefile: pack takes 2 arguments, not 3\n"},
+  };
+  for (const auto& m : mistakes) {
+    const Outcome run = Program(m.args);
+    EXPECT_EQ(run.status, 2) << m.args;
+    EXPECT_EQ(run.out, "") << m.args;
+    EXPECT_EQ(run.err.rfind(m.says, 0), 0u) << m.args << ": " << run.err;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << m.args;
   }
 }
 

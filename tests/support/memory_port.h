@@ -18,6 +18,7 @@ class MemoryPort : public ComPort {
   bool Write(const std::uint8_t* data, std::size_t size) override;
   std::size_t BytesAvailable() const override { return incoming_.size(); }
   std::size_t Read(std::uint8_t* out, std::size_t max) override;
+  std::string Trouble() const override { return trouble; }
 
   // Queues bytes as arrived and raises the received-bytes callback once.
   void Feed(std::span<const std::uint8_t> bytes);
@@ -25,6 +26,7 @@ class MemoryPort : public ComPort {
 
   std::string name;                             // the name given to the last Open
   std::vector<std::string> refuse;              // names whose Open fails
+  std::string trouble;                          // what Trouble reports
   std::vector<std::vector<std::uint8_t>> writes;  // every successful Write, in order
 
  private:

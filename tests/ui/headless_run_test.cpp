@@ -17,7 +17,19 @@
 namespace {
 
 // The exit statuses the program documents.
-constexpr int Done = 0, Usage = 1, NoDevice = 2, DamagedFile = 3, DeviceDisagrees = 4, FileNotWritten = 5;
+constexpr int Done = 0, Usage = 1, NoDevice = 2, DamagedFile = 3, DeviceDisagrees = 4, FileNotWritten = 5,
+              OutOfRange = 6;
+
+// Every line the program writes starts with its name.
+void ExpectOneVoice(const std::string& err) {
+  std::size_t start = 0;
+  while (start < err.size()) {
+    const std::size_t end = err.find('\n', start);
+    EXPECT_EQ(err.compare(start, 11, "dsp-panel: "), 0) << err.substr(start, end - start);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
 
 struct Outcome {
   int status = -1;
@@ -52,7 +64,10 @@ TEST_F(HeadlessRunTest, BacksUpAndRestoresAChangedSetOverAPseudoTerminal) {
   ASSERT_FALSE(sim.Path().empty());
   const Outcome backup = Panel("--backup " + File("before.Nddt") + Port(sim));
   ASSERT_EQ(backup.status, Done) << backup.err;
-  EXPECT_NE(backup.err.find("dsp-panel: Device is Connected\n"), std::string::npos) << backup.err;
+  EXPECT_NE(backup.err.find("dsp-panel: the device answered on " + sim.Path() + "; downloading its set\n"),
+            std::string::npos)
+      << backup.err;
+  ExpectOneVoice(backup.err);
   EXPECT_NE(backup.err.find("dsp-panel: saved 513 values to "), std::string::npos) << backup.err;
   ModeFileContent content = Content("before.Nddt");
   ASSERT_EQ(content.values.size(), 513u);
@@ -60,17 +75,22 @@ TEST_F(HeadlessRunTest, BacksUpAndRestoresAChangedSetOverAPseudoTerminal) {
 
   // Two changed cells, one in each bank of the Music page: the restore reads them back.
   content.values[5].value += 3;
-  content.values[60].value = 150;
+  content.values[60].value = 20;  // Disco band 1 shelving Q, within its 0 to 28
   WriteBytes(folder / "changed.Nddt", EncodeModeFile(content));
   const Outcome restore = Panel("--restore " + File("changed.Nddt") + Port(sim));
   ASSERT_EQ(restore.status, Done) << restore.err;
-  for (const char* line : {"dsp-panel: Download...\n", "dsp-panel: Loading...\n", "the device holds every value of "})
+  for (const char* line : {"dsp-panel: uploading the file's set\n", "dsp-panel: reading the device again\n",
+                           "the device holds every value of "})
     EXPECT_NE(restore.err.find(line), std::string::npos) << line << " in " << restore.err;
+  EXPECT_EQ(restore.err.find("Download..."), std::string::npos) << restore.err;
+  ExpectOneVoice(restore.err);
 }
 
 TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
   SimProcess sim({"--no-pace"});
   ASSERT_FALSE(sim.Path().empty());
+  SimProcess silent({"--no-pace", "--silent-after", "0"});
+  ASSERT_FALSE(silent.Path().empty());
   DeviceTableCells table{};
   ModeFileContent content = ModeFileContentOf(table);
   WriteBytes(folder / "good.Nddt", EncodeModeFile(content));
@@ -84,13 +104,20 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
   const struct {
     std::string arguments;
     int status;
-    const char* says;
+    std::string says;
   } cases[] = {
-      {"--restore " + File("too-big.Nddt") + Port(sim), DeviceDisagrees, "Music, band 1, Q: file 128.00, device "},
+      {"--restore " + File("too-big.Nddt") + Port(sim), OutOfRange, "Music, band 1, Q, 70000 outside 0 to 100"},
+      {"--restore " + File("too-big.Nddt") + " --force" + Port(sim), DeviceDisagrees,
+       "Music, band 1, Q: file 128.00, device "},
       {"--restore " + File("damaged.Nddt") + Port(sim), DamagedFile, "数据文件损坏!"},
       {"--restore " + File("missing.Nddt") + Port(sim), DamagedFile, "文件不存在"},
-      {"--backup " + File("x.Nddt") + " --port /dev/no-such-device", NoDevice, "Connect Failure!"},
-      {"--restore " + File("good.Nddt") + " --port tcp://127.0.0.1", NoDevice, "tcp://HOST:PORT"},
+      {"--backup " + File("x.Nddt") + " --port /dev/no-such-device", NoDevice,
+       "Connect Failure!; /dev/no-such-device: the device file /dev/no-such-device does not exist"},
+      {"--backup " + File("x.Nddt") + Port(silent), NoDevice, "Connect Failure!; " + silent.Path() + ": no answer in 1 s"},
+      {"--backup " + File("x.Nddt") + " --port tcp://127.0.0.1:1", NoDevice, "tcp://127.0.0.1:1: connection refused"},
+      {"--backup " + File("x.Nddt") + " --port tcp://no-such-host.invalid:4001", NoDevice,
+       "tcp://no-such-host.invalid:4001: no such host"},
+      {"--restore " + File("good.Nddt") + " --port tcp://127.0.0.1", Usage, "tcp://HOST:PORT"},
       {"--backup " + File("no-folder/x.Nddt") + Port(sim), FileNotWritten, "no-folder does not exist"},
       {"--backup " + File("x.Nddt") + " --restore " + File("good.Nddt"), Usage, "exclude each other"},
       {"--backup " + File("x.Nddt") + " --demo", Usage, "--demo"},
@@ -102,6 +129,7 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
     const Outcome run = Panel(c.arguments);
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    ExpectOneVoice(run.err);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "x.Nddt"));
 }
@@ -120,11 +148,40 @@ TEST_F(HeadlessRunTest, LogOptionAppendsTheDiagnosticLogWithTimeStamps) {
   EXPECT_TRUE(std::regex_search(log, bodyLine)) << log.substr(0, 400);
 }
 
+// Without any display, a command line that is wrong in any way says why and ends with 1, whether
+// or not it asked for a window: nothing reaches the window system.
+TEST_F(HeadlessRunTest, AMistakenCommandLineSaysWhyWithoutADisplay) {
+  const struct {
+    std::string arguments;
+    const char* says;
+  } cases[] = {
+      {"--bakup " + File("x.Nddt") + " --port P", "Unknown option 'bakup'"},
+      {"--port", "Missing value after '--port'"},
+      {"--frobnicate", "Unknown option 'frobnicate'"},
+      {"--port tcp://rack-7", "--port tcp://rack-7: not a network address of the form tcp://HOST:PORT"},
+      {"--demo stray", "unexpected argument 'stray'"},
+      {"--force --port P", "--force goes with --restore only"},
+      {"-platform offscreen --frobnicate", "dsp-panel: Unknown option 'frobnicate'."},  // Qt's own are no mistake
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome run = Panel(c.arguments);
+    EXPECT_EQ(run.status, Usage) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    ExpectOneVoice(run.err);
+  }
+}
+
 TEST_F(HeadlessRunTest, VersionPrintsWithoutADisplay) {
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '") + DSP_PANEL_PROGRAM +
                               "' --version >'" + (folder / "out").string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
   EXPECT_NE(ReadBytes(folder / "out").find("1.1.6"), std::string::npos);
+  // An option of Qt's window layer, with its value, is left to it and is no mistake.
+  const std::string withQtOption = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '") +
+                                   DSP_PANEL_PROGRAM + "' -platform offscreen --version >'" +
+                                   (folder / "out").string() + "' 2>&1";
+  EXPECT_EQ(std::system(withQtOption.c_str()), 0) << ReadBytes(folder / "out");
 }
 
 }  // namespace

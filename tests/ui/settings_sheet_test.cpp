@@ -3,6 +3,8 @@
 
 #include "settings_sheet.h"
 
+#include "device_memory.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,7 +37,7 @@ TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
       {0x0608, 1, "SUB output, HPF Mode, Butterworth 24dB"},
       {0x0814, 25, "SUR  output, Limit Level, 5 dBu"},
       {0x006A, 7, "Music, column 106, 7"},     // the spare column past both banks
-      {0x0004, 7, "Music, band 1, type, 7"},   // no item for it: the number
+      {0x0004, 7, "Music, band 1, type, 7 (outside 0 to 2)"},  // no item for it: the number, marked
       {0x0A00, 3, "channel 10, column 0, 3"},  // outside the file's channels
   };
   for (const Named& c : cases) {
@@ -44,6 +46,58 @@ TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
     ASSERT_EQ(sheet.size(), 1u);
     EXPECT_EQ(sheet[0], c.line);
   }
+}
+
+// Each cell's range is its control's: a slider's length, a list's items, a radio group's or a pair's
+// buttons, on/off, a band field's kind (the shelving Q stops at 28).
+TEST(SettingsSheetTest, EachCellTakesTheRangeOfItsControl) {
+  const struct {
+    std::int32_t address;
+    std::optional<CellRange> range;
+  } cases[] = {
+      {0x000F, CellRange{0, 361}},  // Music band 3 frequency
+      {0x000B, CellRange{0, 180}},  // band gain
+      {0x0004, CellRange{0, 2}},    // band type
+      {0x0522, CellRange{0, 28}},   // Main band 1 shelving Q
+      {0x0521, CellRange{0, 100}},  // Main band 1 Q
+      {0x0616, CellRange{0, 34}},   // SUB limit level
+      {0x0608, CellRange{0, 4}},    // SUB HPF mode list: five items
+      {0x0001, CellRange{0, 1}},    // Sing/Disco pair
+      {0x0502, CellRange{0, 1}},    // phase
+      {0x051A, CellRange{0, 1}},    // mute toggle
+      {0x006A, std::nullopt},       // the spare column: no control judges it
+      {0x0A00, std::nullopt},       // outside the file's channels
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CellName(c.address));
+    const std::optional<CellRange> range = CellValueRange(c.address);
+    ASSERT_EQ(range.has_value(), c.range.has_value());
+    if (range) {
+      EXPECT_EQ(std::pair(range->low, range->high), std::pair(c.range->low, c.range->high));
+    }
+  }
+}
+
+TEST(SettingsSheetTest, ValuesOutsideTheirRangesAreListedByTheValueEachCellEndsWith) {
+  const ModeFileContent content{ModeModelCode, ModeSecondCode,
+                                {{0x000F, 65304}, {0x0616, 6}, {0x0004, 3}, {0x0004, 2}, {0x0010, 181}, {0x006A, 9999}}};
+  std::vector<std::string> texts;
+  for (const ModeValue& value : ValuesOutOfRange(content)) texts.push_back(OutOfRangeText(value));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Music, band 3, frequency, 65304 outside 0 to 361",
+                                             "Music, band 3, gain, 181 outside 0 to 180"}));
+  EXPECT_EQ(SettingsSheet(content)[0], "Music, band 3, frequency, 65304 (outside 0 to 361)");
+}
+
+// The ranges are no tighter than a device holds: the virtual device's factory set fits them all.
+TEST(SettingsSheetTest, AFactoryDevicesSetHoldsNoValueOutsideItsRange) {
+  DeviceTableCells table{};
+  const DeviceMemory memory = FactoryMemory();
+  for (int c = 0; c <= ModeFileLastChannel; ++c)
+    for (std::size_t j = 0; j < memory.rows[static_cast<std::size_t>(c)].size(); ++j)
+      table[static_cast<std::size_t>(c)][j] = memory.rows[static_cast<std::size_t>(c)][j];
+  std::vector<std::string> texts;
+  for (const ModeValue& value : ValuesOutOfRange(ModeFileContentOf(table))) texts.push_back(OutOfRangeText(value));
+  EXPECT_EQ(texts, std::vector<std::string>{});
 }
 
 TEST(SettingsSheetTest, EveryCellOfAFileHasItsOwnName) {
