@@ -103,6 +103,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void RzBmpButton119Click(BmpButton& sender);  // "Upload date to Equipment"
   void ValueListEditor1Click(ValueList& sender);
   void ValueListEditor1KeyPress(ValueList& sender, QChar& key);
+  void PrintSheetButtonClick(BmpButton& sender);  // "Print settings sheet…": the device's current set
 
   // The equaliser graph: its drawing, and the handles dragged with the mouse (graph_handlers.cpp).
   void DrawGrid(int mode);
