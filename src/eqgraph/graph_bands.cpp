@@ -3,6 +3,7 @@
 #include <span>
 
 #include "control_table.h"
+#include "decimal_format.h"
 #include "value_scales.h"
 
 namespace {
@@ -131,4 +132,17 @@ int LoadGraphBands(int band, int channel) {
     byHandle.filter = rule;
   }
   return (bands - 1) + 100 * FilterCount(filters);
+}
+
+void ComputeSlotResponse(int slot) {
+  GraphBand& band = graphState.GraphBands[static_cast<std::size_t>(slot)];
+  BandResponse(band.row, band.code, static_cast<int>(RoundHalfEven(band.frequency)), band.gain, band.q);
+}
+
+void SumSlotResponses(int last, ResponseRow& sum) {
+  sum.fill(0.0f);
+  for (int i = 0; i <= last; ++i) {
+    const ResponseRow& row = graphState.GraphBands[static_cast<std::size_t>(i)].row;
+    for (std::size_t j = 0; j < sum.size(); ++j) sum[j] += row[j];
+  }
 }

@@ -36,3 +36,9 @@ int FilterStepOfValue(const FilterRule& rule, int value);
 // filter slots are loaded every time. Returns (bands - 1) + 100 x filters, or -1 (nothing loaded)
 // for a channel without a graph.
 int LoadGraphBands(int band, int channel);
+
+// Computes a loaded slot's response row from its type, frequency, gain and Q.
+void ComputeSlotResponse(int slot);
+
+// The sum of the response rows of slots 0..last: the curve the graph draws.
+void SumSlotResponses(int last, ResponseRow& sum);

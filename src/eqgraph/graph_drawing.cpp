@@ -19,18 +19,10 @@ const QColor GridBright(0, 200, 0);
 const QColor GridMedium(0, 103, 51);
 const QColor GridDim(0, 18, 9);
 
-constexpr int GainStepsPerLabel = 6;
 constexpr double MediumFrequencyLines[] = {20,   30,   40,   50,   60,   70,   80,   90,   200,  300,  400,  500, 600,
                                            700,  800,  900,  2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 20000};
 constexpr double BrightFrequencyLines[] = {100, 1000, 10000};
 
-struct FrequencyLabel {
-  double frequency;
-  const char* caption;
-};
-constexpr FrequencyLabel FrequencyLabels[FrequencyLabelCount] = {
-    {20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"},  {200, "200Hz"},   {500, "500Hz"},
-    {1000, "1KHz"}, {2000, "2KHz"}, {5000, "5KHz"}, {10000, "10KHz"}, {20000, "20KHz"}};
 constexpr int FirstFrequencyLabelNumber = 11;  // the frequency labels are EQLabelX11 .. EQLabelX20
 
 int PlotWidth() { return graphView.Image1 ? graphView.Image1->width() : 0; }
@@ -48,26 +40,14 @@ void VerticalLine(QPainter& painter, const QColor& colour, int x, int h) {
   painter.drawLine(x, 0, x, h);
 }
 
-// The grid on a new black picture of the plot's size: a line for every whole dB (every third
-// brighter, the ends and 0 dB brightest) and the decade and in-between frequencies.
+// The grid on a new picture of the plot's size.
 QImage GridPicture() {
   const int w = PlotWidth(), h = PlotHeight();
   const qreal ratio = graphView.Image1->devicePixelRatioF();
   QImage picture(QSize(std::max(w, 1), std::max(h, 1)) * ratio, QImage::Format_RGB32);
   picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::black);
   QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  for (int d = static_cast<int>(GraphBottomGain); d <= static_cast<int>(GraphTopGain); ++d) {
-    const bool bright = d == GraphBottomGain || d == 0 || d == GraphTopGain;
-    HorizontalLine(painter, d % 3 != 0 ? GridDim : bright ? GridBright : GridMedium, d, w, h);
-  }
-  VerticalLine(painter, GridBright, 0, h);
-  for (double f : BrightFrequencyLines) VerticalLine(painter, GridBright, RoundToInt(FreqToX(f, w)), h);
-  VerticalLine(painter, GridBright, w - 1, h);
-  for (double f : MediumFrequencyLines) VerticalLine(painter, GridMedium, RoundToInt(FreqToX(f, w)), h);
-  HorizontalLine(painter, GridBright, GraphTopGain, w, h);
-  HorizontalLine(painter, GridBright, GraphBottomGain, w, h);
+  PaintGrid(painter, w, h);
   return picture;
 }
 
@@ -139,35 +119,52 @@ void ShowReadout(int slot) {
   graphView.readoutSlot = slot;
 }
 
-void SumSlots(int last) {
-  ResponseRow& sum = graphView.sum;
-  sum.fill(0.0f);
-  for (int i = 0; i <= last; ++i) {
-    const ResponseRow& row = graphState.GraphBands[static_cast<std::size_t>(i)].row;
-    for (std::size_t j = 0; j < sum.size(); ++j) sum[j] += row[j];
-  }
-}
-
 void DrawCurve() {
   Image* plot = graphView.Image1;
   QPixmap& canvas = plot->Canvas();
   if (canvas.isNull()) return;
   CurvePoints(graphView.sum, PlotWidth(), PlotHeight(), canvas.devicePixelRatio(), graphView.points);
-  QPainterPath path;
-  AppendCurve(path, graphView.points, graphView.segments);
   QPainter painter(&canvas);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  QPen pen(QColor::fromRgba(graphState.CurveColour), CurvePenWidth);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(path);
+  PaintCurve(painter, graphView.points, graphState.CurveColour, graphView.segments);
 }
 
 }  // namespace
 
 void DetachGraph() { graphView = {}; }
+
+void PaintGrid(QPainter& painter, int w, int h) {
+  painter.save();
+  painter.fillRect(QRect(0, 0, std::max(w, 1), std::max(h, 1)), Qt::black);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (int d = static_cast<int>(GraphBottomGain); d <= static_cast<int>(GraphTopGain); ++d) {
+    const bool bright = d == GraphBottomGain || d == 0 || d == GraphTopGain;
+    HorizontalLine(painter, d % 3 != 0 ? GridDim : bright ? GridBright : GridMedium, d, w, h);
+  }
+  VerticalLine(painter, GridBright, 0, h);
+  for (double f : BrightFrequencyLines) VerticalLine(painter, GridBright, RoundToInt(FreqToX(f, w)), h);
+  VerticalLine(painter, GridBright, w - 1, h);
+  for (double f : MediumFrequencyLines) VerticalLine(painter, GridMedium, RoundToInt(FreqToX(f, w)), h);
+  HorizontalLine(painter, GridBright, GraphTopGain, w, h);
+  HorizontalLine(painter, GridBright, GraphBottomGain, w, h);
+  painter.restore();
+}
+
+void PaintCurve(QPainter& painter, std::span<const SplinePoint> points, std::uint32_t colour,
+                std::vector<BezierSegment>& segments) {
+  QPainterPath path;
+  AppendCurve(path, points, segments);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  QPen pen(QColor::fromRgba(colour), CurvePenWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(path);
+  painter.restore();
+}
+
+int GainLabelValue(int label) { return static_cast<int>(GraphBottomGain) + GainStepsPerLabel * label; }
 
 void DrawGrid(int mode) {
   Image* plot = graphView.Image1;
@@ -195,7 +192,7 @@ void PlaceAxisLabels(int mode) {
   const int w = PlotWidth(), h = PlotHeight();
   for (int i = 0; i < GainLabelCount; ++i) {
     Label*& label = graphView.GainLabels[static_cast<std::size_t>(i)];
-    const int gain = static_cast<int>(GraphBottomGain) + GainStepsPerLabel * i;
+    const int gain = GainLabelValue(i);
     if (!label) {
       if (mode != GridCreate) continue;
       label = NewAxisLabel(QStringLiteral("EQLabelY%1").arg(i), QStringLiteral("%1dB").arg(gain));
@@ -205,7 +202,7 @@ void PlaceAxisLabels(int mode) {
   }
   for (int i = 0; i < FrequencyLabelCount; ++i) {
     Label*& label = graphView.FrequencyLabels[static_cast<std::size_t>(i)];
-    const FrequencyLabel& entry = FrequencyLabels[i];
+    const FrequencyLabel& entry = FrequencyAxisLabels[i];
     if (!label) {
       if (mode != GridCreate) continue;
       label = NewAxisLabel(QStringLiteral("EQLabelX%1").arg(FirstFrequencyLabelNumber + i), QString::fromUtf8(entry.caption));
@@ -225,14 +222,14 @@ void DrawGraph(int band, int channel) {
   const int w = PlotWidth(), h = PlotHeight();
   for (int i = 0; i <= graphState.LastGraphSlot; ++i) {
     if (band != AllGraphBands && i != band) continue;
-    GraphBand& slot = graphState.GraphBands[static_cast<std::size_t>(i)];
-    BandResponse(slot.row, slot.code, static_cast<int>(RoundHalfEven(slot.frequency)), slot.gain, slot.q);
+    ComputeSlotResponse(i);
+    const GraphBand& slot = graphState.GraphBands[static_cast<std::size_t>(i)];
     if (Image* handle = HandleOfSlot(i); handle && !graphState.HandleDragging) PlaceHandle(*handle, slot, w, h);
   }
   // A full draw (after a download, say) also brings the read-out's values up to date.
   const int readout = band == AllGraphBands ? graphView.readoutSlot : band;
   if (readout >= 0 && readout <= graphState.LastGraphSlot) ShowReadout(readout);
-  SumSlots(graphState.LastGraphSlot);
+  SumSlotResponses(graphState.LastGraphSlot, graphView.sum);
   DrawCurve();
   graphView.Image1->update();
 }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -15,13 +16,24 @@
 
 class Image;
 class Label;
+class QPainter;
 class QPainterPath;
 class QWidget;
 
 inline constexpr int GainLabelCount = 7;       // -24 dB .. +12 dB in steps of 6
+inline constexpr int GainStepsPerLabel = 6;
 inline constexpr int FrequencyLabelCount = 10;  // 20 Hz .. 20 kHz
 inline constexpr double CurveTension = 0.4;
 inline constexpr double CurvePenWidth = 1.8;
+
+// The frequency axis's labels: where each lies and what it says.
+struct FrequencyLabel {
+  double frequency;
+  const char* caption;
+};
+inline constexpr FrequencyLabel FrequencyAxisLabels[FrequencyLabelCount] = {
+    {20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"},  {200, "200Hz"},   {500, "500Hz"},
+    {1000, "1KHz"}, {2000, "2KHz"}, {5000, "5KHz"}, {10000, "10KHz"}, {20000, "20KHz"}};
 
 // The graph's controls on the window (the window fills them in when it is created) and what the
 // drawing keeps between draws.
@@ -57,6 +69,18 @@ void PlaceAxisLabels(int mode);
 // and shows its read-out. Does nothing while the binding refreshes the panel, for a band past 20 or
 // for a channel without a graph.
 void DrawGraph(int band, int channel);
+
+// The drawing shared by the window's plot and the printed sheet, in plot units (a w x h plot with
+// its top left corner at the painter's origin):
+// the black plot with its grid: a line for every whole dB (every third brighter, the ends and 0 dB
+// brightest) and the decade and in-between frequencies;
+void PaintGrid(QPainter& painter, int w, int h);
+// the summed response as a smooth curve through its points (CurvePoints) in the colour (ARGB).
+void PaintCurve(QPainter& painter, std::span<const SplinePoint> points, std::uint32_t colour,
+                std::vector<BezierSegment>& segments);
+
+// The gain a gain label stands at (label 0 at the bottom).
+int GainLabelValue(int label);
 
 // The path of a cardinal spline through the points.
 void AppendCurve(QPainterPath& path, std::span<const SplinePoint> points, std::vector<BezierSegment>& segments);

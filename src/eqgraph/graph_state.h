@@ -63,3 +63,6 @@ struct GraphState {
 };
 
 extern GraphState graphState;
+
+// The curve's colour for a channel: the inputs' (0..4) and the outputs' colours; MIC B is orange.
+std::uint32_t CurveColourOf(int channel, bool micB);

@@ -4,10 +4,12 @@
 //   dsp-modefile dump FILE              header codes, one line per value, count and checksum
 //   dsp-modefile check FILE             the verdict, and the values outside their controls' ranges
 //   dsp-modefile pack DUMPFILE OUTFILE  writes a mode file from the dump text
+//   dsp-modefile sheet FILE OUT.pdf     the settings sheet to print (a full build only)
 // Exit status: 0 good, 1 a damaged or unreadable file, 2 a usage error, 3 (check) a good file with
 // values outside their controls' ranges; diff as diff(1) does. Every message starts with the
 // program's name.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -18,6 +20,9 @@
 #include "mode_dump.h"
 #include "mode_library.h"
 #include "settings_sheet.h"
+#ifdef DSP_MODEFILE_SHEET
+#include "printed_sheet.h"
+#endif
 
 namespace {
 
@@ -42,6 +47,9 @@ constexpr std::string_view Overview =
     "  dump FILE              print the header codes, one line per value, the count and the checksum\n"
     "  check FILE             print the verdict and the values outside their controls' ranges\n"
     "  pack DUMPFILE OUTFILE  write a mode file from the text that dump prints\n"
+#ifdef DSP_MODEFILE_SHEET
+    "  sheet FILE OUT.pdf     write the settings sheet to print: curves and tables, A4 PDF\n"
+#endif
     "\n"
     "'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or\n"
     "unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;\n"
@@ -136,6 +144,22 @@ int Pack(const std::vector<std::string>& args) {
   return Bad;
 }
 
+#ifdef DSP_MODEFILE_SHEET
+int Sheet(const std::vector<std::string>& args) {
+  const ModeFileReport report = CheckModeFile(args[0]);
+  if (!report.result.ok()) {
+    Complain(args[0], report.result);
+    return Bad;
+  }
+  const std::string failure =
+      WriteSettingsSheetPdf(args[1], {std::filesystem::path(args[0]).filename().string(), "", DSP_PANEL_VERSION,
+                                      TableOfContent(report.content)});
+  if (failure.empty()) return Good;
+  std::cerr << failure << "\n";
+  return Bad;
+}
+#endif
+
 constexpr Command Commands[] = {
     {"show", 1,
      "usage: dsp-modefile show FILE\n"
@@ -182,6 +206,16 @@ constexpr Command Commands[] = {
      "byte for byte. A file the panel would refuse (another model code, a cell outside channels\n"
      "0 to 8) is not written. Exit status 0 when written, 1 otherwise.\n",
      Pack},
+#ifdef DSP_MODEFILE_SHEET
+    {"sheet", 2,
+     "usage: dsp-modefile sheet FILE OUT.pdf\n"
+     "Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a\n"
+     "page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)\n"
+     "with its equaliser curve as the window draws it, the band table, the filters and the other\n"
+     "settings, named and worded as 'show' prints them.\n"
+     "Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).\n",
+     Sheet},
+#endif
 };
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }

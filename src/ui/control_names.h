@@ -55,6 +55,7 @@ inline constexpr char FileEdit[] = "FileEdit";
 inline constexpr char RzBmpButton120[] = "RzBmpButton120";  // "Save date in PC"
 inline constexpr char RzBmpButton119[] = "RzBmpButton119";  // "Upload date to Equipment"
 inline constexpr char ValueListEditor1[] = "ValueListEditor1";
+inline constexpr char PrintSheetButton[] = "PrintSheetButton";  // "Print settings sheet…"
 
 // Beyond the device's own panel: undo and redo of the user's edits, and whether they are on the
 // device.

@@ -15,6 +15,7 @@
 #include "main_form.h"
 #include "message_dialogs.h"
 #include "quit_signals.h"
+#include "sheet_printer.h"
 #include "tform2.h"
 #include "tform3.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
   TForm1 form1;
   MessageDialogs messageDialogs(&form1);
   dialogs = &messageDialogs;
+  DialogSheetPrinter printDialog(&form1);
+  sheetPrinter = &printDialog;
   TForm3 form3;
   TForm2 form2;
   form3.SetStatusDialog(&form2);
@@ -74,5 +77,6 @@ int main(int argc, char* argv[]) {
   form1.show();
   const int result = QApplication::exec();
   dialogs = nullptr;
+  sheetPrinter = nullptr;
   return result;
 }

@@ -105,6 +105,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void ValueListEditor1Click(ValueList& sender);
   void ValueListEditor1SelectCell(ValueList& sender);  // a row chosen by mouse or keyboard
   void ValueListEditor1KeyPress(ValueList& sender, QChar& key);
+  void PrintSheetButtonClick(BmpButton& sender);  // "Print settings sheet…": the device's current set
 
   // The equaliser graph: its drawing, and the handles dragged with the mouse (graph_handlers.cpp).
   void DrawGrid(int mode);

@@ -2,6 +2,7 @@
 // field, and the buttons that save the device's whole set as a mode file and load one back and
 // upload it. The file format and the folder work are the mode library's; this is what the user sees.
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <string>
 #include <system_error>
@@ -16,6 +17,8 @@
 #include "mode_folders.h"
 #include "mode_library.h"
 #include "mode_name.h"
+#include "link_texts.h"
+#include "sheet_printer.h"
 #include "startup_state.h"
 #include "value_list.h"
 
@@ -120,4 +123,11 @@ void TForm1::RzBmpButton119Click(BmpButton&) {
   if (!dialogs || dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
   // The file's set replaces the user's edits: they can no longer be undone.
   if (LoadModeSet(name)) history_.Clear();
+}
+
+// The sheet of the set the panel holds: what the device has, as far as the panel knows it.
+void TForm1::PrintSheetButtonClick(BmpButton&) {
+  if (!sheetPrinter) return;
+  sheetPrinter->Print({"device", linkTexts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
+                       paramImage.DeviceTable});
 }

@@ -32,7 +32,7 @@ const QColor MicBColour(255, 102, 0);
 
 // The curve and the graph's read-out take the colour of the channel on show; MIC B is orange.
 void ShowChannelColours(bool micB, int channel) {
-  graphState.CurveColour = micB ? CurveMicBColour : channel <= 4 ? CurveInputColour : CurveOutputColour;
+  graphState.CurveColour = CurveColourOf(channel, micB);
   if (Label* readout = panelControls.EQlabel) readout->SetFontColor(micB ? MicBColour : ReadoutColour);
 }
 

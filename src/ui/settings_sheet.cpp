@@ -45,6 +45,7 @@ struct CellControl {
   const PageRow* row = nullptr;
   enum class Role { Row, Phase, Toggle, BandField } role = Role::Row;
   int bandRole = 0;
+  int band = -1;
 };
 
 std::string ButtonCaptions(const PageRow& row) {
@@ -75,6 +76,7 @@ std::optional<CellControl> BandControl(int channel, ParamAddress address) {
   CellControl control{"band " + std::to_string(band + 1) + ", " + BandFields[static_cast<std::size_t>(role)].name};
   control.role = CellControl::Role::BandField;
   control.bandRole = role;
+  control.band = band;
   return control;
 }
 
@@ -197,16 +199,28 @@ std::string OutOfRangeText(const ModeValue& value) {
          (range ? RangeText(*range) : std::string("its range"));
 }
 
-std::string CellName(std::int32_t address) {
+CellNameParts NameParts(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
-  if (!OnTable(channel, column)) return "channel " + std::to_string(channel) + ", column " + std::to_string(column);
+  if (!OnTable(channel, column)) return {"channel " + std::to_string(channel), "", "column " + std::to_string(column)};
   const PageOfChannel page = PageOf(channel);
-  std::string name = page.page->buttonCaption;
-  if (!page.part.empty()) name += ", " + page.part;
+  CellNameParts parts;
+  parts.page = page.page->buttonCaption;
+  if (!page.part.empty()) parts.page += ", " + page.part;
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
-  if (!cell) return name + ", column " + std::to_string(column);
-  if (cell->disco) name += ", " + BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption;
-  return name + ", " + cell->control.name;
+  if (!cell) {
+    parts.control = "column " + std::to_string(column);
+    return parts;
+  }
+  if (cell->disco) parts.bank = BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption;
+  parts.control = cell->control.name;
+  parts.shown = true;
+  parts.band = cell->control.band;
+  return parts;
+}
+
+std::string CellName(std::int32_t address) {
+  const CellNameParts parts = NameParts(address);
+  return parts.page + (parts.bank.empty() ? "" : ", " + parts.bank) + ", " + parts.control;
 }
 
 std::string CellValueText(std::int32_t address, std::int32_t value) {

@@ -15,7 +15,20 @@
 
 #include "mode_file.h"
 
-// The name of a DeviceTable cell (channel << 8 | column). A cell that no control shows is named by
+// A cell's name in its parts: the page's words ("Main output", "MIC, MIC B group"), the bank's word
+// ("Disco" for the Disco copy of a setting, else empty), the control's words ("Limit Level",
+// "band 3, frequency"; "column 106" for a cell no control shows), whether a control shows it, and
+// for an equaliser band's field the band (0-based; -1 otherwise).
+struct CellNameParts {
+  std::string page;
+  std::string bank;
+  std::string control;
+  bool shown = false;
+  int band = -1;
+};
+CellNameParts NameParts(std::int32_t address);
+
+// The name of a DeviceTable cell (channel << 8 | column): its parts joined by commas. A cell that no control shows is named by
 // its page and column ("Music, column 106"); a cell outside channels 0..8 by its numbers.
 std::string CellName(std::int32_t address);
 

@@ -133,6 +133,7 @@ void TForm1::WireSystemHandlers() {
   wireClick(ControlName::RzBmpButton138, &TForm1::RzBmpButton121Click);
   wireClick(ControlName::RzBmpButton120, &TForm1::RzBmpButton120Click);
   wireClick(ControlName::RzBmpButton119, &TForm1::RzBmpButton119Click);
+  wireClick(ControlName::PrintSheetButton, &TForm1::PrintSheetButtonClick);
   if (auto* list = Control<ValueList>(ControlName::ValueListEditor1)) {
     list->OnClick = [this](ValueList& s) { ValueListEditor1Click(s); };
     list->OnSelectCell = [this](ValueList& s) { ValueListEditor1SelectCell(s); };

@@ -71,7 +71,7 @@ Edit* PasswordField(QWidget* parent, const char* name, int length, bool masked, 
 }
 
 BmpButton* Command(QWidget* parent, const char* name, const char* caption, int width) {
-  auto* button = NewControl<BmpButton>(parent, name, QString::fromLatin1(caption));
+  auto* button = NewControl<BmpButton>(parent, name, QString::fromUtf8(caption));
   LookCommand(*button, width);
   return button;
 }
@@ -175,6 +175,7 @@ Panel* ModeFilePanel(QWidget* parent) {
   form.Span(name);
   form.Span(CommandStrip(form.panel, {{ControlName::RzBmpButton120, "Save date in PC", 150},
                                       {ControlName::RzBmpButton119, "Upload date to Equipment", 170}}));
+  form.Span(CommandStrip(form.panel, {{ControlName::PrintSheetButton, "Print settings sheet…", 150}}));
   auto* list = new ValueList(QStringLiteral("      Number"), QString::fromUtf8("                   （Computer）Date Name"),
                              form.panel);
   list->setObjectName(QString::fromLatin1(ControlName::ValueListEditor1));

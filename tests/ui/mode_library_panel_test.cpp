@@ -16,6 +16,8 @@
 #include "mode_folders.h"
 #include "mode_library.h"
 #include "mode_line.h"
+#include "graph_state.h"
+#include "sheet_printer.h"
 #include "startup_state.h"
 #include "system_addresses.h"
 #include "track_bar.h"
@@ -300,6 +302,53 @@ TEST_F(ModeLibraryPanelTest, ARefusedFileChangesNothingAndSaysWhy) {
     EXPECT_TRUE(port.writes.empty());
     EXPECT_TRUE(Memo2.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: ")) << Memo2.lines.back();
   }
+}
+
+// Stands in for the print dialog: keeps what it was given and paints it into a PDF, as the
+// dialog's printer would, while it is installed.
+struct RecordingSheetPrinter : SheetPrinter {
+  RecordingSheetPrinter() { sheetPrinter = this; }
+  ~RecordingSheetPrinter() override { sheetPrinter = nullptr; }
+  bool Print(const SheetSource& source) override {
+    sources.push_back(source);
+    failure = WriteSettingsSheetPdf(pdf, source);
+    return true;
+  }
+  std::string pdf;
+  std::string failure;
+  std::vector<SheetSource> sources;
+};
+
+TEST_F(ModeLibraryPanelTest, PrintingTheSheetPrintsTheDevicesSetAndLeavesTheWindowAsItWas) {
+  auto* print = C<BmpButton>("PrintSheetButton");
+  EXPECT_EQ(print->Caption(), QString::fromUtf8("Print settings sheet…"));
+  paramImage.DeviceTable = Patterned(2);
+  SetDeviceIDLabel("0A1B2C3D");
+  RecordingSheetPrinter printer;
+  printer.pdf = (fs::path(temp.path().toStdString()) / "sheet.pdf").string();
+  const ParamImage image = paramImage;
+  const GraphState graph = graphState;
+  print->Click();
+  ASSERT_EQ(printer.sources.size(), 1u);
+  const SheetSource& source = printer.sources[0];
+  EXPECT_EQ(source.origin, "device");
+  EXPECT_EQ(source.identity, "0A1B2C3D");
+  EXPECT_EQ(source.table, Patterned(2));
+  EXPECT_EQ(printer.failure, "");
+  EXPECT_TRUE(fs::exists(printer.pdf));
+  // The curves are worked out in the window's image and graph state; both are as they were.
+  EXPECT_EQ(paramImage.ViewTable, image.ViewTable);
+  EXPECT_EQ(paramImage.DeviceTable, image.DeviceTable);
+  EXPECT_EQ(paramImage.MicGroupB, image.MicGroupB);
+  for (int slot = 0; slot < GraphSlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    const GraphBand& now = graphState.GraphBands[static_cast<std::size_t>(slot)];
+    const GraphBand& was = graph.GraphBands[static_cast<std::size_t>(slot)];
+    EXPECT_EQ(now.code, was.code);
+    EXPECT_EQ(now.frequency, was.frequency);
+    EXPECT_EQ(now.frequencyControl, was.frequencyControl);
+  }
+  EXPECT_TRUE(Sends().empty());
 }
 
 }  // namespace

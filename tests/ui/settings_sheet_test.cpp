@@ -100,6 +100,31 @@ TEST(SettingsSheetTest, AFactoryDevicesSetHoldsNoValueOutsideItsRange) {
   EXPECT_EQ(texts, std::vector<std::string>{});
 }
 
+TEST(SettingsSheetTest, NamePartsTellThePageTheBankTheControlAndTheBand) {
+  struct Parts {
+    std::int32_t address;
+    const char *page, *bank, *control;
+    bool shown;
+    int band;
+  };
+  const Parts cases[] = {
+      {0x0043, "Music", "Disco", "band 3, frequency", true, 2},
+      {0x020E, "MIC, MIC B group", "", "band 3, type", true, 2},
+      {0x0616, "SUB output", "", "Limit Level", true, -1},
+      {0x0503, "Main output", "Disco", "Music Level, phase", true, -1},
+      {0x006A, "Music", "", "column 106", false, -1},
+  };
+  for (const Parts& c : cases) {
+    SCOPED_TRACE(c.control);
+    const CellNameParts parts = NameParts(c.address);
+    EXPECT_EQ(parts.page, c.page);
+    EXPECT_EQ(parts.bank, c.bank);
+    EXPECT_EQ(parts.control, c.control);
+    EXPECT_EQ(parts.shown, c.shown);
+    EXPECT_EQ(parts.band, c.band);
+  }
+}
+
 TEST(SettingsSheetTest, EveryCellOfAFileHasItsOwnName) {
   DeviceTableCells table{};
   const ModeFileContent content = ModeFileContentOf(table);

@@ -1,0 +1,19 @@
+#include "sheet_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+SheetPrinter* sheetPrinter = nullptr;
+
+bool DialogSheetPrinter::Print(const SheetSource& source) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  printer.setDocName(QStringLiteral("Settings sheet"));
+  QPrintDialog dialog(&printer, owner_);
+  dialog.setWindowTitle(QStringLiteral("Print settings sheet"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PaintSettingsSheet(printer, source);
+  return true;
+}
