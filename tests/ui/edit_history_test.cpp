@@ -41,6 +41,14 @@ class EditHistoryTest : public PanelTest {
       if (s.address == 0x0102 && s.values.at(0) == 3 && (band.empty() || band.back() != s)) band.push_back(s);
     return band;
   }
+  // Presses MIC band 4's handle and moves it right by `moves` steps of 2 pixels; the pointer's
+  // place, for the release.
+  QPoint PressBand4AndMoveRight(int moves) {
+    QPoint at = graphView.GraphHandles[3]->mapTo(form.get(), QPoint(7, 7));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < moves; ++i) QTest::mouseMove(form->windowHandle(), at += QPoint(2, 0));
+    return at;
+  }
   QString SyncShown() {
     form->ShowSyncState();
     return C<Label>(ControlName::SyncStateLabel)->Caption();
@@ -50,12 +58,8 @@ class EditHistoryTest : public PanelTest {
 TEST_F(EditHistoryTest, OneDragOfAHandleIsUndoneWithOneWriteAndRedoneWithAnother) {
   ShowPage(1);
   const int from = View(MicBand4Frequency);
-  QWindow* window = form->windowHandle();
-  Image* handle = graphView.GraphHandles[3];
-  QPoint at = handle->mapTo(form.get(), QPoint(7, 7));
-  QTest::mousePress(window, Qt::LeftButton, {}, at);
-  for (int i = 0; i < 12; ++i) QTest::mouseMove(window, at += QPoint(2, 0));
-  QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+  const QPoint at = PressBand4AndMoveRight(12);
+  QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
   const int to = View(MicBand4Frequency);
   ASSERT_GT(to, from + 2);
@@ -85,16 +89,12 @@ TEST_F(EditHistoryTest, OneDragOfAHandleIsUndoneWithOneWriteAndRedoneWithAnother
 TEST_F(EditHistoryTest, ADragsStepHoldsThePositionTheTickAppliesAfterTheRelease) {
   ShowPage(1);
   const int from = View(MicBand4Frequency);
-  QWindow* window = form->windowHandle();
-  Image* handle = graphView.GraphHandles[3];
-  QPoint at = handle->mapTo(form.get(), QPoint(7, 7));
-  QTest::mousePress(window, Qt::LeftButton, {}, at);
-  for (int i = 0; i < 6; ++i) QTest::mouseMove(window, at += QPoint(2, 0));
+  const QPoint at = PressBand4AndMoveRight(6);
   ASSERT_GT(View(MicBand4Frequency), from);
   // The last position is taken but not yet applied: that is left to the tick.
   const int last = View(MicBand4Frequency) + 4;
   graphState.DragFrequencyStep = static_cast<float>(last);
-  QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
   form->Timer1Timer();
   ASSERT_EQ(View(MicBand4Frequency), last);
