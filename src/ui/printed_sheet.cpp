@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -315,6 +316,10 @@ std::string WriteSettingsSheetPdf(const std::string& file, const SheetSource& so
   if (!QCoreApplication::instance()) {
     // The command line has no window: draw off screen whatever the session.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own remarks (an unset runtime folder, say) speak with the command's voice too.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      std::fprintf(stderr, "%s: %s\n", name, qPrintable(message));
+    });
     app.emplace(argc, argv);
   }
   QSaveFile out(QString::fromStdString(file));
