@@ -25,6 +25,7 @@ constexpr int AxisLabelsHeight = 18;
 constexpr int BottomBarHeight = 32;
 constexpr int BarButtonWidth = 92;
 constexpr int HistoryButtonWidth = 28;
+constexpr int FilterButtonWidth = 64;
 constexpr int SyncStateWidth = 190;
 
 void BuildPlotArea(Panel& area) {
@@ -103,6 +104,10 @@ Panel* BuildBottomBar(QWidget* parent) {
     button->setEnabled(false);
     layout->addWidget(button);
   }
+  auto* filters = NewControl<BmpButton>(bar, ControlName::FilterMenuBtn, QStringLiteral("Filters…"));
+  LookCommand(*filters, FilterButtonWidth);
+  filters->setToolTip(QStringLiteral("Import or export the equaliser of the channel on show as REW filter text"));
+  layout->addWidget(filters);
   auto* sync = NewControl<Label>(bar, ControlName::SyncStateLabel);
   sync->SetFontColor(QColor(200, 210, 225));
   sync->setMinimumWidth(SyncStateWidth);
