@@ -123,7 +123,7 @@ void TForm1::ExportFilters() {
   if (!written.ok()) ShowMessage(ExportCaption, path + " cannot be written.");
 }
 
-// The two actions live in one menu, which the graph's context menu and the bottom bar's "Filters"
+// The two actions live in one menu, which the graph's context menu and the bottom bar's filter
 // button both open.
 void TForm1::WireFilterExchange() {
   auto* menu = new QMenu(this);

@@ -25,7 +25,6 @@ constexpr int AxisLabelsHeight = 18;
 constexpr int BottomBarHeight = 32;
 constexpr int BarButtonWidth = 92;
 constexpr int HistoryButtonWidth = 28;
-constexpr int FilterButtonWidth = 64;
 constexpr int SyncStateWidth = 190;
 
 void BuildPlotArea(Panel& area) {
@@ -104,9 +103,12 @@ Panel* BuildBottomBar(QWidget* parent) {
     button->setEnabled(false);
     layout->addWidget(button);
   }
-  auto* filters = NewControl<BmpButton>(bar, ControlName::FilterMenuBtn, QStringLiteral("Filters…"));
-  LookCommand(*filters, FilterButtonWidth);
-  filters->setToolTip(QStringLiteral("Import or export the equaliser of the channel on show as REW filter text"));
+  // Room-correction filters in and out: as small as the history buttons, the bar has no more room.
+  auto* filters = NewControl<BmpButton>(bar, ControlName::FilterMenuBtn, QString::fromUtf16(u"\u21C5"));
+  LookCommand(*filters, HistoryButtonWidth);
+  filters->setAccessibleName(QStringLiteral("Import or export filters"));
+  filters->setFont(theme::UiFont(17, true));
+  filters->setToolTip(QStringLiteral("Import filters… / Export filters… (REW filter text) for the channel on show"));
   layout->addWidget(filters);
   auto* sync = NewControl<Label>(bar, ControlName::SyncStateLabel);
   sync->SetFontColor(QColor(200, 210, 225));
