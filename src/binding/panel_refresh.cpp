@@ -249,18 +249,6 @@ void ShowBandEditorValues() {
   bindingState.SliderSync = sync;
 }
 
-std::int32_t DefaultBandValue(int role, int band, int bands, bool discoCopy) {
-  switch (role) {
-    case 0: return 0;  // PEQ
-    case 1:
-      if (discoCopy) return 11 + 24 * band;
-      return static_cast<std::int32_t>(RoundHalfEven(360.0 / bands * band)) + 5;
-    case 2: return 120;  // 0.0 dB
-    case 3: return 16;   // Q 1.00
-    default: return 10;  // Q 0.71
-  }
-}
-
 void ResetEqualisers(int which) {
   for (int c = 0; c < EqChannelCount; ++c) {
     if (c == 4 || (which != c && which != AllChannels)) continue;

@@ -3,6 +3,7 @@
 // reset, every control is set from the slot it is bound to, mostly through the same handlers a
 // user's action runs, with sending suppressed so that nothing goes back to the device.
 
+#include "band_defaults.h"
 #include "param_image.h"
 
 // which: a channel 0..9 (2 counts as 1, whose controls the MIC page shares) or 20 for all. The
@@ -29,7 +30,3 @@ void ShowBandEditorValues();
 // Factory values into every band of a channel 0..8 or of all (20), then a refresh of it. A single
 // channel's bands are also sent; all channels (at start-up) only fill the image, both Music banks.
 void ResetEqualisers(int which);
-
-// The factory value of a band field: role 0..4 of band b of n, on the Music channel's Disco copy
-// when discoCopy.
-std::int32_t DefaultBandValue(int role, int band, int bands, bool discoCopy);

@@ -92,6 +92,38 @@ void Place(const ResponseRow& points, double frequency, ResponseRow& row) {
   }
 }
 
+// The same placement at a column between two whole ones: each column reads the curve between its
+// two nearest points. At a whole column this is Place to the bit.
+void PlaceBetween(const ResponseRow& points, double column, ResponseRow& row) {
+  for (int k = 0; k <= N; ++k) {
+    const double position = Middle + (k - column);
+    if (position <= 0) {
+      row[k] = points[0];
+    } else if (position >= N - 1) {
+      row[k] = points[N - 1];
+    } else {
+      const int j = static_cast<int>(position);
+      const double fraction = position - j;
+      row[k] = static_cast<float>(points[j] + (points[j + 1] - points[j]) * fraction);
+    }
+  }
+}
+
+// The band's curve before placement.
+void BandCurve(BandCode code, float gain, float q, ResponseRow& points) {
+  code &= 0xFF;
+  if (code == 0)
+    SectionCurve(PeakingSection(gain, q), SampleGrid::Linear, points);
+  else if (code <= 2)
+    SectionCurve(ShelfSection(code == 2, gain, q), SampleGrid::Shelf, points);
+  else if (code <= 4)
+    SectionCurve(PassSection(code == 3, UserAlpha(q)), SampleGrid::Filter, points);
+  else if (code < 100)
+    points.fill(0);
+  else
+    FilterCurve(Shapes[code % 10], code < 200, q, points);
+}
+
 }  // namespace
 
 double ColumnOfFrequency(double frequency) {
@@ -103,20 +135,15 @@ double FrequencyOfColumn(double column) { return std::pow(10.0, column * Log10Of
 void BandResponse(ResponseRow& row, BandCode code, int frequency, float gain, float q) {
   // A band is drawn at the frequency of its column (1000 Hz at column 273, which is 994 Hz).
   const double drawnFrequency = RoundHalfEven(FrequencyOfColumn(RoundHalfEven(ColumnOfFrequency(frequency))));
-  q = DrawnQ(q);
-  code &= 0xFF;
   ResponseRow points;
-  if (code == 0)
-    SectionCurve(PeakingSection(gain, q), SampleGrid::Linear, points);
-  else if (code <= 2)
-    SectionCurve(ShelfSection(code == 2, gain, q), SampleGrid::Shelf, points);
-  else if (code <= 4)
-    SectionCurve(PassSection(code == 3, UserAlpha(q)), SampleGrid::Filter, points);
-  else if (code < 100)
-    points.fill(0);
-  else
-    FilterCurve(Shapes[code % 10], code < 200, q, points);
+  BandCurve(code, gain, DrawnQ(q), points);
   Place(points, drawnFrequency, row);
+}
+
+void ExactBandResponse(ResponseRow& row, BandCode code, double frequency, float gain, float q) {
+  ResponseRow points;
+  BandCurve(code, gain, q, points);
+  PlaceBetween(points, ColumnOfFrequency(std::max(frequency, 10.0)), row);
 }
 
 void SumResponseRows(std::span<const ResponseRow> rows, ResponseRow& sum) {

@@ -23,5 +23,11 @@ using BandCode = int;
 // number from the Q scale (a shelf's slope, a user filter's quality).
 void BandResponse(ResponseRow& row, BandCode code, int frequency, float gain, float q);
 
+// The same band placed at the exact column of any frequency (between two columns the row reads the
+// curve between its points), with q as given: the response a band's numbers ask for, without the
+// graph's snapping to a whole column and its wider drawing of the narrowest Qs. Used to weigh what
+// rounding numbers to the scales' steps costs.
+void ExactBandResponse(ResponseRow& row, BandCode code, double frequency, float gain, float q);
+
 // sum := the rows added column by column in order, as floats (the curve the graph draws).
 void SumResponseRows(std::span<const ResponseRow> rows, ResponseRow& sum);

@@ -5,6 +5,8 @@
 //   dsp-modefile check FILE             the verdict, and the values outside their controls' ranges
 //   dsp-modefile pack DUMPFILE OUTFILE  writes a mode file from the dump text
 //   dsp-modefile sheet FILE OUT.pdf     the settings sheet to print (a full build only)
+//   dsp-modefile eq-import FILE CHANNEL FILTERS.txt   a channel's bands from REW / Equalizer APO text
+//   dsp-modefile eq-export FILE CHANNEL               a channel's bands as that text
 // Exit status: 0 good, 1 a damaged or unreadable file, 2 a usage error, 3 (check) a good file with
 // values outside their controls' ranges; diff as diff(1) does. Every message starts with the
 // program's name.
@@ -13,11 +15,14 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "filter_import.h"
 #include "mode_dump.h"
+#include "mode_eq.h"
 #include "mode_library.h"
 #include "settings_sheet.h"
 #ifdef DSP_MODEFILE_SHEET
@@ -50,6 +55,9 @@ constexpr std::string_view Overview =
 #ifdef DSP_MODEFILE_SHEET
     "  sheet FILE OUT.pdf     write the settings sheet to print: curves and tables, A4 PDF\n"
 #endif
+    "  eq-import FILE CHANNEL FILTERS.txt\n"
+    "                         set a channel's equaliser bands from REW / Equalizer APO filter text\n"
+    "  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text\n"
     "\n"
     "'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or\n"
     "unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;\n"
@@ -160,6 +168,58 @@ int Sheet(const std::vector<std::string>& args) {
 }
 #endif
 
+// The channel named on the command line, or a complaint listing the names.
+std::optional<EqChannelName> ChannelArgument(const std::string& name) {
+  std::optional<EqChannelName> channel = FindEqChannel(name);
+  if (channel) return channel;
+  Say() << "unknown channel '" << name << "'; one of:";
+  for (const EqChannelName& known : EqChannelNames()) std::cerr << " " << known.name;
+  std::cerr << "\n";
+  return std::nullopt;
+}
+
+int EqImport(const std::vector<std::string>& args) {
+  const std::optional<EqChannelName> channel = ChannelArgument(args[1]);
+  if (!channel) return Usage;
+  ModeFileReport report = CheckModeFile(args[0]);
+  if (!report.result.ok()) {
+    Complain(args[0], report.result);
+    return Bad;
+  }
+  std::ifstream in(args[2], std::ios::binary);
+  if (!in) {
+    Say() << args[2] << ": cannot read\n";
+    return Bad;
+  }
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  const FilterImportResult result =
+      ImportFilterText(text, ModeFileBands(report.content, *channel), FlatBands(*channel));
+  if (!result.ok()) {
+    Say() << args[2] << ": " << RefusalText(*result.refusal) << "; " << args[0] << " left unchanged\n";
+    return Bad;
+  }
+  SetModeFileBands(report.content, *channel, result.import.bands);
+  const ModeFileResult written = WriteModeFile(args[0], EncodeModeFile(report.content));
+  if (!written.ok()) {
+    Say() << written.detail << "\n";
+    return Bad;
+  }
+  PrintLines(ImportReportLines(result.import));
+  return Good;
+}
+
+int EqExport(const std::vector<std::string>& args) {
+  const std::optional<EqChannelName> channel = ChannelArgument(args[1]);
+  if (!channel) return Usage;
+  const ModeFileReport report = CheckModeFile(args[0]);
+  if (!report.result.ok()) {
+    Complain(args[0], report.result);
+    return Bad;
+  }
+  std::cout << FormatFilterText(FiltersOfBands(ModeFileBands(report.content, *channel)));
+  return Good;
+}
+
 constexpr Command Commands[] = {
     {"show", 1,
      "usage: dsp-modefile show FILE\n"
@@ -216,6 +276,26 @@ constexpr Command Commands[] = {
      "Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).\n",
      Sheet},
 #endif
+    {"eq-import", 3,
+     "usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt\n"
+     "Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard\n"
+     "exports it (\"Generic\") or Equalizer APO reads it, and rewrites the file in place; every other\n"
+     "value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.\n"
+     "Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high\n"
+     "shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what\n"
+     "was set past a scale's end, the largest difference in dB between the response asked for and\n"
+     "the one the steps give, and a Preamp (never applied). More ON filters than the channel has\n"
+     "bands, another filter type or a line that cannot be read refuses the text: the reason and\n"
+     "line go to stderr and the file is left as it was.\n"
+     "Exit status 0 when written; 1 for a refused text or a damaged or unwritable file.\n",
+     EqImport},
+    {"eq-export", 2,
+     "usage: dsp-modefile eq-export FILE CHANNEL\n"
+     "Prints the equaliser bands of one channel of the mode file as filter text that Room EQ Wizard\n"
+     "and Equalizer APO read, one line per band:\n"
+     "  Filter 1: ON PK Fc 63.5 Hz Gain -5.2 dB Q 4.30\n"
+     "CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.\n",
+     EqExport},
 };
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }

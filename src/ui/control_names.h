@@ -62,5 +62,11 @@ inline constexpr char PrintSheetButton[] = "PrintSheetButton";  // "Print settin
 inline constexpr char UndoBtn[] = "UndoBtn";
 inline constexpr char RedoBtn[] = "RedoBtn";
 inline constexpr char SyncStateLabel[] = "SyncStateLabel";
+// Room-correction filters in and out of the channel on show: the bottom bar's button and the menu it
+// and the graph's context menu open, with its two actions.
+inline constexpr char FilterMenuBtn[] = "FilterMenuBtn";
+inline constexpr char FilterMenu[] = "FilterMenu";
+inline constexpr char ImportFiltersAction[] = "ImportFiltersAction";
+inline constexpr char ExportFiltersAction[] = "ExportFiltersAction";
 
 }  // namespace ControlName

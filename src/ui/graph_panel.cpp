@@ -103,6 +103,13 @@ Panel* BuildBottomBar(QWidget* parent) {
     button->setEnabled(false);
     layout->addWidget(button);
   }
+  // Room-correction filters in and out: as small as the history buttons, the bar has no more room.
+  auto* filters = NewControl<BmpButton>(bar, ControlName::FilterMenuBtn, QString::fromUtf16(u"\u21C5"));
+  LookCommand(*filters, HistoryButtonWidth);
+  filters->setAccessibleName(QStringLiteral("Import or export filters"));
+  filters->setFont(theme::UiFont(17, true));
+  filters->setToolTip(QStringLiteral("Import filters… / Export filters… (REW filter text) for the channel on show"));
+  layout->addWidget(filters);
   auto* sync = NewControl<Label>(bar, ControlName::SyncStateLabel);
   sync->SetFontColor(QColor(200, 210, 225));
   sync->setMinimumWidth(SyncStateWidth);

@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "demo_device.h"
 #include "diagnostic_log.h"
+#include "filter_files.h"
 #include "headless_run.h"
 #include "link_session.h"
 #include "main_form.h"
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
   dialogs = &messageDialogs;
   DialogSheetPrinter printDialog(&form1);
   sheetPrinter = &printDialog;
+  DialogFilterFiles filterDialog(&form1);
+  filterFiles = &filterDialog;
   TForm3 form3;
   TForm2 form2;
   form3.SetStatusDialog(&form2);
@@ -78,5 +81,6 @@ int main(int argc, char* argv[]) {
   const int result = QApplication::exec();
   dialogs = nullptr;
   sheetPrinter = nullptr;
+  filterFiles = nullptr;
   return result;
 }

@@ -109,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
   WireGraphHandlers();  // the graph has found its handles
+  WireFilterExchange();
 }
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it

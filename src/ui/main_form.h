@@ -106,6 +106,9 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void ValueListEditor1SelectCell(ValueList& sender);  // a row chosen by mouse or keyboard
   void ValueListEditor1KeyPress(ValueList& sender, QChar& key);
   void PrintSheetButtonClick(BmpButton& sender);  // "Print settings sheet…": the device's current set
+  // The channel on show's equaliser bands from filter text, and out as filter text (filter_exchange.cpp).
+  void ImportFilters();
+  void ExportFilters();
 
   // The equaliser graph: its drawing, and the handles dragged with the mouse (graph_handlers.cpp).
   void DrawGrid(int mode);
@@ -154,6 +157,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void FormShow();
   void FormResize();
   void WireGraphHandlers();  // graph_handlers.cpp
+  void WireFilterExchange();  // filter_exchange.cpp
   // A pointer move or release that a pressed handle holds on to while its button is down; with
   // the left button the handle keeps it, otherwise it goes to what lies under the pointer.
   void HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at);

@@ -151,3 +151,24 @@ TEST(BandResponseTest, SumOfRowsAddsColumnByColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExactBandResponseTest, AtAWholeColumnItIsTheDrawnRowAndBetweenColumnsItLiesBetween) {
+  for (BandCode code : {0, 1, 2}) {
+    SCOPED_TRACE(code);
+    const double onColumn = FrequencyOfColumn(273);
+    ResponseRow exact, between;
+    ExactBandResponse(exact, code, onColumn, -7.5f, 2.0f);
+    EXPECT_EQ(exact, Row(code, 1000, -7.5f, 2.0f));
+    // Half a column further up: each column reads halfway between its neighbours of the drawn row.
+    ExactBandResponse(between, code, FrequencyOfColumn(273.5), -7.5f, 2.0f);
+    for (int k = 1; k <= N; ++k) EXPECT_NEAR(between[k], (exact[k] + exact[k - 1]) / 2, 1e-5) << k;
+  }
+  // No substitution of the narrowest Qs: Q 128 is computed as 128, not drawn as 103.
+  ResponseRow exact;
+  ExactBandResponse(exact, 0, FrequencyOfColumn(273), -24, 128);
+  EXPECT_NE(exact, Row(0, 1000, -24, 128));
+}
+
+}  // namespace

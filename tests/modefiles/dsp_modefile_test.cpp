@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mode_file.h"
+#include "mode_library.h"
 #include "mode_line.h"
 #include "temp_folder.h"
 
@@ -219,6 +220,78 @@ TEST_F(DspModefileTest, UsageAndHelp) {
     EXPECT_EQ(run.out, "") << m.args;
     EXPECT_EQ(run.err.rfind(m.says, 0), 0u) << m.args << ": " << run.err;
     EXPECT_NE(run.err.find("usage:"), std::string::npos) << m.args;
+  }
+}
+
+// The equaliser cells of a channel, band b role r, in a file the panel wrote.
+ModeValue EqCell(const ModeFileContent& content, int channel, int column) {
+  for (const ModeValue& v : content.values)
+    if (v.address == MakeAddress(channel, column)) return v;
+  return {};
+}
+
+TEST_F(DspModefileTest, EqImportSetsOneChannelsBandsAndEqExportWritesThemBack) {
+  const ModeFileContent before = Varied();
+  WriteBytes(folder / "in.Nddt", EncodeModeFile(before));
+  WriteBytes(folder / "rew.txt",
+             "Preamp: -4 dB\nFilter 1: ON PK Fc 1000 Hz Gain -6 dB Q 4.00\nFilter 2: ON LSC Fc 25000 Hz Gain 3 dB\n");
+  const Outcome import = Program("eq-import " + Path("in.Nddt") + " music-disco " + Path("rew.txt"));
+  ASSERT_EQ(import.status, 0) << import.err;
+  EXPECT_EQ(import.out,
+            "2 of 10 bands set from the filters; the others set flat.\n"
+            "line 3: Fc 25000 Hz is past the scale, set to 20600.0 Hz\n"
+            "Largest difference from the filters asked for: 0.31 dB.\n"
+            "Preamp -4 dB not applied: set the channel's level by hand.\n");
+  const ModeFileReport after = CheckModeFile(folder / "in.Nddt");
+  ASSERT_TRUE(after.result.ok());
+  // The Disco copy of the Music bands (slot 4 on, columns 56 on) changed; the Sing bands did not.
+  // The clamped shelf costs a little of the asked-for curve at the top of the graph.
+  EXPECT_EQ(EqCell(after.content, 0, 56).value, 0);     // band 1 type PEQ
+  EXPECT_EQ(EqCell(after.content, 0, 57).value, 204);   // 1000 Hz
+  EXPECT_EQ(EqCell(after.content, 0, 58).value, 90);    // -6 dB
+  EXPECT_EQ(EqCell(after.content, 0, 59).value, 40);    // Q 4.00
+  EXPECT_EQ(EqCell(after.content, 0, 61).value, 1);     // band 2 a low shelf
+  EXPECT_EQ(EqCell(after.content, 0, 65).value, 10);    // its Q 0.71
+  EXPECT_EQ(EqCell(after.content, 0, 67).value, 11 + 24 * 2);  // band 3 flat at its Disco default
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < before.values.size(); ++i) changed += before.values[i] != after.content.values[i];
+  EXPECT_LE(changed, 50u);
+  for (int column = 0; column < 56; ++column) EXPECT_EQ(EqCell(after.content, 0, column), EqCell(before, 0, column));
+
+  const Outcome exported = Program("eq-export " + Path("in.Nddt") + " music-disco");
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out.substr(0, exported.out.find("Filter 3")),
+            "Filter 1: ON PK Fc 1000.0 Hz Gain -6.0 dB Q 4.00\nFilter 2: ON LSC Fc 20600.0 Hz Gain 3.0 dB Q 0.71\n");
+  // Exported text imports to the same file, into this channel or another with as many bands.
+  WriteBytes(folder / "back.txt", exported.out);
+  const std::string once = ReadBytes(folder / "in.Nddt");
+  ASSERT_EQ(Program("eq-import " + Path("in.Nddt") + " music-disco " + Path("back.txt")).status, 0);
+  EXPECT_EQ(ReadBytes(folder / "in.Nddt"), once);
+}
+
+TEST_F(DspModefileTest, EqImportRefusalsLeaveTheFileAsItWas) {
+  const std::string original = EncodeModeFile(Varied());
+  WriteBytes(folder / "in.Nddt", original);
+  std::string sixFilters;
+  for (int i = 0; i < 6; ++i) sixFilters += "Filter: ON PK Fc 100 Hz Gain 1 dB Q 1\n";
+  const struct {
+    const char* channel;
+    std::string text;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"main", sixFilters, 1, "line 6: more ON filters than the channel's 5 bands"},
+      {"sub", "Filter 1: ON HP Fc 30 Hz Q 0.7\n", 1, "line 1: filter type HP cannot be imported"},
+      {"mic-b", "Filter 1: ON PK Fc 1O0 Hz Gain 1 dB Q 1\n", 1, "line 1: '1O0' is not a number"},
+      {"reverb", "", 2, "unknown channel 'reverb'; one of: music music-disco mic-a mic-b echo main sub center sur"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.channel);
+    WriteBytes(folder / "rew.txt", c.text);
+    const Outcome outcome = Program(std::string("eq-import ") + Path("in.Nddt") + " " + c.channel + " " + Path("rew.txt"));
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadBytes(folder / "in.Nddt"), original);
   }
 }
 

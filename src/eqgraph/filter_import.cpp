@@ -1,0 +1,144 @@
+#include "filter_import.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "band_response.h"
+#include "value_scales.h"
+
+namespace {
+
+constexpr int FrequencyKind = 2;
+constexpr int GainKind = 3;
+constexpr int QKind = 4;
+
+std::int32_t TypeCode(FilterType type) {
+  switch (type) {
+    case FilterType::LowShelf: return LowShelfBand;
+    case FilterType::HighShelf: return HighShelfBand;
+    case FilterType::Peaking: break;
+  }
+  return PeakingBand;
+}
+
+double GainOfStep(int step) { return GainNumber(step); }
+
+// The step of [range] whose number is nearest the value, and whether the value lies past the
+// range's ends. A tie goes to the lower step, but a gain is rounded as a typed gain is (half to
+// even: its steps' numbers are not exact in binary, so comparing distances would decide ties by
+// rounding noise).
+struct Nearest {
+  int step = 0;
+  bool clamped = false;
+};
+Nearest NearestStep(double value, int kind, KindRange range, double (*number)(int)) {
+  Nearest nearest{range.low, value < number(range.low) || value > number(range.high)};
+  if (kind == GainKind) {
+    nearest.step = static_cast<int>(std::clamp(TextToIndex(kind, value), double(range.low), double(range.high)));
+    return nearest;
+  }
+  for (int step = range.low + 1; step <= range.high; ++step)
+    if (std::fabs(number(step) - value) < std::fabs(number(nearest.step) - value)) nearest.step = step;
+  return nearest;
+}
+
+struct Field {
+  int kind;
+  double (*number)(int);
+  const char* name;
+  const char* unit;
+};
+
+std::string ClampNote(const FilterSpec& filter, const Field& field, double value, int step) {
+  return "line " + std::to_string(filter.line) + ": " + field.name + " " + FilterNumberText(value) + field.unit +
+         " is past the scale, set to " + *ValueKindText(field.kind, step) + field.unit;
+}
+
+void AddResponse(ResponseRow& sum, std::int32_t type, double frequency, double gain, double q) {
+  ResponseRow row;
+  ExactBandResponse(row, type, frequency, static_cast<float>(gain), static_cast<float>(q));
+  for (int k = 0; k <= GraphColumns; ++k) sum[k] += row[k];
+}
+
+}  // namespace
+
+FilterImportResult ImportFilters(const FilterText& text, std::span<const BandSteps> current,
+                                 std::span<const BandSteps> flat) {
+  FilterImportResult result;
+  if (text.filters.size() > current.size()) {
+    result.refusal = FilterRefusal{text.filters[current.size()].line,
+                                   "more ON filters than the channel's " + std::to_string(current.size()) + " bands"};
+    return result;
+  }
+  FilterImport& import = result.import;
+  import.preamp = text.preamp;
+  import.filtersImported = static_cast<int>(text.filters.size());
+  import.bands.assign(flat.begin(), flat.end());
+  ResponseRow asked{}, quantised{};
+  for (std::size_t i = 0; i < text.filters.size(); ++i) {
+    const FilterSpec& filter = text.filters[i];
+    BandSteps& band = import.bands[i];
+    band = current[i];
+    const std::int32_t type = TypeCode(filter.type);
+    const double q = filter.q.value_or(StandardShelfQ);
+    const BandRole qRole = QRoleOfType(type);
+    band[BandTypeRole] = type;
+    const struct {
+      BandRole role;
+      Field field;
+      double value;
+    } fields[] = {
+        {BandFrequencyRole, {FrequencyKind, FrequencyNumber, "Fc", " Hz"}, filter.frequency},
+        {BandGainRole, {GainKind, GainOfStep, "Gain", " dB"}, filter.gain},
+        {qRole, {QKind, QNumber, "Q", ""}, q},
+    };
+    for (const auto& [role, field, value] : fields) {
+      const Nearest nearest = NearestStep(value, field.kind, *ValueKindRange(field.kind, type), field.number);
+      band[role] = nearest.step;
+      if (nearest.clamped) import.clamped.push_back(ClampNote(filter, field, value, nearest.step));
+    }
+    AddResponse(asked, type, filter.frequency, filter.gain, q);
+    AddResponse(quantised, type, FrequencyNumber(band[BandFrequencyRole]), GainNumber(band[BandGainRole]),
+                QNumber(band[qRole]));
+  }
+  for (int k = 0; k <= GraphColumns; ++k)
+    import.largestDifference = std::max(import.largestDifference, static_cast<double>(std::fabs(asked[k] - quantised[k])));
+  return result;
+}
+
+FilterImportResult ImportFilterText(std::string_view text, std::span<const BandSteps> current,
+                                    std::span<const BandSteps> flat) {
+  const FilterTextParse parse = ParseFilterText(text);
+  if (!parse.ok()) return {{}, parse.refusal};
+  return ImportFilters(parse.text, current, flat);
+}
+
+std::vector<std::string> ImportReportLines(const FilterImport& import) {
+  std::vector<std::string> lines;
+  const int bands = static_cast<int>(import.bands.size());
+  lines.push_back(std::to_string(import.filtersImported) + " of " + std::to_string(bands) +
+                  " bands set from the filters; the others set flat.");
+  lines.insert(lines.end(), import.clamped.begin(), import.clamped.end());
+  constexpr int DifferenceDigits = 2;
+  const double scale = std::pow(10.0, DifferenceDigits);
+  lines.push_back("Largest difference from the filters asked for: " +
+                  FilterNumberText(std::round(import.largestDifference * scale) / scale) + " dB.");
+  if (import.preamp)
+    lines.push_back("Preamp " + FilterNumberText(*import.preamp) + " dB not applied: set the channel's level by hand.");
+  return lines;
+}
+
+std::vector<FilterSpec> FiltersOfBands(std::span<const BandSteps> bands) {
+  std::vector<FilterSpec> filters;
+  for (const BandSteps& band : bands) {
+    const std::int32_t type = band[BandTypeRole];
+    if (type != PeakingBand && type != LowShelfBand && type != HighShelfBand) continue;
+    FilterSpec filter;
+    filter.type = type == LowShelfBand ? FilterType::LowShelf : type == HighShelfBand ? FilterType::HighShelf : FilterType::Peaking;
+    filter.frequency = FrequencyNumber(band[BandFrequencyRole]);
+    filter.gain = GainNumber(std::clamp(band[BandGainRole], 0, GainSteps - 1));
+    filter.q = QNumber(band[QRoleOfType(type)]);
+    filters.push_back(filter);
+  }
+  return filters;
+}

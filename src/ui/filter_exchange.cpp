@@ -1,0 +1,148 @@
+// Room-correction filters in and out of the channel on show: its equaliser bands from filter text
+// as REW exports it, and back out as that text. An import is one step of the edit history and goes
+// to the device as the user's own band edits do; what it cost is shown in a message box.
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "binding_state.h"
+#include "bmp_button.h"
+#include "control_lookup.h"
+#include "control_names.h"
+#include "dialogs.h"
+#include "filter_files.h"
+#include "filter_import.h"
+#include "graph_drawing.h"
+#include "image.h"
+#include "main_form.h"
+#include "mode_eq.h"
+#include "mode_library.h"
+#include "panel_refresh.h"
+#include "senders.h"
+
+namespace {
+
+constexpr char ImportCaption[] = "Import filters";
+constexpr char ExportCaption[] = "Export filters";
+// No filter text comes near this; a larger file is not read.
+constexpr std::streamsize FilterFileLimit = 1 << 20;
+
+// The channel on show as its view row (the MIC page's row is MIC A's, whichever group it shows)
+// and the equaliser whose bands it shows.
+struct ShownEqualiser {
+  int viewChannel = 0;
+  EqChannelName name;
+};
+
+std::optional<ShownEqualiser> EqualiserOnShow() {
+  const int channel = ChannelOf(bindingState.CurrentPageAddress);
+  if (channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return std::nullopt;
+  const int device = channel == 1 && paramImage.MicGroupB == 1 ? 2 : channel;
+  const int bank = channel == 0 ? BankIndex(paramImage.ActiveBank) : 0;
+  for (const EqChannelName& name : EqChannelNames())
+    if (name.channel == device && name.bank == bank) return ShownEqualiser{channel, name};
+  return std::nullopt;
+}
+
+ParamAddress BandAddress(int viewChannel, int band, int role) {
+  return MakeAddress(viewChannel, EqFirstSlot[static_cast<std::size_t>(viewChannel)] + BandRoleCount * band + role);
+}
+
+std::vector<BandSteps> ShownBands(int viewChannel) {
+  std::vector<BandSteps> bands(static_cast<std::size_t>(EqBandCount[static_cast<std::size_t>(viewChannel)]));
+  for (int b = 0; b < static_cast<int>(bands.size()); ++b)
+    for (int role = 0; role < BandRoleCount; ++role) bands[b][role] = ViewValue(BandAddress(viewChannel, b, role));
+  return bands;
+}
+
+std::optional<std::string> ReadFilterFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text;
+  text.resize(static_cast<std::size_t>(FilterFileLimit) + 1);
+  in.read(text.data(), FilterFileLimit + 1);
+  if (in.bad() || in.gcount() > FilterFileLimit) return std::nullopt;
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+}  // namespace
+
+void TForm1::ImportFilters() {
+  if (!filterFiles || PanelLocked()) return;
+  const std::optional<ShownEqualiser> shown = EqualiserOnShow();
+  if (!shown) return;
+  if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) {
+    ShowMessage(ImportCaption, "In Manual the Music equaliser follows the device's own controls.");
+    return;
+  }
+  const std::string path = filterFiles->OpenPath();
+  if (path.empty()) return;
+  const std::optional<std::string> text = ReadFilterFile(path);
+  if (!text) {
+    ShowMessage(ImportCaption, path + " cannot be read.");
+    return;
+  }
+  const FilterImportResult result =
+      ImportFilterText(*text, ShownBands(shown->viewChannel), FlatBands(shown->name));
+  if (!result.ok()) {
+    ShowMessage(ImportCaption, path + "\n" + RefusalText(*result.refusal) + "\nNothing was changed.");
+    return;
+  }
+  // The whole import is one step of the history, whatever gesture started it.
+  history_.Begin();
+  for (int b = 0; b < static_cast<int>(result.import.bands.size()); ++b) {
+    const BandSteps& band = result.import.bands[b];
+    for (int role = BandFrequencyRole; role < BandRoleCount; ++role)
+      StoreChange(BandAddress(shown->viewChannel, b, role), band[role]);
+    WriteEqField(BandAddress(shown->viewChannel, b, BandTypeRole), band[BandTypeRole]);  // sends the whole band
+  }
+  RefreshPanel(shown->viewChannel);
+  DrawSelectedBand();
+  history_.End();
+  ShowMessage(ImportCaption, Joined(ImportReportLines(result.import)));
+}
+
+void TForm1::ExportFilters() {
+  if (!filterFiles) return;
+  const std::optional<ShownEqualiser> shown = EqualiserOnShow();
+  if (!shown) return;
+  const std::string path = filterFiles->SavePath(std::string(shown->name.name) + "-filters.txt");
+  if (path.empty()) return;
+  const ModeFileResult written = WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(shown->viewChannel))));
+  if (!written.ok()) ShowMessage(ExportCaption, path + " cannot be written.");
+}
+
+// The two actions live in one menu, which the graph's context menu and the bottom bar's filter
+// button both open.
+void TForm1::WireFilterExchange() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QString::fromUtf8(ControlName::FilterMenu));
+  QAction* import = menu->addAction(QStringLiteral("Import filters…"), this, [this] { ImportFilters(); });
+  import->setObjectName(QString::fromUtf8(ControlName::ImportFiltersAction));
+  QAction* exportAction = menu->addAction(QStringLiteral("Export filters…"), this, [this] { ExportFilters(); });
+  exportAction->setObjectName(QString::fromUtf8(ControlName::ExportFiltersAction));
+  const auto enable = [import, exportAction] {
+    const bool shown = EqualiserOnShow().has_value();
+    import->setEnabled(shown);
+    exportAction->setEnabled(shown);
+  };
+  connect(menu, &QMenu::aboutToShow, this, enable);
+  if (Image* plot = graphView.Image1) {
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot, &QWidget::customContextMenuRequested, this,
+            [menu, plot](const QPoint& at) { menu->popup(plot->mapToGlobal(at)); });
+  }
+  if (auto* button = Control<BmpButton>(ControlName::FilterMenuBtn))
+    button->OnClick = [menu](BmpButton& sender) { menu->popup(sender.mapToGlobal(QPoint(0, sender.height()))); };
+}
