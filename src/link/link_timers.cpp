@@ -36,3 +36,5 @@ void LinkTimers::Set(LinkTimer timer, bool on) {
   else
     target->stop();
 }
+
+void LinkTimers::PostPrompt() { QMetaObject::invokeMethod(this, &LinkPrompt, Qt::QueuedConnection); }

@@ -35,6 +35,7 @@ class TForm3 : public QWidget, public LinkHost {
   std::string RefusalReason(const std::string& port) override;
   void UpdateStatusDialog(int percent, bool visible) override;
   LinkWindow* Window() override { return window_; }
+  void PostPrompt() override { timers_.PostPrompt(); }
 
   void setVisible(bool visible) override;
 

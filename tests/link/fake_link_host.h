@@ -18,6 +18,7 @@ class FakeHost : public LinkHost, public LinkWindow {
     dialogVisible = visible;
   }
   LinkWindow* Window() override { return window; }
+  void PostPrompt() override { ++prompts; }
 
   void SelectLinkButton(bool connect) override { connectShown = connect; }
   void ImageReloaded() override { ++refreshes; }
@@ -33,4 +34,5 @@ class FakeHost : public LinkHost, public LinkWindow {
   int refreshes = 0;
   int presetListRebuilds = 0;
   int textChanges = 0;
+  int prompts = 0;  // LinkPrompt calls asked for; the tests run them
 };

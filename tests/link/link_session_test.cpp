@@ -26,6 +26,7 @@ class LinkSessionTest : public LinkTest {
     sessionState.host = &host;
     dialogs = &shown;
     host.ports = {"COM1"};
+    AttachLink(port);
   }
 
   // The device's reply to the running step's read request: the block of the channel read, the
@@ -53,6 +54,29 @@ class LinkSessionTest : public LinkTest {
     }
     ASSERT_EQ(sendState.LinkState, LinkConnected);
     TakeWrites();
+  }
+  // The connect download's 42 requests in their order.
+  static std::vector<Bytes> DownloadRequests() {
+    std::vector<Bytes> want;
+    for (std::uint8_t c = 0; c <= 8; ++c) want.push_back(Request(CmdRead, ChannelReadAddress, {c, 0}));
+    for (std::uint8_t s = 0; s <= 14; ++s) want.push_back(Request(CmdRead, PresetNameAddress, {s, 0}));
+    for (int a = 0x0901; a <= 0x090E; ++a) want.push_back(Request(CmdRead, a));
+    for (int a = 0x0920; a <= 0x0922; ++a) want.push_back(Request(CmdRead, a));
+    want.push_back(Request(CmdRead, DeviceIdentityAddress));
+    return want;
+  }
+  // Log lines that say the link fell back to the stepper's ticks.
+  static int FallBackLines() {
+    int lines = 0;
+    for (const auto& line : Log()) lines += line.find("100 ms steps") != std::string::npos;
+    return lines;
+  }
+  // Runs the prompt the session asked for, as the event loop would; false when none was asked.
+  bool RunPrompt() {
+    if (host.prompts == 0) return false;
+    host.prompts = 0;
+    LinkPrompt();
+    return true;
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
@@ -129,13 +153,7 @@ TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
     Timer2Timer();
     requests.push_back(TakeWrites());
   }
-  std::vector<Bytes> want;
-  for (std::uint8_t c = 0; c <= 8; ++c) want.push_back(Request(CmdRead, ChannelReadAddress, {c, 0}));
-  for (std::uint8_t s = 0; s <= 14; ++s) want.push_back(Request(CmdRead, PresetNameAddress, {s, 0}));
-  for (int a = 0x0901; a <= 0x090E; ++a) want.push_back(Request(CmdRead, a));
-  for (int a = 0x0920; a <= 0x0922; ++a) want.push_back(Request(CmdRead, a));
-  want.push_back(Request(CmdRead, DeviceIdentityAddress));
-  EXPECT_EQ(requests, want);
+  EXPECT_EQ(requests, DownloadRequests());
 
   paramImage.DeviceTable[0][1] = 1;
   ReplyWithData();
@@ -507,6 +525,141 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
     EXPECT_EQ(sendState.LinkState, LinkConnected);
     EXPECT_TRUE(shown.shown.empty());
   }
+}
+
+// Without ticks: the hello leaves as soon as Connect has returned, the download starts on the
+// hello's acknowledgement, and each request follows the reply before it, never from inside the
+// reply's handler and never while a request is outstanding.
+TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
+  host.ports = {"COM1", "COM2"};
+  LinkConnect();
+  EXPECT_TRUE(port.writes.empty()) << "the hello is posted, not sent from inside Connect";
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(port.name, "COM1");
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
+  Timer1Timer();  // a second without acknowledgement: the next port, as on the ticks
+  EXPECT_EQ(port.name, "COM2");
+  TakeWrites();
+  EXPECT_FALSE(RunPrompt()) << "nothing to do before an answer";
+  Acknowledge();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  std::vector<Bytes> requests{TakeWrites()};
+  for (int step = 1; step < 42; ++step) {
+    LinkPrompt();  // a stray prompt while the request is outstanding sends nothing
+    EXPECT_TRUE(port.writes.empty()) << "a request went out before the reply to the one before";
+    ReplyWithData();
+    EXPECT_TRUE(port.writes.empty()) << "the next request is sent from the event loop";
+    ASSERT_TRUE(RunPrompt()) << step;
+    requests.push_back(TakeWrites());
+  }
+  EXPECT_EQ(requests, DownloadRequests());
+  ReplyWithData();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+
+  // A reload after a preset recall steps the same way.
+  sendState.ClearToSend = true;
+  WriteParam(PresetRecallAddress, 3);
+  TakeWrites();
+  Acknowledge();
+  EXPECT_FALSE(RunPrompt()) << "the recall's acknowledgement is the supervision's to take";
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
+  for (std::uint8_t c = 1; c <= 8; ++c) {
+    ReplyWithData();
+    ASSERT_TRUE(RunPrompt());
+    EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {c, 0}));
+  }
+  ReplyWithData();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(host.refreshes, 2);
+
+  // An upload keeps one block per tick: the device may still be storing the one it acknowledged.
+  RunLinkAction(6);
+  TakeWrites();
+  Acknowledge();
+  EXPECT_FALSE(RunPrompt());
+  LinkPrompt();
+  EXPECT_TRUE(port.writes.empty());
+  Timer2Timer();
+  EXPECT_EQ(TakeWrites()[6], 1) << "channel 1 follows on the tick";
+  EXPECT_EQ(FallBackLines(), 0);
+}
+
+// A request sent on a reply keeps the time-outs of one sent on a tick: not repeated (it is not the
+// first step), the step gives up after about 1.1 s and the transfer fails about 10 s later.
+TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
+  LinkConnect();
+  RunPrompt();
+  Acknowledge();
+  RunPrompt();
+  ReplyWithData();
+  RunPrompt();
+  EXPECT_EQ(TakeWrites(), Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
+                                 Concat(Request(CmdRead, ChannelReadAddress, {0, 0}),
+                                        Request(CmdRead, ChannelReadAddress, {1, 0}))));
+  Ticks(Timer2Timer, 11);
+  EXPECT_TRUE(port.writes.empty());
+  EXPECT_EQ(sendState.TransferEvent, TransferRepeated);
+  Ticks(Timer2Timer, 99);
+  EXPECT_TRUE(shown.shown.empty());
+  Timer2Timer();
+  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
+}
+
+TEST_F(LinkSessionTest, PacedLinkKeepsEveryStepOnTheTicks) {
+  sessionState.PacedLink = true;
+  LinkConnect();
+  Timer1Timer();
+  Acknowledge();
+  Timer1Timer();
+  std::vector<Bytes> requests{TakeWrites()};
+  EXPECT_EQ(requests[0], Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}), DownloadRequests()[0]));
+  while (sessionState.Timer2On) {
+    ReplyWithData();
+    Timer2Timer();
+    if (!port.writes.empty()) requests.push_back(TakeWrites());
+  }
+  EXPECT_EQ(requests.size(), 42u);
+  EXPECT_EQ(host.prompts, 0);
+  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(FallBackLines(), 0) << "the option is no fall-back and says nothing";
+}
+
+// One missed time-out puts the rest of the connection on the ticks, with one line in the log; the
+// next Connect paces by the replies again.
+TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
+  LinkConnect();
+  RunPrompt();
+  Acknowledge();
+  RunPrompt();
+  TakeWrites();
+  Ticks(Timer2Timer, 11);  // the first request is repeated: its reply is late
+  EXPECT_EQ(TakeWrites(), DownloadRequests()[0]);
+  EXPECT_EQ(FallBackLines(), 1);
+  for (int step = 1; step < 42; ++step) {
+    ReplyWithData();
+    EXPECT_FALSE(RunPrompt()) << step;
+    Timer2Timer();
+    EXPECT_EQ(TakeWrites(), DownloadRequests()[static_cast<std::size_t>(step)]);
+  }
+  ReplyWithData();
+  Timer2Timer();
+  ASSERT_EQ(sendState.LinkState, LinkConnected);
+  // A reload in the same connection stays on the ticks; a second miss adds no line.
+  sendState.ClearToSend = true;
+  WriteParam(PresetRecallAddress, 3);
+  Acknowledge();
+  HoldTimerTimer();
+  Ticks(Timer2Timer, 11);
+  ReplyWithData();
+  EXPECT_FALSE(RunPrompt());
+  EXPECT_EQ(FallBackLines(), 1);
+
+  LinkConnect();
+  EXPECT_TRUE(RunPrompt()) << "a new connection starts paced by the replies";
 }
 
 TEST_F(LinkSessionTest, ProgressRoundsHalvesToEven) {
