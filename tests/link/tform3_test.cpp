@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -80,10 +81,14 @@ TEST_F(TForm3Test, ConnectOverUnopenablePortsFailsWithTheReasons) {
 
   LinkConnect();
   EXPECT_TRUE(Timer("Timer1")->isActive());
+  EXPECT_EQ(sessionState.ScanIndex, 0) << "the first port is tried from the event loop, not inside Connect";
+  EXPECT_FALSE(status.isVisible()) << "the dialog waits to see whether the search is quick";
+  status.ShowDelayPassed();
   EXPECT_TRUE(status.isVisible());
   EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString("Equipment search..."));
 
-  Timer1Timer();  // the only port refuses
+  QCoreApplication::processEvents();  // the only port refuses, at once
+  EXPECT_EQ(sessionState.ScanIndex, 1);
   Timer1Timer();  // past the end of the list
   Timer1Timer();  // reports the failure
   EXPECT_FALSE(Timer("Timer1")->isActive());
