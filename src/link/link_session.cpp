@@ -268,10 +268,15 @@ void LinkPrompt() {
   if (S.Timer2On) SetTimer(LinkTimer::Stepper, true);
 }
 
+void LinkEventDone() {
+  if (LinkWindow* window = AttachedLinkWindow()) window->ShowSyncState();
+}
+
 void AttachLink(ComPort& port) {
   port.onReceived = [](std::size_t count) {
     ComPortRxChar(count);
     if (PromptDue()) PostPrompt();
+    LinkEventDone();
   };
 }
 

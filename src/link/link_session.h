@@ -91,6 +91,8 @@ void HoldTimerTimer();  // supervision, every 20 ms
 // download once the hello is acknowledged, or the next read request once the last reply has been
 // handled. Anything else (already done on a tick, a transfer stopped meanwhile) is left alone.
 void LinkPrompt();
+// After each tick, prompt or arrival: lets the attached window show its sync state anew.
+void LinkEventDone();
 // Makes the port's received bytes go to the receiver and then let the session step on at once.
 void AttachLink(ComPort& port);
 void RunLinkAction(int action);

@@ -24,7 +24,10 @@ LinkTimers::LinkTimers(QObject* parent) : QObject(parent) {
     auto* timer = new QTimer(this);
     timer->setObjectName(setting.name);
     timer->setInterval(setting.interval);
-    connect(timer, &QTimer::timeout, this, setting.tick);
+    connect(timer, &QTimer::timeout, this, [tick = setting.tick] {
+      tick();
+      LinkEventDone();
+    });
     timers_[static_cast<int>(setting.timer)] = timer;
   }
 }
@@ -37,4 +40,12 @@ void LinkTimers::Set(LinkTimer timer, bool on) {
     target->stop();
 }
 
-void LinkTimers::PostPrompt() { QMetaObject::invokeMethod(this, &LinkPrompt, Qt::QueuedConnection); }
+void LinkTimers::PostPrompt() {
+  QMetaObject::invokeMethod(
+      this,
+      [] {
+        LinkPrompt();
+        LinkEventDone();
+      },
+      Qt::QueuedConnection);
+}
