@@ -1,5 +1,6 @@
 #include "link_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com_port.h"
@@ -268,6 +269,33 @@ void LinkPrompt() {
   if (S.Timer2On) SetTimer(LinkTimer::Stepper, true);
 }
 
+namespace {
+constexpr int TicksPerSecond = 1000 / HoldIntervalMs;  // the idle count that sends a keep-alive
+constexpr int LastQuietTick = TicksPerSecond - 1;
+}  // namespace
+
+int HoldQuietTicks() {
+  if (T.PendingAction != 0 || T.PlainQueue.count != 0 || T.BandQueue.count != 0 || T.RepeatLast ||
+      receiveState.RxStage != RxHunting)
+    return 0;
+  return std::max(0, LastQuietTick - T.IdleTicks);
+}
+
+void CountQuietHoldTicks(int ticks) {
+  if (ticks <= 0) return;
+  T.IdleTicks += std::min(ticks, std::max(0, LastQuietTick - T.IdleTicks));
+  ReceiverTimePassed(ticks * HoldIntervalMs);
+}
+
+void HoldTicksPassed(int ticks) {
+  CountQuietHoldTicks(ticks - 1);
+  HoldTimerTimer();
+}
+
+void RestartSupervision() {
+  if (S.HoldTimerOn) SetTimer(LinkTimer::Hold, true);
+}
+
 void LinkEventDone() {
   if (LinkWindow* window = AttachedLinkWindow()) window->ShowSyncState();
 }
@@ -276,6 +304,7 @@ void AttachLink(ComPort& port) {
   port.onReceived = [](std::size_t count) {
     ComPortRxChar(count);
     if (PromptDue()) PostPrompt();
+    if (S.HoldTimerOn && S.host && HoldQuietTicks() == 0) S.host->WakeHold();
     LinkEventDone();
   };
 }
@@ -396,6 +425,7 @@ bool StartPresetSave(int slot, std::string_view name) {
   T.LinkState = 0;
   T.NoReplySeconds = 0;
   T.IdleTicks = 0;  // the frame before the save has a whole second to be acknowledged
+  RestartSupervision();
   SetLinkLabel("Saving...");
   return true;
 }

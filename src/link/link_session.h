@@ -35,6 +35,10 @@ class LinkHost {
   // Runs LinkPrompt once from the event loop, as soon as the event being handled is done: never
   // from inside the call, so a reply's handler does not send the next request from within itself.
   virtual void PostPrompt() = 0;
+  // Something arrived that the supervision must see within a tick (bytes of an unfinished unit, an
+  // acknowledgement that lets a queued write or preset action go): tick it within HoldIntervalMs,
+  // after counting the quiet ticks that have passed since its last tick (CountQuietHoldTicks).
+  virtual void WakeHold() = 0;
 };
 
 inline constexpr int TransferStepsDownload = 27;  // last step of the connect download
@@ -87,6 +91,17 @@ void LinkDisconnect();  // LinkBtnClick for UnLinkBtn
 void Timer1Timer();     // port scan, every 1000 ms
 void Timer2Timer();     // transfer stepper, every 100 ms
 void HoldTimerTimer();  // supervision, every 20 ms
+// An idle supervision need not wake every 20 ms: while nothing is queued or pending, a tick only
+// counts towards the next keep-alive. HoldQuietTicks says how many coming ticks would only count
+// (0: tick as usual); the link form then waits that much longer and passes the ticks in one go to
+// HoldTicksPassed, which counts all but the last and runs HoldTimerTimer for the last. What the
+// device sees, and when, is that of a tick every 20 ms. A write that resets the idle count, or
+// queues, restarts the supervision's timer (SetTimer on), so it ticks again within 20 ms.
+int HoldQuietTicks();
+void CountQuietHoldTicks(int ticks);
+void HoldTicksPassed(int ticks);
+// A write has reset the idle count or queued: the supervision starts counting afresh.
+void RestartSupervision();
 // The follow-up the session posts through LinkHost::PostPrompt: the first port of a scan, the
 // download once the hello is acknowledged, or the next read request once the last reply has been
 // handled. Anything else (already done on a tick, a transfer stopped meanwhile) is left alone.

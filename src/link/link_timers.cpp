@@ -1,6 +1,7 @@
 #include "link_timers.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -24,17 +25,45 @@ LinkTimers::LinkTimers(QObject* parent) : QObject(parent) {
     auto* timer = new QTimer(this);
     timer->setObjectName(setting.name);
     timer->setInterval(setting.interval);
-    connect(timer, &QTimer::timeout, this, [tick = setting.tick] {
-      tick();
-      LinkEventDone();
-    });
+    if (setting.timer == LinkTimer::Hold) {
+      timer->setSingleShot(true);  // each interval is planned after the tick before
+      connect(timer, &QTimer::timeout, this, &LinkTimers::HoldTimeout);
+    } else {
+      connect(timer, &QTimer::timeout, this, [tick = setting.tick] {
+        tick();
+        LinkEventDone();
+      });
+    }
     timers_[static_cast<int>(setting.timer)] = timer;
   }
 }
 
+QTimer* LinkTimers::Hold() const { return timers_[static_cast<int>(LinkTimer::Hold)]; }
+
+void LinkTimers::PlanHold(int ticks) {
+  holdTicks_ = ticks;
+  holdSince_.start();
+  Hold()->start(ticks * HoldIntervalMs);
+}
+
+void LinkTimers::HoldTimeout() {
+  HoldTicksPassed(holdTicks_);
+  LinkEventDone();
+  if (sessionState.HoldTimerOn) PlanHold(1 + HoldQuietTicks());
+}
+
+void LinkTimers::WakeHold() {
+  if (!Hold()->isActive() || holdTicks_ <= 1) return;
+  const auto passed = static_cast<int>(holdSince_.elapsed() / HoldIntervalMs);
+  CountQuietHoldTicks(std::min(passed, holdTicks_ - 1));
+  PlanHold(1);
+}
+
 void LinkTimers::Set(LinkTimer timer, bool on) {
   QTimer* target = timers_[static_cast<int>(timer)];
-  if (on)
+  if (on && timer == LinkTimer::Hold)
+    PlanHold(1);
+  else if (on)
     target->start();
   else
     target->stop();

@@ -36,6 +36,7 @@ class TForm3 : public QWidget, public LinkHost {
   void UpdateStatusDialog(int percent, bool visible) override;
   LinkWindow* Window() override { return window_; }
   void PostPrompt() override { timers_.PostPrompt(); }
+  void WakeHold() override { timers_.WakeHold(); }
 
   void setVisible(bool visible) override;
 

@@ -83,6 +83,7 @@ class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public 
   void UpdateStatusDialog(int, bool) override {}
   LinkWindow* Window() override { return this; }
   void PostPrompt() override { timers_.PostPrompt(); }
+  void WakeHold() override { timers_.WakeHold(); }
 
   void SelectLinkButton(bool) override {}
   void ImageReloaded() override { ++transfersDone_; }

@@ -10,7 +10,7 @@
 
 class FakeHost : public LinkHost, public LinkWindow {
  public:
-  void SetTimer(LinkTimer, bool) override {}
+  void SetTimer(LinkTimer timer, bool on) override { holdRestarts += timer == LinkTimer::Hold && on; }
   std::vector<std::string> ListPorts() override { return ports; }
   std::string RefusalReason(const std::string&) override { return "in use by another program"; }
   void UpdateStatusDialog(int percent, bool visible) override {
@@ -19,6 +19,7 @@ class FakeHost : public LinkHost, public LinkWindow {
   }
   LinkWindow* Window() override { return window; }
   void PostPrompt() override { ++prompts; }
+  void WakeHold() override { ++holdWakes; }
 
   void SelectLinkButton(bool connect) override { connectShown = connect; }
   void ImageReloaded() override { ++refreshes; }
@@ -35,4 +36,6 @@ class FakeHost : public LinkHost, public LinkWindow {
   int presetListRebuilds = 0;
   int textChanges = 0;
   int prompts = 0;  // LinkPrompt calls asked for; the tests run them
+  int holdRestarts = 0;  // HoldTimer switched on, or restarted by a write
+  int holdWakes = 0;
 };

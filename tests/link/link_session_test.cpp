@@ -65,6 +65,19 @@ class LinkSessionTest : public LinkTest {
     want.push_back(Request(CmdRead, DeviceIdentityAddress));
     return want;
   }
+  // Runs the supervision for about `ticks` 20 ms ticks as the link form does: one tick, then as
+  // many at once as would only count. `each` sees the tick count after every wake-up; the result is
+  // the number of wake-ups.
+  static int RunSupervision(int ticks, const std::function<void(int)>& each) {
+    int wakeUps = 0;
+    for (int tick = 0; tick < ticks && sessionState.HoldTimerOn; ++wakeUps) {
+      const int n = 1 + HoldQuietTicks();
+      tick += n;
+      HoldTicksPassed(n);
+      each(tick);
+    }
+    return wakeUps;
+  }
   // Log lines that say the link fell back to the stepper's ticks.
   static int FallBackLines() {
     int lines = 0;
@@ -660,6 +673,76 @@ TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
 
   LinkConnect();
   EXPECT_TRUE(RunPrompt()) << "a new connection starts paced by the replies";
+}
+
+// An idle supervision sleeps through the ticks that only count, and the device sees the same: one
+// keep-alive a second while acknowledged; without acknowledgements at 1, 4, 7 and 10 s, the link
+// lost at 12 s. About one wake-up a second either way.
+TEST_F(LinkSessionTest, IdleSupervisionSleepsYetKeepsTheKeepAliveRhythm) {
+  for (const bool acknowledged : {true, false}) {
+    SCOPED_TRACE(acknowledged ? "device answering" : "device gone");
+    ConnectAndDownload();
+    sendState.ClearToSend = true;
+    shown.shown.clear();
+    std::vector<int> keepAliveTicks;
+    int lostAt = 0;
+    const int wakeUps = RunSupervision(13 * 50, [&](int tick) {
+      if (!port.writes.empty()) {
+        EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkKeepAlive, 0}));
+        keepAliveTicks.push_back(tick);
+        if (acknowledged) Acknowledge();
+      }
+      if (!shown.shown.empty() && lostAt == 0) lostAt = tick;
+    });
+    if (acknowledged) {
+      ASSERT_EQ(keepAliveTicks.size(), 13u);
+      for (std::size_t k = 0; k < keepAliveTicks.size(); ++k) EXPECT_EQ(keepAliveTicks[k], 50 * static_cast<int>(k + 1));
+      EXPECT_TRUE(shown.shown.empty());
+    } else {
+      EXPECT_THAT(keepAliveTicks, ElementsAre(50, 200, 350, 500));
+      EXPECT_EQ(lostAt, 600);
+      EXPECT_THAT(Messages(), ElementsAre("Device Disconnect!"));
+    }
+    EXPECT_LE(wakeUps, 2 * 13);
+  }
+}
+
+// A write restarts the sleeping supervision, so a queued band write leaves on the next tick and the
+// next keep-alive comes a second after the write; an acknowledgement that frees a queued write
+// wakes it.
+TEST_F(LinkSessionTest, WritesAndAcknowledgementsWakeTheSleepingSupervision) {
+  ConnectAndDownload();
+  sendState.ClearToSend = true;
+  HoldTicksPassed(1);
+  ASSERT_GT(HoldQuietTicks(), 0);
+  host.holdRestarts = 0;
+  EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Queued);
+  EXPECT_EQ(host.holdRestarts, 1);
+  EXPECT_EQ(HoldQuietTicks(), 0);
+  HoldTicksPassed(1);
+  EXPECT_FALSE(port.writes.empty()) << "the band write left on the next tick";
+  TakeWrites();
+
+  WriteParam(0x0500, 3);  // waits for the band write's acknowledgement
+  ASSERT_EQ(sendState.PlainQueue.count, 1);
+  host.holdWakes = 0;
+  Acknowledge();
+  EXPECT_EQ(host.holdWakes, 1);
+  HoldTicksPassed(1);
+  EXPECT_FALSE(port.writes.empty()) << "the queued write left on the tick after the acknowledgement";
+  TakeWrites();
+  Acknowledge();
+  std::vector<std::pair<int, Bytes>> sent;
+  const int wakeUps = RunSupervision(100, [&](int tick) {
+    if (port.writes.empty()) return;
+    sent.emplace_back(tick, TakeWrites());
+    Acknowledge();
+  });
+  // The queue's last write goes once more on the next tick; a keep-alive each second after it.
+  const Bytes keepAlive = Request(CmdWrite, LinkControlAddress, {LinkKeepAlive, 0});
+  EXPECT_THAT(sent, ElementsAre(std::pair{1, Request(CmdWrite, 0x0500, {3, 0})}, std::pair{51, keepAlive},
+                                std::pair{101, keepAlive}));
+  EXPECT_LE(wakeUps, 6);
 }
 
 TEST_F(LinkSessionTest, ProgressRoundsHalvesToEven) {

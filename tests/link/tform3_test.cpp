@@ -61,7 +61,8 @@ TEST_F(TForm3Test, SessionSwitchesTheNamedTimers) {
     QTimer* timer = Timer(t.name);
     ASSERT_NE(timer, nullptr) << t.name;
     EXPECT_EQ(timer->interval(), t.interval);
-    EXPECT_FALSE(timer->isSingleShot());
+    // The supervision plans each interval after the tick before (it sleeps while idle).
+    EXPECT_EQ(timer->isSingleShot(), t.timer == LinkTimer::Hold);
     EXPECT_FALSE(timer->isActive());
     form->SetTimer(t.timer, true);
     EXPECT_TRUE(timer->isActive()) << t.name;
