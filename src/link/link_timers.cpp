@@ -9,13 +9,13 @@ struct TimerSetting {
   LinkTimer timer;
   const char* name;
   int interval;
-  void (*tick)();
+  void (*tick)();  // null for HoldTimer, whose ticks HoldTimeout hands over
 };
 
 constexpr TimerSetting timerSettings[] = {
     {LinkTimer::Scan, "Timer1", ScanIntervalMs, Timer1Timer},
     {LinkTimer::Stepper, "Timer2", StepperIntervalMs, Timer2Timer},
-    {LinkTimer::Hold, "HoldTimer", HoldIntervalMs, HoldTimerTimer},
+    {LinkTimer::Hold, "HoldTimer", HoldIntervalMs, nullptr},
 };
 
 }  // namespace
@@ -25,8 +25,8 @@ LinkTimers::LinkTimers(QObject* parent) : QObject(parent) {
     auto* timer = new QTimer(this);
     timer->setObjectName(setting.name);
     timer->setInterval(setting.interval);
-    if (setting.timer == LinkTimer::Hold) {
-      timer->setSingleShot(true);  // each interval is planned after the tick before
+    if (!setting.tick) {
+      timer->setSingleShot(true);  // each interval is planned at the tick before
       connect(timer, &QTimer::timeout, this, &LinkTimers::HoldTimeout);
     } else {
       connect(timer, &QTimer::timeout, this, [tick = setting.tick] {
@@ -47,7 +47,11 @@ void LinkTimers::PlanHold(int ticks) {
 }
 
 void LinkTimers::HoldTimeout() {
-  HoldTicksPassed(holdTicks_);
+  const int ticks = holdTicks_;
+  // A message box that the tick opens runs the event loop until it is closed; the supervision keeps
+  // ticking meanwhile, as a repeating timer would.
+  PlanHold(1);
+  HoldTicksPassed(ticks);
   LinkEventDone();
   if (sessionState.HoldTimerOn) PlanHold(1 + HoldQuietTicks());
 }
