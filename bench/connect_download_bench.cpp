@@ -1,21 +1,24 @@
-// Times the connect download over a pseudo-terminal against what the protocol itself costs.
+// Times the link's transfers against the line: dsp-device-sim paces its replies at 57600 baud on a
+// pseudo-terminal, and the panel's own waits are what the times add beyond the wire.
 //
-// The simulator paces its replies at 57600 baud. The download is one request per stepper tick
-// (100 ms) and each request waits for the reply to the one before, so it can never beat
-// 42 ticks; the floor counted here is those ticks plus the wire time of every byte that crossed
-// the line during the download (both directions, 10 bits a byte). A ratio near 1 means the panel
-// adds no delay of its own. Each reply is shorter than a tick, so its wire time hides inside the
-// tick that waits for it and the download lands below that floor; the ratio to the ticks alone is
-// printed as well.
+// Each run starts a fresh simulator and measures, in wall time:
+// - connect: from Connect to "Device is Connected" (the scan's hello, then the whole download);
+// - download: from "Linking..." to "Device is Connected", with the bytes that crossed the line
+//   meanwhile (both directions, 10 bits a byte); its ratio to their wire time is the panel's
+//   overhead (1 would be a panel that never waits);
+// - reload: from a preset recall to "Device is Connected" again;
+// - backup and restore: `dsp-panel --backup FILE` and `--restore FILE` as programs, start to end.
 //
-// Usage: connect_download_bench [runs]   (default 5; runs on the offscreen platform by default)
+// Usage: connect_download_bench [runs] [--paced-link]   (default 5 runs; offscreen by default)
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,15 +28,17 @@
 #include "param_image.h"
 #include "receiver.h"
 #include "send_state.h"
+#include "senders.h"
+#include "system_addresses.h"
 #include "tform3.h"
 
 namespace {
 
-constexpr double TickMs = 100.0;
-constexpr int DownloadRequests = 42;
 constexpr double WireMsPerByte = 10.0 * 1000.0 / 57600.0;
+constexpr int TransferLimitMs = 30000;
+constexpr int RecalledSlot = 1;
 
-// Passes everything through to the real port and counts the bytes and writes of the download.
+// Passes everything through to the real port and counts the bytes while counting is on.
 class CountingPort : public ComPort {
  public:
   explicit CountingPort(ComPort& port) : port_(port) {}
@@ -41,29 +46,24 @@ class CountingPort : public ComPort {
   void Close() override { port_.Close(); }
   bool IsOpen() const override { return port_.IsOpen(); }
   bool Write(const std::uint8_t* data, std::size_t size) override {
-    if (counting) {
-      ++writes;
-      bytesOut += size;
-    }
+    if (counting) bytes += size;
     return port_.Write(data, size);
   }
   std::size_t BytesAvailable() const override { return port_.BytesAvailable(); }
   std::size_t Read(std::uint8_t* out, std::size_t max) override {
     const std::size_t got = port_.Read(out, max);
-    if (counting) bytesIn += got;
+    if (counting) bytes += got;
     return got;
   }
 
   bool counting = false;
-  int writes = 0;
-  std::size_t bytesOut = 0;
-  std::size_t bytesIn = 0;
+  std::size_t bytes = 0;
 
  private:
   ComPort& port_;
 };
 
-// Stands in for the main window: times the download by the status texts the link shows.
+// Stands in for the main window: notes when the status texts change.
 class TimingWindow : public LinkWindow {
  public:
   void SelectLinkButton(bool) override {}
@@ -71,28 +71,39 @@ class TimingWindow : public LinkWindow {
   void ShowMainWindow() override {}
   void RebuildPresetList() override {}
   void ShowLinkTexts() override {
-    if (linkTexts.LinkLabel == "Linking..." && !port->counting) {
+    if (linkTexts.LinkLabel == "Linking..." && linkingMs < 0) {
+      linkingMs = Now();
       port->counting = true;
-      clock.start();
-    } else if (linkTexts.LinkLabel == "Device is Connected" && port->counting && !done) {
-      downloadMs = clock.nsecsElapsed() / 1e6;
+    } else if (linkTexts.LinkLabel == "Device is Connected" && !connected) {
+      connectedMs = Now();
       port->counting = false;
-      done = true;
+      connected = true;
     }
+  }
+  double Now() const { return clock.nsecsElapsed() / 1e6; }
+  bool Await() const {
+    QElapsedTimer limit;
+    limit.start();
+    while (!connected && limit.elapsed() < TransferLimitMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return connected;
   }
 
   CountingPort* port = nullptr;
   QElapsedTimer clock;
-  bool done = false;
-  double downloadMs = 0;
+  double linkingMs = -1;
+  double connectedMs = 0;
+  bool connected = false;
 };
 
 struct RunResult {
   bool ok = false;
+  double connectMs = 0;
   double downloadMs = 0;
-  int writes = 0;
-  std::size_t bytes = 0;
-  double FloorMs() const { return DownloadRequests * TickMs + bytes * WireMsPerByte; }
+  double wireMs = 0;
+  double reloadMs = 0;
+  double backupMs = 0;
+  double restoreMs = 0;
 };
 
 QString StartSimulator(QProcess& sim) {
@@ -104,9 +115,19 @@ QString StartSimulator(QProcess& sim) {
   return QString::fromLocal8Bit(sim.readLine()).trimmed();
 }
 
-// One Connect against a fresh simulator, timed from the start of the download ("Linking...", its
-// first request follows at once) to its end ("Device is Connected").
-RunResult RunOnce() {
+// dsp-panel run without a window; its wall time in ms, or -1 when it failed.
+double TimePanel(const QStringList& arguments) {
+  QProcess panel;
+  panel.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+  panel.setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer clock;
+  clock.start();
+  panel.start(QStringLiteral(DSP_PANEL_PROGRAM), arguments);
+  if (!panel.waitForFinished(TransferLimitMs) || panel.exitCode() != 0) return -1;
+  return clock.nsecsElapsed() / 1e6;
+}
+
+RunResult RunOnce(bool paced) {
   RunResult result;
   QProcess sim;
   const QString path = StartSimulator(sim);
@@ -117,30 +138,49 @@ RunResult RunOnce() {
   receiveState = {};
   linkTexts = {};
   paramImage = {};
+  sessionState.PacedLink = paced;
   TForm3 form;
   form.SetFixedPorts({path.toStdString()});
   CountingPort counting(form.Port());
   comPort = &counting;
-
   TimingWindow window;
   window.port = &counting;
   form.SetLinkWindow(&window);
-  LinkConnect();
-  QElapsedTimer limit;
-  limit.start();
-  while (!window.done && limit.elapsed() < 30000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 
-  result.ok = window.done;
-  result.downloadMs = window.downloadMs;
-  result.writes = counting.writes;
-  result.bytes = counting.bytesOut + counting.bytesIn;
+  window.clock.start();
+  LinkConnect();
+  bool ok = window.Await();
+  result.connectMs = window.connectedMs;
+  result.downloadMs = window.connectedMs - window.linkingMs;
+  result.wireMs = counting.bytes * WireMsPerByte;
+
+  if (ok) {
+    window.connected = false;
+    const double recallMs = window.Now();
+    WriteParam(PresetRecallAddress, RecalledSlot);
+    ok = window.Await();
+    result.reloadMs = window.connectedMs - recallMs;
+  }
   LinkFormCloseQuery();
   form.SetLinkWindow(nullptr);
   comPort = &form.Port();
+  form.Port().Close();
+
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("bench.Nddt"));
+  QStringList common{QStringLiteral("--port"), path};
+  if (paced) common << QStringLiteral("--paced-link");
+  if (ok) result.backupMs = TimePanel(QStringList{QStringLiteral("--backup"), file} + common);
+  if (ok && result.backupMs >= 0) result.restoreMs = TimePanel(QStringList{QStringLiteral("--restore"), file} + common);
+  result.ok = ok && result.backupMs >= 0 && result.restoreMs >= 0;
   sim.terminate();
   sim.waitForFinished(3000);
   return result;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -148,25 +188,35 @@ RunResult RunOnce() {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  int runs = 5;
+  bool paced = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--paced-link") == 0)
+      paced = true;
+    else
+      runs = std::max(1, std::atoi(argv[i]));
+  }
 
-  std::printf("%-4s %12s %8s %6s %8s %9s %7s %11s\n", "run", "download ms", "requests", "bytes",
-              "wire ms", "floor ms", "ratio", "ticks ratio");
-  std::vector<double> ratios;
+  std::printf("%-4s %10s %11s %8s %9s %9s %9s %10s %10s\n", "run", "connect ms", "download ms", "wire ms",
+              "dl/wire", "conn/wire", "reload ms", "backup ms", "restore ms");
+  std::vector<double> connect, download, ratio, reload, backup, restore;
   for (int run = 1; run <= runs; ++run) {
-    const RunResult r = RunOnce();
+    const RunResult r = RunOnce(paced);
     if (!r.ok) {
-      std::printf("%-4d the download did not finish\n", run);
+      std::printf("%-4d a transfer or a run of dsp-panel did not finish\n", run);
       return 1;
     }
-    const double ratio = r.downloadMs / r.FloorMs();
-    ratios.push_back(ratio);
-    std::printf("%-4d %12.1f %8d %6zu %8.1f %9.1f %7.4f %11.4f\n", run, r.downloadMs, r.writes,
-                r.bytes, r.bytes * WireMsPerByte, r.FloorMs(), ratio,
-                r.downloadMs / (DownloadRequests * TickMs));
+    std::printf("%-4d %10.1f %11.1f %8.1f %9.2f %9.2f %9.1f %10.1f %10.1f\n", run, r.connectMs, r.downloadMs,
+                r.wireMs, r.downloadMs / r.wireMs, r.connectMs / r.wireMs, r.reloadMs, r.backupMs, r.restoreMs);
+    connect.push_back(r.connectMs);
+    download.push_back(r.downloadMs);
+    ratio.push_back(r.downloadMs / r.wireMs);
+    reload.push_back(r.reloadMs);
+    backup.push_back(r.backupMs);
+    restore.push_back(r.restoreMs);
   }
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("median ratio to floor: %.4f (best %.4f, worst %.4f)\n", ratios[ratios.size() / 2],
-              ratios.front(), ratios.back());
+  std::printf("median: connect %.1f ms, download %.1f ms (%.2f x its wire time), reload %.1f ms, backup %.1f ms, "
+              "restore %.1f ms\n",
+              Median(connect), Median(download), Median(ratio), Median(reload), Median(backup), Median(restore));
   return 0;
 }

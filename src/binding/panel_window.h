@@ -21,4 +21,6 @@ class PanelWindow {
   virtual void SysModeBoxChange(ComboBox& sender) = 0;   // the preset list
   virtual void FormTabBtn1Click(BmpButton& sender) = 0;  // page buttons
   virtual void DrawGraph(int band, int channel) = 0;
+  // A user's change moved LastChangedAddress or LastChangedValue: the graph's follow-up draw is due.
+  virtual void LastChangeMoved() = 0;
 };

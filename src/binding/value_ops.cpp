@@ -11,6 +11,7 @@
 #include "dialogs.h"
 #include "edit.h"
 #include "panel_refresh.h"
+#include "panel_window.h"
 #include "senders.h"
 #include "status_pane.h"
 #include "track_bar.h"
@@ -97,6 +98,7 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
     bindingState.LastChangedAddress = e;
     bindingState.LastChangedValue = v;
     FollowLastChange(e);  // the common band editor shows the band just changed on the page on show
+    if (panelControls.window) panelControls.window->LastChangeMoved();
   }
 }
 

@@ -1,8 +1,10 @@
 #include "link_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com_port.h"
+#include "diagnostic_log.h"
 #include "dialogs.h"
 #include "frame.h"
 #include "link_texts.h"
@@ -27,6 +29,20 @@ void SetTimer(LinkTimer timer, bool on) {
     case LinkTimer::Hold: S.HoldTimerOn = on; break;
   }
   if (S.host) S.host->SetTimer(timer, on);
+}
+
+bool RepliesPace() { return !S.PacedLink && !S.TickPaced; }
+
+void PostPrompt() {
+  if (S.host && RepliesPace()) S.host->PostPrompt();
+}
+
+// What a prompt would do now: the scan has its first port to try or its acknowledgement, or a read
+// step has its reply. Uploads stay on the ticks: the device may still be storing the block it has
+// just acknowledged.
+bool PromptDue() {
+  if (S.Timer1On) return S.ScanIndex == 0 || T.DeviceAnswered == 1;
+  return S.Timer2On && S.TransferDirection == 0 && T.TransferEvent == TransferDataFrame;
 }
 
 void UpdateStatusDialog(bool visible) {
@@ -169,6 +185,7 @@ void LinkConnect() {
   S.PortIndex = S.Ports.empty() ? -1 : 0;
   S.RefusedPorts.clear();
   S.TriedPort.clear();
+  S.TickPaced = false;
   SetTimer(LinkTimer::Scan, true);
   StopStepper();
   SetTimer(LinkTimer::Hold, false);
@@ -177,6 +194,7 @@ void LinkConnect() {
   S.FirstRefreshStage = 0;
   S.TransferLast = TransferStepsChannels;
   UpdateStatusDialog(true);
+  PostPrompt();  // the hello to the first port at once; the scan tick tries the next one a second later
 }
 
 void LinkDisconnect() {
@@ -223,6 +241,9 @@ void Timer2Timer() {
   } else if (T.TransferEvent == TransferCopyAckWaiting && S.TransferTicks >= CopyAckWaitTicks) {
     StepAnswered();  // the copy's acknowledgement is lost, or the first one answered the copy
   } else if (T.TransferEvent == TransferWaiting && S.TransferTicks > 10) {
+    if (!S.TickPaced && !S.PacedLink)
+      AppendLog("no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps");
+    S.TickPaced = true;
     if (S.TransferStep == 0) {
       RequestStep(0, S.TransferDirection);
       if (S.TransferDirection == 1) ++S.AcksOwed;
@@ -235,6 +256,57 @@ void Timer2Timer() {
       S.RefusedPorts.push_back(S.Ports[static_cast<std::size_t>(S.PortIndex)] + ": " + TransferSilentText);
     RunLinkAction(9);
   }
+}
+
+void LinkPrompt() {
+  if (!PromptDue()) return;
+  if (S.Timer1On) {
+    Timer1Timer();
+    return;
+  }
+  StepAnswered();
+  // The stepper counts the new request's time-out from now, as if it had been sent on a tick.
+  if (S.Timer2On) SetTimer(LinkTimer::Stepper, true);
+}
+
+namespace {
+constexpr int TicksPerSecond = 1000 / HoldIntervalMs;  // the idle count that sends a keep-alive
+constexpr int LastQuietTick = TicksPerSecond - 1;
+}  // namespace
+
+int HoldQuietTicks() {
+  if (T.PendingAction != 0 || T.PlainQueue.count != 0 || T.BandQueue.count != 0 || T.RepeatLast ||
+      receiveState.RxStage != RxHunting)
+    return 0;
+  return std::max(0, LastQuietTick - T.IdleTicks);
+}
+
+void CountQuietHoldTicks(int ticks) {
+  if (ticks <= 0) return;
+  T.IdleTicks += std::min(ticks, std::max(0, LastQuietTick - T.IdleTicks));
+  ReceiverTimePassed(ticks * HoldIntervalMs);
+}
+
+void HoldTicksPassed(int ticks) {
+  CountQuietHoldTicks(ticks - 1);
+  HoldTimerTimer();
+}
+
+void RestartSupervision() {
+  if (S.HoldTimerOn) SetTimer(LinkTimer::Hold, true);
+}
+
+void LinkEventDone() {
+  if (LinkWindow* window = AttachedLinkWindow()) window->ShowSyncState();
+}
+
+void AttachLink(ComPort& port) {
+  port.onReceived = [](std::size_t count) {
+    ComPortRxChar(count);
+    if (PromptDue()) PostPrompt();
+    if (S.HoldTimerOn && S.host && HoldQuietTicks() == 0) S.host->WakeHold();
+    LinkEventDone();
+  };
 }
 
 void HoldTimerTimer() {
@@ -353,6 +425,7 @@ bool StartPresetSave(int slot, std::string_view name) {
   T.LinkState = 0;
   T.NoReplySeconds = 0;
   T.IdleTicks = 0;  // the frame before the save has a whole second to be acknowledged
+  RestartSupervision();
   SetLinkLabel("Saving...");
   return true;
 }

@@ -11,6 +11,8 @@
 
 #include "link_window.h"
 
+class ComPort;
+
 enum class LinkTimer { Scan, Stepper, Hold };
 
 inline constexpr int ScanIntervalMs = 1000;
@@ -30,6 +32,13 @@ class LinkHost {
   // The status dialog takes the status text and the progress (0..100); visible or hidden.
   virtual void UpdateStatusDialog(int percent, bool visible) = 0;
   virtual LinkWindow* Window() = 0;
+  // Runs LinkPrompt once from the event loop, as soon as the event being handled is done: never
+  // from inside the call, so a reply's handler does not send the next request from within itself.
+  virtual void PostPrompt() = 0;
+  // Something arrived that the supervision must see within a tick (bytes of an unfinished unit, an
+  // acknowledgement that lets a queued write or preset action go): tick it within HoldIntervalMs,
+  // after counting the quiet ticks that have passed since its last tick (CountQuietHoldTicks).
+  virtual void WakeHold() = 0;
 };
 
 inline constexpr int TransferStepsDownload = 27;  // last step of the connect download
@@ -54,6 +63,12 @@ struct SessionState {
   int FirstRefreshStage = 0;
   std::vector<std::string> RefusedPorts;  // "port: reason" lines of the running scan and transfer
   std::string TriedPort;                  // opened on the last scan tick, its answer still awaited
+  // Pacing: a read transfer sends its next request as soon as the reply to the last one has been
+  // handled, and the scan sends the hello and starts the download without waiting for a tick.
+  // PacedLink (--paced-link) keeps every step on the ticks; TickPaced does so for the rest of a
+  // connection once a step has missed its reply's time-out.
+  bool PacedLink = false;
+  bool TickPaced = false;
   bool Timer1On = false;
   bool Timer2On = false;
   bool HoldTimerOn = false;
@@ -76,6 +91,25 @@ void LinkDisconnect();  // LinkBtnClick for UnLinkBtn
 void Timer1Timer();     // port scan, every 1000 ms
 void Timer2Timer();     // transfer stepper, every 100 ms
 void HoldTimerTimer();  // supervision, every 20 ms
+// An idle supervision need not wake every 20 ms: while nothing is queued or pending, a tick only
+// counts towards the next keep-alive. HoldQuietTicks says how many coming ticks would only count
+// (0: tick as usual); the link form then waits that much longer and passes the ticks in one go to
+// HoldTicksPassed, which counts all but the last and runs HoldTimerTimer for the last. What the
+// device sees, and when, is that of a tick every 20 ms. A write that resets the idle count, or
+// queues, restarts the supervision's timer (SetTimer on), so it ticks again within 20 ms.
+int HoldQuietTicks();
+void CountQuietHoldTicks(int ticks);
+void HoldTicksPassed(int ticks);
+// A write has reset the idle count or queued: the supervision starts counting afresh.
+void RestartSupervision();
+// The follow-up the session posts through LinkHost::PostPrompt: the first port of a scan, the
+// download once the hello is acknowledged, or the next read request once the last reply has been
+// handled. Anything else (already done on a tick, a transfer stopped meanwhile) is left alone.
+void LinkPrompt();
+// After each tick, prompt or arrival: lets the attached window show its sync state anew.
+void LinkEventDone();
+// Makes the port's received bytes go to the receiver and then let the session step on at once.
+void AttachLink(ComPort& port);
 void RunLinkAction(int action);
 // Saves the device's set as preset `slot` (0..14) under `name` (cut to 20 characters): the name goes
 // into PresetNames, the status reads "Saving..." and the save frame leaves on the supervision tick

@@ -1,6 +1,7 @@
 #include "link_timers.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -8,13 +9,13 @@ struct TimerSetting {
   LinkTimer timer;
   const char* name;
   int interval;
-  void (*tick)();
+  void (*tick)();  // null for HoldTimer, whose ticks HoldTimeout hands over
 };
 
 constexpr TimerSetting timerSettings[] = {
     {LinkTimer::Scan, "Timer1", ScanIntervalMs, Timer1Timer},
     {LinkTimer::Stepper, "Timer2", StepperIntervalMs, Timer2Timer},
-    {LinkTimer::Hold, "HoldTimer", HoldIntervalMs, HoldTimerTimer},
+    {LinkTimer::Hold, "HoldTimer", HoldIntervalMs, nullptr},
 };
 
 }  // namespace
@@ -24,15 +25,60 @@ LinkTimers::LinkTimers(QObject* parent) : QObject(parent) {
     auto* timer = new QTimer(this);
     timer->setObjectName(setting.name);
     timer->setInterval(setting.interval);
-    connect(timer, &QTimer::timeout, this, setting.tick);
+    if (!setting.tick) {
+      timer->setSingleShot(true);  // each interval is planned at the tick before
+      connect(timer, &QTimer::timeout, this, &LinkTimers::HoldTimeout);
+    } else {
+      connect(timer, &QTimer::timeout, this, [tick = setting.tick] {
+        tick();
+        LinkEventDone();
+      });
+    }
     timers_[static_cast<int>(setting.timer)] = timer;
   }
 }
 
+QTimer* LinkTimers::Hold() const { return timers_[static_cast<int>(LinkTimer::Hold)]; }
+
+void LinkTimers::PlanHold(int ticks) {
+  holdTicks_ = ticks;
+  holdSince_.start();
+  Hold()->start(ticks * HoldIntervalMs);
+}
+
+void LinkTimers::HoldTimeout() {
+  const int ticks = holdTicks_;
+  // A message box that the tick opens runs the event loop until it is closed; the supervision keeps
+  // ticking meanwhile, as a repeating timer would.
+  PlanHold(1);
+  HoldTicksPassed(ticks);
+  LinkEventDone();
+  if (sessionState.HoldTimerOn) PlanHold(1 + HoldQuietTicks());
+}
+
+void LinkTimers::WakeHold() {
+  if (!Hold()->isActive() || holdTicks_ <= 1) return;
+  const auto passed = static_cast<int>(holdSince_.elapsed() / HoldIntervalMs);
+  CountQuietHoldTicks(std::min(passed, holdTicks_ - 1));
+  PlanHold(1);
+}
+
 void LinkTimers::Set(LinkTimer timer, bool on) {
   QTimer* target = timers_[static_cast<int>(timer)];
-  if (on)
+  if (on && timer == LinkTimer::Hold)
+    PlanHold(1);
+  else if (on)
     target->start();
   else
     target->stop();
+}
+
+void LinkTimers::PostPrompt() {
+  QMetaObject::invokeMethod(
+      this,
+      [] {
+        LinkPrompt();
+        LinkEventDone();
+      },
+      Qt::QueuedConnection);
 }

@@ -14,4 +14,8 @@ class LinkWindow {
   virtual void RebuildPresetList() = 0;
   // The link's status texts (LinkTexts) have changed.
   virtual void ShowLinkTexts() = 0;
+  // The link has handled an event (a tick, a prompt, received bytes): the write queues, the
+  // acknowledgement or the link's phase may have changed. A window that shows whether its values
+  // are on the device looks again; nothing to do for one that does not.
+  virtual void ShowSyncState() {}
 };

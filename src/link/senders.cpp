@@ -135,6 +135,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
   // Behind a waiting save the write only queues; it must not hold back the save's time-out.
   if (route == ChangeRoute::AfterSave) return QueuePlainWrite(a, value);
   sendState.IdleTicks = 0;
+  RestartSupervision();
   if (!sendState.ClearToSend || sendState.PlainQueue.count != 0 ||
       (a == ActiveBankAddress && BankSwitchWaits(value))) {
     QueuePlainWrite(a, value);
@@ -176,6 +177,7 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
   }
   sendState.TransferEvent = TransferNone;
   sendState.IdleTicks = 0;
+  RestartSupervision();
   if (!sendState.ClearToSend || sendState.BandQueue.count == 0 || BandWaitsForBankSwitch(entry)) {
     QueueBandWrite(entry);
     return SendResult::Queued;

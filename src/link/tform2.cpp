@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,6 +38,12 @@ TForm2::TForm2(QWidget* parent)
   layout->addWidget(LinkLabel);
   layout->addWidget(RzProgressStatus1);
   layout->addWidget(hint);
+
+  showDelay_ = new QTimer(this);
+  showDelay_->setObjectName("ShowDelay");
+  showDelay_->setSingleShot(true);
+  showDelay_->setInterval(ShowDelayMs);
+  connect(showDelay_, &QTimer::timeout, this, &TForm2::ShowDelayPassed);
 }
 
 void TForm2::UpdateStatus(int percent, bool visible) {
@@ -45,10 +52,20 @@ void TForm2::UpdateStatus(int percent, bool visible) {
   LinkLabel->setText(QString::fromStdString(linkTexts.LinkLabel));
   RzProgressStatus1->setValue(std::clamp(percent, 0, 100));
   if (!visible) {
+    showPending_ = false;
+    showDelay_->stop();
     hide();
     return;
   }
-  if (isVisible()) return;
+  if (isVisible() || showPending_) return;
+  showPending_ = true;
+  showDelay_->start();
+}
+
+void TForm2::ShowDelayPassed() {
+  if (!showPending_) return;
+  showPending_ = false;
+  showDelay_->stop();
   show();
   raise();
 }

@@ -1,19 +1,27 @@
 #pragma once
 // The status dialog of the link: the status text and the progress of a transfer. Not modal, stays
-// on top, has no close button (the link hides it when it is done), centred on the screen.
+// on top, has no close button (the link hides it when it is done), centred on the screen. It appears
+// only once a scan or transfer has lasted ShowDelayMs: a connect that is over sooner shows only its
+// result, without a dialog flashing up and away.
 
 #include <QDialog>
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 class TForm2 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm2(QWidget* parent = nullptr);
 
-  // Takes the link's status text and the progress (0..100), then shows or hides the dialog.
+  static constexpr int ShowDelayMs = 500;
+
+  // Takes the link's status text and the progress (0..100), then hides the dialog, or shows it
+  // once it has been asked to be visible for ShowDelayMs without a request to hide in between.
   void UpdateStatus(int percent, bool visible);
+  // The show delay's tick: shows the dialog if it is still wanted (tests call it instead of waiting).
+  void ShowDelayPassed();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -21,4 +29,6 @@ class TForm2 : public QDialog {
  private:
   QLabel* LinkLabel;
   QProgressBar* RzProgressStatus1;
+  QTimer* showDelay_;
+  bool showPending_ = false;  // asked to be visible, the delay still running
 };

@@ -4,14 +4,13 @@
 
 #include "com_port.h"
 #include "port_list.h"
-#include "receiver.h"
 #include "tform2.h"
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window), timers_(this) {
   setObjectName("TForm3");
   setWindowTitle("系统");
   comPort = &port_;
-  AttachReceiver(port_);
+  AttachLink(port_);
   sessionState.host = this;
 }
 

@@ -35,6 +35,8 @@ class TForm3 : public QWidget, public LinkHost {
   std::string RefusalReason(const std::string& port) override;
   void UpdateStatusDialog(int percent, bool visible) override;
   LinkWindow* Window() override { return window_; }
+  void PostPrompt() override { timers_.PostPrompt(); }
+  void WakeHold() override { timers_.WakeHold(); }
 
   void setVisible(bool visible) override;
 

@@ -127,6 +127,7 @@ void TForm1::MusModeBox1Change(ComboBox& sender) {
   }
   bindingState.LastChangedAddress = address;
   bindingState.LastChangedValue = mode;
+  LastChangeMoved();
 }
 
 void TForm1::MusPEQBtn1Click(Image& sender) {

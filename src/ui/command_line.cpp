@@ -73,6 +73,11 @@ struct Options {
                            QStringLiteral("With --restore: upload the file even when values lie outside the ranges of "
                                           "their controls (the device may accept more than the panel knows).")};
 
+  QCommandLineOption pacedLink{QStringLiteral("paced-link"),
+                               QStringLiteral("Send each transfer request on the link's 100 ms tick rather than as soon "
+                                              "as the device has answered the one before, for a device that needs "
+                                              "the time.")};
+
   QCommandLineOption log{QStringLiteral("log"),
                          QStringLiteral("Append every line of the diagnostic log to <file> as it is written, each with "
                                         "its time stamp (for support)."),
@@ -80,7 +85,7 @@ struct Options {
 
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({port, demo, backup, restore, force, log});
+    parser.addOptions({port, demo, backup, restore, force, pacedLink, log});
   }
 };
 
@@ -130,5 +135,5 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
   return {parser.values(o.port), parser.isSet(o.demo), parser.value(o.backup), parser.value(o.restore),
-          parser.value(o.log), parser.isSet(o.force)};
+          parser.value(o.log), parser.isSet(o.force), parser.isSet(o.pacedLink)};
 }

@@ -3,7 +3,8 @@
 // (--demo), and the runs without a window: --backup FILE saves the device's set as a mode file,
 // --restore FILE puts a mode file's set on the device (--force: even with values outside their
 // controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
-// alike. --help and --version print and end the program.
+// alike. --paced-link steps every transfer on the link's 100 ms ticks instead of on the device's
+// replies. --help and --version print and end the program.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct CommandLine {
   QString restore;  // the mode file to put on the device; empty: no restore
   QString logFile;  // the file every diagnostic log line is appended to; empty: none
   bool force = false;  // restore a file even with values outside their controls' ranges
+  bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };

@@ -186,7 +186,16 @@ void TForm1::EQlabelMouseUp() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!graphState.HandleDragging) ApplyHandleDrag();
+  const GraphState& g = graphState;
+  if (!g.HandleDragging) ApplyHandleDrag();
+  const bool caughtUp = !g.HandleDragging && bindingState.LastChangedAddress == g.DrawnAddress &&
+                        bindingState.LastChangedValue == g.DrawnValue;
+  if (caughtUp) timer1_->stop();
+}
+
+// Before the first show the graph timer is not running yet; the show starts it.
+void TForm1::LastChangeMoved() {
+  if (startupState.FormShown && !timer1_->isActive()) timer1_->start();
 }
 
 void TForm1::ApplyHandleDrag() {

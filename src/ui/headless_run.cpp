@@ -56,7 +56,7 @@ class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public 
  public:
   explicit HeadlessLink(std::vector<std::string> ports) : ports_(std::move(ports)) {
     comPort = &port_;
-    AttachReceiver(port_);
+    AttachLink(port_);
     sessionState.host = this;
     dialogs = this;
   }
@@ -82,6 +82,8 @@ class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public 
   std::string RefusalReason(const std::string& port) override { return port_.RefusalReason(port); }
   void UpdateStatusDialog(int, bool) override {}
   LinkWindow* Window() override { return this; }
+  void PostPrompt() override { timers_.PostPrompt(); }
+  void WakeHold() override { timers_.WakeHold(); }
 
   void SelectLinkButton(bool) override {}
   void ImageReloaded() override { ++transfersDone_; }
@@ -203,6 +205,7 @@ HeadlessExit RunHeadless(const CommandLine& options) {
   std::vector<std::string> ports;
   for (const QString& port : options.ports) ports.push_back(port.toStdString());
   HeadlessLink link(std::move(ports));
+  sessionState.PacedLink = options.pacedLink;
   if (!options.backup.isEmpty()) return Backup(link, options.backup.toStdString());
   return Restore(link, options.restore.toStdString(), options.force);
 }

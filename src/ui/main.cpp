@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
     ports = {port.toStdString()};
   }
 
+  sessionState.PacedLink = options.pacedLink;
   TForm1 form1;
   MessageDialogs messageDialogs(&form1);
   dialogs = &messageDialogs;

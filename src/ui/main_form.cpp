@@ -54,7 +54,6 @@
 namespace {
 
 constexpr int GraphTimerMs = 15;
-constexpr int SyncTimerMs = 100;
 constexpr char ConnectingText[] = "Connecting\u2026";
 
 QKeySequence RedoKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
@@ -163,11 +162,6 @@ void TForm1::BuildHiddenControls() {
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(GraphTimerMs);
-
-  syncTimer_ = new QTimer(this);
-  syncTimer_->setObjectName(QStringLiteral("SyncTimer"));
-  syncTimer_->setInterval(SyncTimerMs);
-  connect(syncTimer_, &QTimer::timeout, this, &TForm1::ShowSyncState);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z (and the platform's own redo keys) anywhere in the window, and the two
@@ -283,7 +277,6 @@ void TForm1::FormShow() {
   music->setFocus();
   // 7. The graph follows every change made anywhere on the panel.
   timer1_->start();
-  syncTimer_->start();
   ShowSyncState();
   // 8.
   startupState.FormShown = 1;
@@ -397,6 +390,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::EndGesture() {
   Timer1Timer();
   history_.End();
+  ShowSyncState();  // changes made while not connected show at once; the link shows the others
 }
 
 // The close query: the link says goodbye when connected; closing is never refused.

@@ -51,8 +51,9 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
 
   // Undo and redo of the user's edits (edit_history.h).
   QUndoStack& UndoStack() { return history_.Stack(); }
-  // Shows whether the edits are on the device, when that has changed (every 100 ms).
-  void ShowSyncState();
+  // Shows whether the edits are on the device, when that has changed: after each event of the link
+  // and each gesture.
+  void ShowSyncState() override;
 
   // The window's own buttons.
   void RzBmpButton1Click(BmpButton& sender);  // maximise, or restore when maximised
@@ -119,7 +120,10 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void Image1MouseMove(Qt::MouseButtons buttons, QPoint at);  // the plot
   void Image1MouseUp(Qt::MouseButton button, QPoint at);
   void EQlabelMouseUp();  // the read-out and the "EQ PASS" notice
+  // The follow-up draw's 15 ms tick. The timer runs from a change (and from the first show) until
+  // the graph shows the last change and no handle is being dragged; an unchanged panel sleeps.
   void Timer1Timer();
+  void LastChangeMoved() override;
   // Applies the dragged handle's frequency and gain where they changed, then draws the last change.
   void ApplyHandleDrag();
 
@@ -171,7 +175,6 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void DrawSelectedBand();
 
   QTimer* timer1_ = nullptr;
-  QTimer* syncTimer_ = nullptr;
   EditHistory history_{this};
   std::string shownSync_;
   bool firstShowDone_ = false;

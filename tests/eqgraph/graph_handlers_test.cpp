@@ -2,7 +2,9 @@
 // handle holds on to the pointer): what is stored, shown and sent, the pins and limits, the Q drag,
 // the locked Music page, and the timer's follow-up draw.
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTimer>
 
 #include "bmp_button.h"
 #include "control_lookup.h"
@@ -287,6 +289,35 @@ TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease)
   form->Timer1Timer();
   EXPECT_EQ(graphState.LastGraphSlot, 9);
   EXPECT_EQ(graphState.GraphBands[3].gainControl, C<Edit>("MusGainEdit4"));
+}
+
+// An unchanged panel lets the graph timer sleep: it runs from a change made anywhere on the panel
+// (here a band edit's key) and stops once that change is drawn, one tick later.
+TEST_F(GraphHandlersTest, TheFollowUpTimerRunsFromAChangeUntilTheGraphHasCaughtUp) {
+  ShowPage(1);
+  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  form->Timer1Timer();
+  EXPECT_FALSE(timer->isActive()) << "nothing changed: the timer sleeps";
+  auto* edit = PrimaryAs<Edit>(MicBand4 + 2);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  form->Timer1Timer();
+  QTest::keyClick(edit, Qt::Key_Up);
+  ASSERT_EQ(bindingState.LastChangedAddress, MicBand4 + 2);
+  EXPECT_TRUE(timer->isActive()) << "the change started the follow-up draw";
+  form->Timer1Timer();
+  EXPECT_EQ(graphState.DrawnAddress, MicBand4 + 2);
+  EXPECT_EQ(graphState.DrawnValue, View(MicBand4 + 2));
+  EXPECT_FALSE(timer->isActive());
+
+  // While a handle is held the timer keeps running; the release draws and it stops.
+  Press(Handle(3));
+  DragOneFrequencyStep();
+  form->Timer1Timer();
+  EXPECT_TRUE(timer->isActive());
+  Release();
+  QCoreApplication::processEvents();  // the gesture's end
+  EXPECT_FALSE(timer->isActive());
 }
 
 }  // namespace

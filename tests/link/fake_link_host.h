@@ -10,7 +10,7 @@
 
 class FakeHost : public LinkHost, public LinkWindow {
  public:
-  void SetTimer(LinkTimer, bool) override {}
+  void SetTimer(LinkTimer timer, bool on) override { holdRestarts += timer == LinkTimer::Hold && on; }
   std::vector<std::string> ListPorts() override { return ports; }
   std::string RefusalReason(const std::string&) override { return "in use by another program"; }
   void UpdateStatusDialog(int percent, bool visible) override {
@@ -18,6 +18,8 @@ class FakeHost : public LinkHost, public LinkWindow {
     dialogVisible = visible;
   }
   LinkWindow* Window() override { return window; }
+  void PostPrompt() override { ++prompts; }
+  void WakeHold() override { ++holdWakes; }
 
   void SelectLinkButton(bool connect) override { connectShown = connect; }
   void ImageReloaded() override { ++refreshes; }
@@ -33,4 +35,7 @@ class FakeHost : public LinkHost, public LinkWindow {
   int refreshes = 0;
   int presetListRebuilds = 0;
   int textChanges = 0;
+  int prompts = 0;  // LinkPrompt calls asked for; the tests run them
+  int holdRestarts = 0;  // HoldTimer switched on, or restarted by a write
+  int holdWakes = 0;
 };

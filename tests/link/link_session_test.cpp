@@ -26,6 +26,7 @@ class LinkSessionTest : public LinkTest {
     sessionState.host = &host;
     dialogs = &shown;
     host.ports = {"COM1"};
+    AttachLink(port);
   }
 
   // The device's reply to the running step's read request: the block of the channel read, the
@@ -53,6 +54,42 @@ class LinkSessionTest : public LinkTest {
     }
     ASSERT_EQ(sendState.LinkState, LinkConnected);
     TakeWrites();
+  }
+  // The connect download's 42 requests in their order.
+  static std::vector<Bytes> DownloadRequests() {
+    std::vector<Bytes> want;
+    for (std::uint8_t c = 0; c <= 8; ++c) want.push_back(Request(CmdRead, ChannelReadAddress, {c, 0}));
+    for (std::uint8_t s = 0; s <= 14; ++s) want.push_back(Request(CmdRead, PresetNameAddress, {s, 0}));
+    for (int a = 0x0901; a <= 0x090E; ++a) want.push_back(Request(CmdRead, a));
+    for (int a = 0x0920; a <= 0x0922; ++a) want.push_back(Request(CmdRead, a));
+    want.push_back(Request(CmdRead, DeviceIdentityAddress));
+    return want;
+  }
+  // Runs the supervision for about `ticks` 20 ms ticks as the link form does: one tick, then as
+  // many at once as would only count. `each` sees the tick count after every wake-up; the result is
+  // the number of wake-ups.
+  static int RunSupervision(int ticks, const std::function<void(int)>& each) {
+    int wakeUps = 0;
+    for (int tick = 0; tick < ticks && sessionState.HoldTimerOn; ++wakeUps) {
+      const int n = 1 + HoldQuietTicks();
+      tick += n;
+      HoldTicksPassed(n);
+      each(tick);
+    }
+    return wakeUps;
+  }
+  // Log lines that say the link fell back to the stepper's ticks.
+  static int FallBackLines() {
+    int lines = 0;
+    for (const auto& line : Log()) lines += line.find("100 ms steps") != std::string::npos;
+    return lines;
+  }
+  // Runs the prompt the session asked for, as the event loop would; false when none was asked.
+  bool RunPrompt() {
+    if (host.prompts == 0) return false;
+    host.prompts = 0;
+    LinkPrompt();
+    return true;
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
@@ -129,13 +166,7 @@ TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
     Timer2Timer();
     requests.push_back(TakeWrites());
   }
-  std::vector<Bytes> want;
-  for (std::uint8_t c = 0; c <= 8; ++c) want.push_back(Request(CmdRead, ChannelReadAddress, {c, 0}));
-  for (std::uint8_t s = 0; s <= 14; ++s) want.push_back(Request(CmdRead, PresetNameAddress, {s, 0}));
-  for (int a = 0x0901; a <= 0x090E; ++a) want.push_back(Request(CmdRead, a));
-  for (int a = 0x0920; a <= 0x0922; ++a) want.push_back(Request(CmdRead, a));
-  want.push_back(Request(CmdRead, DeviceIdentityAddress));
-  EXPECT_EQ(requests, want);
+  EXPECT_EQ(requests, DownloadRequests());
 
   paramImage.DeviceTable[0][1] = 1;
   ReplyWithData();
@@ -507,6 +538,211 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
     EXPECT_EQ(sendState.LinkState, LinkConnected);
     EXPECT_TRUE(shown.shown.empty());
   }
+}
+
+// Without ticks: the hello leaves as soon as Connect has returned, the download starts on the
+// hello's acknowledgement, and each request follows the reply before it, never from inside the
+// reply's handler and never while a request is outstanding.
+TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
+  host.ports = {"COM1", "COM2"};
+  LinkConnect();
+  EXPECT_TRUE(port.writes.empty()) << "the hello is posted, not sent from inside Connect";
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(port.name, "COM1");
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
+  Timer1Timer();  // a second without acknowledgement: the next port, as on the ticks
+  EXPECT_EQ(port.name, "COM2");
+  TakeWrites();
+  EXPECT_FALSE(RunPrompt()) << "nothing to do before an answer";
+  Acknowledge();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  std::vector<Bytes> requests{TakeWrites()};
+  for (int step = 1; step < 42; ++step) {
+    LinkPrompt();  // a stray prompt while the request is outstanding sends nothing
+    EXPECT_TRUE(port.writes.empty()) << "a request went out before the reply to the one before";
+    ReplyWithData();
+    EXPECT_TRUE(port.writes.empty()) << "the next request is sent from the event loop";
+    ASSERT_TRUE(RunPrompt()) << step;
+    requests.push_back(TakeWrites());
+  }
+  EXPECT_EQ(requests, DownloadRequests());
+  ReplyWithData();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+
+  // A reload after a preset recall steps the same way.
+  sendState.ClearToSend = true;
+  WriteParam(PresetRecallAddress, 3);
+  TakeWrites();
+  Acknowledge();
+  EXPECT_FALSE(RunPrompt()) << "the recall's acknowledgement is the supervision's to take";
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
+  for (std::uint8_t c = 1; c <= 8; ++c) {
+    ReplyWithData();
+    ASSERT_TRUE(RunPrompt());
+    EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {c, 0}));
+  }
+  ReplyWithData();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(host.refreshes, 2);
+
+  // An upload keeps one block per tick: the device may still be storing the one it acknowledged.
+  RunLinkAction(6);
+  TakeWrites();
+  Acknowledge();
+  EXPECT_FALSE(RunPrompt());
+  LinkPrompt();
+  EXPECT_TRUE(port.writes.empty());
+  Timer2Timer();
+  EXPECT_EQ(TakeWrites()[6], 1) << "channel 1 follows on the tick";
+  EXPECT_EQ(FallBackLines(), 0);
+}
+
+// A request sent on a reply keeps the time-outs of one sent on a tick: not repeated (it is not the
+// first step), the step gives up after about 1.1 s and the transfer fails about 10 s later.
+TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
+  LinkConnect();
+  RunPrompt();
+  Acknowledge();
+  RunPrompt();
+  ReplyWithData();
+  RunPrompt();
+  EXPECT_EQ(TakeWrites(), Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
+                                 Concat(Request(CmdRead, ChannelReadAddress, {0, 0}),
+                                        Request(CmdRead, ChannelReadAddress, {1, 0}))));
+  Ticks(Timer2Timer, 11);
+  EXPECT_TRUE(port.writes.empty());
+  EXPECT_EQ(sendState.TransferEvent, TransferRepeated);
+  Ticks(Timer2Timer, 99);
+  EXPECT_TRUE(shown.shown.empty());
+  Timer2Timer();
+  EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
+}
+
+TEST_F(LinkSessionTest, PacedLinkKeepsEveryStepOnTheTicks) {
+  sessionState.PacedLink = true;
+  LinkConnect();
+  Timer1Timer();
+  Acknowledge();
+  Timer1Timer();
+  std::vector<Bytes> requests{TakeWrites()};
+  EXPECT_EQ(requests[0], Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}), DownloadRequests()[0]));
+  while (sessionState.Timer2On) {
+    ReplyWithData();
+    Timer2Timer();
+    if (!port.writes.empty()) requests.push_back(TakeWrites());
+  }
+  EXPECT_EQ(requests.size(), 42u);
+  EXPECT_EQ(host.prompts, 0);
+  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(FallBackLines(), 0) << "the option is no fall-back and says nothing";
+}
+
+// One missed time-out puts the rest of the connection on the ticks, with one line in the log; the
+// next Connect paces by the replies again.
+TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
+  LinkConnect();
+  RunPrompt();
+  Acknowledge();
+  RunPrompt();
+  TakeWrites();
+  Ticks(Timer2Timer, 11);  // the first request is repeated: its reply is late
+  EXPECT_EQ(TakeWrites(), DownloadRequests()[0]);
+  EXPECT_EQ(FallBackLines(), 1);
+  for (int step = 1; step < 42; ++step) {
+    ReplyWithData();
+    EXPECT_FALSE(RunPrompt()) << step;
+    Timer2Timer();
+    EXPECT_EQ(TakeWrites(), DownloadRequests()[static_cast<std::size_t>(step)]);
+  }
+  ReplyWithData();
+  Timer2Timer();
+  ASSERT_EQ(sendState.LinkState, LinkConnected);
+  // A reload in the same connection stays on the ticks; a second miss adds no line.
+  sendState.ClearToSend = true;
+  WriteParam(PresetRecallAddress, 3);
+  Acknowledge();
+  HoldTimerTimer();
+  Ticks(Timer2Timer, 11);
+  ReplyWithData();
+  EXPECT_FALSE(RunPrompt());
+  EXPECT_EQ(FallBackLines(), 1);
+
+  LinkConnect();
+  EXPECT_TRUE(RunPrompt()) << "a new connection starts paced by the replies";
+}
+
+// An idle supervision sleeps through the ticks that only count, and the device sees the same: one
+// keep-alive a second while acknowledged; without acknowledgements at 1, 4, 7 and 10 s, the link
+// lost at 12 s. About one wake-up a second either way.
+TEST_F(LinkSessionTest, IdleSupervisionSleepsYetKeepsTheKeepAliveRhythm) {
+  for (const bool acknowledged : {true, false}) {
+    SCOPED_TRACE(acknowledged ? "device answering" : "device gone");
+    ConnectAndDownload();
+    sendState.ClearToSend = true;
+    shown.shown.clear();
+    std::vector<int> keepAliveTicks;
+    int lostAt = 0;
+    const int wakeUps = RunSupervision(13 * 50, [&](int tick) {
+      if (!port.writes.empty()) {
+        EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkKeepAlive, 0}));
+        keepAliveTicks.push_back(tick);
+        if (acknowledged) Acknowledge();
+      }
+      if (!shown.shown.empty() && lostAt == 0) lostAt = tick;
+    });
+    if (acknowledged) {
+      ASSERT_EQ(keepAliveTicks.size(), 13u);
+      for (std::size_t k = 0; k < keepAliveTicks.size(); ++k) EXPECT_EQ(keepAliveTicks[k], 50 * static_cast<int>(k + 1));
+      EXPECT_TRUE(shown.shown.empty());
+    } else {
+      EXPECT_THAT(keepAliveTicks, ElementsAre(50, 200, 350, 500));
+      EXPECT_EQ(lostAt, 600);
+      EXPECT_THAT(Messages(), ElementsAre("Device Disconnect!"));
+    }
+    EXPECT_LE(wakeUps, 2 * 13);
+  }
+}
+
+// A write restarts the sleeping supervision, so a queued band write leaves on the next tick and the
+// next keep-alive comes a second after the write; an acknowledgement that frees a queued write
+// wakes it.
+TEST_F(LinkSessionTest, WritesAndAcknowledgementsWakeTheSleepingSupervision) {
+  ConnectAndDownload();
+  sendState.ClearToSend = true;
+  HoldTicksPassed(1);
+  ASSERT_GT(HoldQuietTicks(), 0);
+  host.holdRestarts = 0;
+  EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Queued);
+  EXPECT_EQ(host.holdRestarts, 1);
+  EXPECT_EQ(HoldQuietTicks(), 0);
+  HoldTicksPassed(1);
+  EXPECT_FALSE(port.writes.empty()) << "the band write left on the next tick";
+  TakeWrites();
+
+  WriteParam(0x0500, 3);  // waits for the band write's acknowledgement
+  ASSERT_EQ(sendState.PlainQueue.count, 1);
+  host.holdWakes = 0;
+  Acknowledge();
+  EXPECT_EQ(host.holdWakes, 1);
+  HoldTicksPassed(1);
+  EXPECT_FALSE(port.writes.empty()) << "the queued write left on the tick after the acknowledgement";
+  TakeWrites();
+  Acknowledge();
+  std::vector<std::pair<int, Bytes>> sent;
+  const int wakeUps = RunSupervision(100, [&](int tick) {
+    if (port.writes.empty()) return;
+    sent.emplace_back(tick, TakeWrites());
+    Acknowledge();
+  });
+  // The queue's last write goes once more on the next tick; a keep-alive each second after it.
+  const Bytes keepAlive = Request(CmdWrite, LinkControlAddress, {LinkKeepAlive, 0});
+  EXPECT_THAT(sent, ElementsAre(std::pair{1, Request(CmdWrite, 0x0500, {3, 0})}, std::pair{51, keepAlive},
+                                std::pair{101, keepAlive}));
+  EXPECT_LE(wakeUps, 6);
 }
 
 TEST_F(LinkSessionTest, ProgressRoundsHalvesToEven) {

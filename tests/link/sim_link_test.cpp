@@ -136,11 +136,12 @@ TEST_F(SimLinkTest, BlockCutOffAtTheFirstStepComesThroughOnTheRepeat) {
   EXPECT_TRUE(shown.shown.empty());
 }
 
-// The device falls silent in the middle of a later block, which no request repeats, and is back a
-// second later. Connect, pressed while the receiver still waits for the rest of the block, must
-// find the hello's acknowledgement on the reopened port.
+// The device falls silent in the middle of a later block, which no request repeats, and is back
+// before the scan reaches its port, a second after Connect (the missing port goes first). Connect,
+// pressed while the receiver still waits for the rest of the block, must find the hello's
+// acknowledgement on the reopened port.
 TEST_F(SimLinkTest, CutBlockFollowedByConnectConnects) {
-  StartSim({"--cut-after", "500", "--silent-for", "1000"});  // inside the MIC B block
+  StartSim({"--cut-after", "500", "--silent-for", "600"});  // inside the MIC B block
   LinkConnect();
   ASSERT_TRUE(RunUntil([] { return receiveState.RxStage == RxBody && sessionState.TransferStep == 2; }, 12000));
   LinkConnect();

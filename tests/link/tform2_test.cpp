@@ -36,6 +36,7 @@ TEST(TForm2, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
 
   SetLinkLabel("Linking...");
   form.UpdateStatus(37, true);
+  form.ShowDelayPassed();
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(label->text(), QString("Linking..."));
   EXPECT_EQ(progress->value(), 37);
@@ -45,6 +46,36 @@ TEST(TForm2, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(label->text(), QString("Device Disconnect"));
   EXPECT_EQ(progress->value(), 100);
+}
+
+// The dialog waits half a second before it appears: a connect done sooner shows only its result,
+// a longer one shows the dialog until it ends. Asking again meanwhile does not put the moment off.
+TEST(TForm2, AppearsOnlyWhenTheWorkLastsLongerThanTheShowDelay) {
+  ResetProcessState();
+  TForm2 form;
+  auto* delay = form.findChild<QTimer*>("ShowDelay");
+  ASSERT_NE(delay, nullptr);
+  EXPECT_EQ(delay->interval(), TForm2::ShowDelayMs);
+  EXPECT_TRUE(delay->isSingleShot());
+
+  form.UpdateStatus(0, true);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(delay->isActive());
+  const int remaining = delay->remainingTime();
+  form.UpdateStatus(50, true);
+  EXPECT_LE(delay->remainingTime(), remaining) << "a repeated request restarted the wait";
+  form.UpdateStatus(100, false);  // the quick connect is over
+  EXPECT_FALSE(delay->isActive());
+  form.ShowDelayPassed();  // a tick already on its way when the connect ended
+  EXPECT_FALSE(form.isVisible());
+
+  form.UpdateStatus(0, true);  // a slow one
+  form.ShowDelayPassed();
+  EXPECT_TRUE(form.isVisible());
+  form.UpdateStatus(40, true);
+  EXPECT_TRUE(form.isVisible());
+  form.UpdateStatus(100, false);
+  EXPECT_FALSE(form.isVisible());
 }
 
 // The main window's status text turns red after a failure; the dialog keeps its own text colour.
@@ -69,6 +100,7 @@ TEST(TForm2, DoesNotKeepTheProgramAliveAfterTheMainWindowCloses) {
   mainWindow.show();
   TForm2 form;
   form.UpdateStatus(10, true);
+  form.ShowDelayPassed();
   ASSERT_TRUE(form.isVisible());
   bool timedOut = false;
   QTimer::singleShot(0, &mainWindow, [&] { mainWindow.close(); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -60,7 +61,8 @@ TEST_F(TForm3Test, SessionSwitchesTheNamedTimers) {
     QTimer* timer = Timer(t.name);
     ASSERT_NE(timer, nullptr) << t.name;
     EXPECT_EQ(timer->interval(), t.interval);
-    EXPECT_FALSE(timer->isSingleShot());
+    // The supervision plans each interval after the tick before (it sleeps while idle).
+    EXPECT_EQ(timer->isSingleShot(), t.timer == LinkTimer::Hold);
     EXPECT_FALSE(timer->isActive());
     form->SetTimer(t.timer, true);
     EXPECT_TRUE(timer->isActive()) << t.name;
@@ -80,10 +82,14 @@ TEST_F(TForm3Test, ConnectOverUnopenablePortsFailsWithTheReasons) {
 
   LinkConnect();
   EXPECT_TRUE(Timer("Timer1")->isActive());
+  EXPECT_EQ(sessionState.ScanIndex, 0) << "the first port is tried from the event loop, not inside Connect";
+  EXPECT_FALSE(status.isVisible()) << "the dialog waits to see whether the search is quick";
+  status.ShowDelayPassed();
   EXPECT_TRUE(status.isVisible());
   EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString("Equipment search..."));
 
-  Timer1Timer();  // the only port refuses
+  QCoreApplication::processEvents();  // the only port refuses, at once
+  EXPECT_EQ(sessionState.ScanIndex, 1);
   Timer1Timer();  // past the end of the list
   Timer1Timer();  // reports the failure
   EXPECT_FALSE(Timer("Timer1")->isActive());

@@ -113,6 +113,8 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
       {"--restore " + File("missing.Nddt") + Port(sim), DamagedFile, "文件不存在"},
       {"--backup " + File("x.Nddt") + " --port /dev/no-such-device", NoDevice,
        "Connect Failure!; /dev/no-such-device: the device file /dev/no-such-device does not exist"},
+      {"--backup " + File("x.Nddt") + " --paced-link --port /dev/no-such-device", NoDevice,
+       "/dev/no-such-device: the device file /dev/no-such-device does not exist"},
       {"--backup " + File("x.Nddt") + Port(silent), NoDevice, "Connect Failure!; " + silent.Path() + ": no answer in 1 s"},
       {"--backup " + File("x.Nddt") + " --port tcp://127.0.0.1:1", NoDevice, "tcp://127.0.0.1:1: connection refused"},
       {"--backup " + File("x.Nddt") + " --port tcp://no-such-host.invalid:4001", NoDevice,
