@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
+#include "row_name.h"
 #include "value_scales.h"
 
 namespace {
@@ -32,6 +34,8 @@ struct StepCase {
   BandSteps steps;      // the band after the import (the other Q slot keeps current's value)
   const char* clamped;  // the start of the note, or "" when nothing was clamped
 };
+// A row shows as the text it tries.
+void PrintTo(const StepCase& row, std::ostream* out) { *out << row.line; }
 
 class FilterStepTest : public FilterImportTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 0.3", {0, 204, 120, 0, 20},
                  "line 1: Q 0.3 is past the scale, set to 0.40"},
         StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 300", {0, 204, 120, 100, 20},
-                 "line 1: Q 300 is past the scale, set to 128.00"}));
+                 "line 1: Q 300 is past the scale, set to 128.00"}),
+    [](const auto& info) { return RowName(info.index, info.param.line); });
 
 TEST_F(FilterImportTest, FiltersTakeBandsInOrderAndTheRestGoFlat) {
   const FilterImportResult result = Import(

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+
+#include "row_name.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ struct LineCase {
   double gain = 0;
   std::optional<double> q = std::nullopt;
 };
+// A row shows as the text it tries.
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.text; }
 
 class FilterLineTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -51,13 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Filter 11: OFF None", false},
         LineCase{"Filter 11: OFF LP Fc 100 Hz", false},
         LineCase{"# Filter 5: ON LP Fc 100 Hz", false},
-        LineCase{"   ", false}));
+        LineCase{"   ", false}),
+    [](const auto& info) { return RowName(info.index, info.param.text); });
 
 struct RefusalCase {
   const char* text;
   int line;
   const char* reason;
 };
+// A row shows as the text it tries.
+void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.text; }
 
 class FilterRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -91,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Filter 1: ON PK Fc 100 Hz Gain 1 Q -1", 1, "Q must be above 0"},
         RefusalCase{"Preamp: loud", 1, "not a number"},
         RefusalCase{"Filter 1: ON PK Fc 100 Hz Gain 1 Q 1\nChannel: L", 2, "not a Filter or Preamp line"},
-        RefusalCase{"Preamp: 1 dB\nsome words", 2, "not a Filter or Preamp line"}));
+        RefusalCase{"Preamp: 1 dB\nsome words", 2, "not a Filter or Preamp line"}),
+    [](const auto& info) { return RowName(info.index, info.param.text); });
 
 TEST(FilterTextTest, ReadsAWholeRewFileWithItsHeading) {
   const FilterTextParse parse = ParseFilterText(
