@@ -12,13 +12,13 @@ shift; [ $# -gt 0 ] && shift
 settle=8  # Connect and the download are over well before this
 
 sim_out=$(mktemp)
-"$build/src/device/dsp-device-sim" >"$sim_out" 2>/dev/null &
+"$build/src/app/dsp-device-sim" >"$sim_out" 2>/dev/null &
 sim=$!
 trap 'kill $sim ${panel:-} 2>/dev/null; rm -f "$sim_out"' EXIT
 while [ ! -s "$sim_out" ]; do sleep 0.1; done
 pty=$(head -n 1 "$sim_out")
 
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/src/ui/dsp-panel" --port "$pty" "$@" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/src/app/dsp-panel" --port "$pty" "$@" >/dev/null 2>&1 &
 panel=$!
 sleep "$settle"
 
