@@ -8,8 +8,8 @@
 #include <functional>
 #include <random>
 
-#include "../link/fake_link_host.h"
-#include "../link/link_fixture.h"
+#include "fake_link_host.h"
+#include "link_fixture.h"
 #include "link_session.h"
 #include "scripted_dialogs.h"
 #include "senders.h"

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "../binding/panel_fixture.h"
+#include "panel_fixture.h"
 #include "bmp_button.h"
 #include "diagnostic_log.h"
 #include "edit.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../binding/window_device_fixture.h"
+#include "window_device_fixture.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "edit.h"

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "../binding/panel_fixture.h"
-#include "../link/fake_link_host.h"
+#include "panel_fixture.h"
+#include "fake_link_host.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "diagnostic_log.h"

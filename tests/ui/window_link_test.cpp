@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../link/fake_link_host.h"
+#include "fake_link_host.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_table.h"

@@ -4,7 +4,7 @@
 // download is done. Message boxes are answered by a script. A derived fixture may change the
 // device's memory before it calls SetUp.
 
-#include "../link/fake_link_host.h"
+#include "fake_link_host.h"
 #include "link_texts.h"
 #include "main_form.h"
 #include "process_state.h"
