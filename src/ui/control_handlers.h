@@ -60,12 +60,12 @@ struct ControlHandlers {
   Event<Label&, Qt::MouseButton, QPoint> readoutUp;
   Event<BmpButton&> filterMenu;
   // The System page and the lock panel.
-  Event<Edit&, QChar&> digitsOnly;                 // the system password and the unlock password
-  Event<Edit&, QChar&> systemPasswordChange;       // the three fields of each password change
+  Event<Edit&, QChar&> digitsOnly;  // the system password and the unlock password
+  Event<Edit&, QChar&> systemPasswordChange;  // the three fields of each password change
   Event<Edit&, QChar&> keyLockPasswordChange;
   Event<BmpButton&> systemPasswordOk;
   Event<BmpButton&> unlockOk;
-  Event<BmpButton&> presetCommand;                 // recall and save of a device preset
+  Event<BmpButton&> presetCommand;  // recall and save of a device preset
   Event<BmpButton&> saveModeFile;
   Event<BmpButton&> uploadModeFile;
   Event<BmpButton&> printSheet;

@@ -13,7 +13,6 @@
 #include "band_handlers.h"
 #include "binding_state.h"
 #include "control_lookup.h"
-#include "control_names.h"
 #include "edit.h"
 #include "graph_bands.h"
 #include "graph_drawing.h"

@@ -43,13 +43,15 @@ std::vector<BmpButton*> RadioButtonsOf(const WindowViews& views, ParamAddress gr
 }
 
 std::array<VolumeSliders, 3> VolumeTriplesOf(const WindowViews& views) {
+  const auto slider = [&](const std::string& name) -> TrackBar* {
+    for (const RowView* built : AllRowViews(views))
+      if (built->row->type == RowType::Slider && built->row->slider == name) return built->slider;
+    return nullptr;
+  };
   std::array<VolumeSliders, 3> triples{};
-  const std::vector<PageRow>& managed = VolumeManagementRows();  // start, limit, start, limit, ...
   for (std::size_t i = 0; i < triples.size(); ++i) {
-    const RowView* master = RowViewOf(views, MasterVolumeRows()[i]);
-    const RowView* start = RowViewOf(views, managed[2 * i]);
-    const RowView* limit = RowViewOf(views, managed[2 * i + 1]);
-    if (master && start && limit) triples[i] = {master->slider, start->slider, limit->slider};
+    const VolumeTriple& names = VolumeTriples()[i];
+    triples[i] = {slider(names.normal), slider(names.start), slider(names.limit)};
   }
   return triples;
 }
