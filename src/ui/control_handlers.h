@@ -5,6 +5,7 @@
 // window wires only what it drives.
 
 #include <QChar>
+#include <QObject>
 #include <QPoint>
 
 #include "control_data.h"

@@ -111,7 +111,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // The plot's own size decides the grid, the labels and the handles: the window's resize lays out a
   // hidden graph panel only when it shows again. The graph has found its controls by now.
   views_.graph.Image1->OnResize = [this](Image&) { FormResize(); };
-  library_.BuildFilterMenu(*this);
+  areas_.library.BuildFilterMenu(*this);
 }
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it
@@ -121,58 +121,8 @@ TForm1::~TForm1() {
   DetachGraph();
 }
 
-ControlHandlers TForm1::Handlers() {
-  ControlHandlers h;
-  h.pageButton = [this](BmpButton& s) { pages_.FormTabBtn1Click(s); };
-  h.rowSlider = [this](TrackBar& s) { pages_.MicHPFreBarChange(s); };
-  h.volumeSlider = [this](TrackBar& s) { pages_.SysMusNormalVolBarChange(s); };
-  h.phaseButton = [this](BmpButton& s) { pages_.EchoEffPhaseBtnClick(s); };
-  h.toggleButton = [this](BmpButton& s) { pages_.MainLmuteBtnClick(s); };
-  h.radioButton = [this](BmpButton& s) { pages_.SysMusInputLevelClick(s); };
-  h.rowList = [this](ComboBox& s) { pages_.SubMusHPTypeChange(s); };
-  h.presetList = [this](ComboBox& s) { pages_.SysModeBoxChange(s); };
-  h.spinUp = [this](SpinButtons& s) { bands_.MusFreUpDownBtn1UpRightClick(s); };
-  h.spinDown = [this](SpinButtons& s) { bands_.MusFreUpDownBtn1DownLeftClick(s); };
-  h.micGroup = [this](BmpButton& s) { pages_.MicABtnClick(s); };
-  h.autoManual = [this](BmpButton& s) { pages_.AutoModeBtnClick(s); };
-  h.singDisco = [this](BmpButton& s) { pages_.SingModeBtnClick(s); };
-  h.eqReset = [this](BmpButton& s) { pages_.EQResetBtnClick(s); };
-  h.eqPass = [this](BmpButton& s) { pages_.MusEQAllpassBtnClick(s); };
-  h.connect = [](BmpButton&) { LinkConnect(); };
-  h.disconnect = [](BmpButton&) { LinkDisconnect(); };
-  h.bandEditClick = [this](Edit& s) { bands_.MusFreEdit1Click(s); };
-  h.bandEditKeyPress = [this](Edit& s, QChar& key) { bands_.MusFreEdit1KeyPress(s, key); };
-  h.bandEditKeyDown = [this](Edit& s, int key) { bands_.MusFreEdit1KeyDown(s, key); };
-  h.bandEditExit = [this](Edit& s) { bands_.MusFreEdit1Exit(s); };
-  h.bandSlider = [this](TrackBar& s) { bands_.MusEQGainBar1Change(s); };
-  h.bandModeBox = [this](ComboBox& s) { bands_.MusModeBox1Change(s); };
-  h.bandModeImage = [this](Image& s) { bands_.MusPEQBtn1Click(s); };
-  h.bandNumber = [this](Label& s) { bands_.MusEQPointLabel1Click(s); };
-  h.micBandScroll = [this](TrackBar& s) { pages_.MusPanScrollBarChange(s); };
-  h.handleDown = [this](Image& s, Qt::MouseButton button, QPoint at) { graph_.EP1MouseDown(s, button, at); };
-  h.handleMove = [this](Image& s, Qt::MouseButtons buttons, QPoint at) { graph_.HandlePointerMoved(s, buttons, at); };
-  h.handleUp = [this](Image& s, Qt::MouseButton button, QPoint at) { graph_.HandlePointerReleased(s, button, at); };
-  h.plotMove = [this](Image&, Qt::MouseButtons buttons, QPoint at) { graph_.Image1MouseMove(buttons, at); };
-  h.plotUp = [this](Image&, Qt::MouseButton button, QPoint at) { graph_.Image1MouseUp(button, at); };
-  h.readoutUp = [this](Label&, Qt::MouseButton, QPoint) { graph_.EQlabelMouseUp(); };
-  h.filterMenu = [this](BmpButton& s) { library_.FilterMenuBtnClick(s); };
-  h.digitsOnly = [this](Edit& s, QChar& key) { system_.SysPassEditKeyPress(s, key); };
-  h.systemPasswordChange = [this](Edit& s, QChar& key) { system_.SysPanelLabel1KeyPress(s, key); };
-  h.keyLockPasswordChange = [this](Edit& s, QChar& key) { system_.PassPanelLabel1KeyPress(s, key); };
-  h.systemPasswordOk = [this](BmpButton& s) { system_.RzBmpButton118Click(s); };
-  h.unlockOk = [this](BmpButton& s) { system_.RzBmpButton4Click(s); };
-  h.presetCommand = [this](BmpButton& s) { system_.RzBmpButton121Click(s); };
-  h.saveModeFile = [this](BmpButton& s) { library_.RzBmpButton120Click(s); };
-  h.uploadModeFile = [this](BmpButton& s) { library_.RzBmpButton119Click(s); };
-  h.printSheet = [this](BmpButton& s) { library_.PrintSheetButtonClick(s); };
-  h.modeListClick = [this](ValueList& s) { library_.ValueListEditor1Click(s); };
-  h.modeListSelect = [this](ValueList& s) { library_.ValueListEditor1SelectCell(s); };
-  h.modeListKeyPress = [this](ValueList& s, QChar& key) { library_.ValueListEditor1KeyPress(s, key); };
-  return h;
-}
-
 void TForm1::BuildControls() {
-  const ControlHandlers handlers = Handlers();
+  const ControlHandlers handlers = areas_.Handlers();
   views_.titleBar = BuildTitleBar(this);
   views_.pageBar = BuildPageBar(handlers, this);
 
@@ -238,12 +188,12 @@ void TForm1::WireEditHistory() {
   redo->setShortcuts(redoKeys);
   addActions({undo, redo});
   const auto doUndo = [this, &stack] {
-    if (system_.PanelLocked()) return;
+    if (areas_.system.PanelLocked()) return;
     history_.End();
     stack.undo();
   };
   const auto doRedo = [this, &stack] {
-    if (system_.PanelLocked()) return;
+    if (areas_.system.PanelLocked()) return;
     history_.End();
     stack.redo();
   };
@@ -308,7 +258,7 @@ void TForm1::FormCreate() {
     graphView.GraphHandles[static_cast<std::size_t>(i)] = handle;
   }
   // The grid on a plot of the plot's size, and the axis labels.
-  graph_.DrawGrid(GridCreate);
+  areas_.graph.DrawGrid(GridCreate);
 }
 
 // First showing: the start-up sequence, each step from the part of the program that provides it.
@@ -329,10 +279,10 @@ void TForm1::FormShow() {
   MakeModeFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
                   std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String()));
   // 5. The mode files of that folder in the System page's list.
-  library_.RefreshModeList();
+  areas_.library.RefreshModeList();
   // 6. The Music page, with the keyboard focus on its page button.
   BmpButton* music = views_.pageBar.pageButtons[MusicPage];
-  pages_.FormTabBtn1Click(*music);
+  areas_.pages.FormTabBtn1Click(*music);
   music->setFocus();
   // 7. The graph follows every change made anywhere on the panel.
   timer1_->start();
@@ -357,22 +307,22 @@ void TForm1::RzBmpButton2Click(BmpButton&) {
 
 void TForm1::RzBmpButton3Click(BmpButton&) { close(); }
 
-void TForm1::FormTabBtn1Click(BmpButton& sender) { pages_.FormTabBtn1Click(sender); }
-void TForm1::EchoEffPhaseBtnClick(BmpButton& sender) { pages_.EchoEffPhaseBtnClick(sender); }
-void TForm1::MainLmuteBtnClick(BmpButton& sender) { pages_.MainLmuteBtnClick(sender); }
-void TForm1::ChooseRadio(ParamAddress group, int index) { pages_.ChooseRadio(group, index); }
-void TForm1::MusModeBox1Change(ComboBox& sender) { bands_.MusModeBox1Change(sender); }
-void TForm1::AutoModeBtnClick(BmpButton& sender) { pages_.AutoModeBtnClick(sender); }
-void TForm1::SysModeBoxChange(ComboBox& sender) { pages_.SysModeBoxChange(sender); }
-void TForm1::DrawGraph(int band, int channel) { graph_.DrawGraph(band, channel); }
-void TForm1::LastChangeMoved() { graph_.LastChangeMoved(); }
+void TForm1::FormTabBtn1Click(BmpButton& sender) { areas_.pages.FormTabBtn1Click(sender); }
+void TForm1::EchoEffPhaseBtnClick(BmpButton& sender) { areas_.pages.EchoEffPhaseBtnClick(sender); }
+void TForm1::MainLmuteBtnClick(BmpButton& sender) { areas_.pages.MainLmuteBtnClick(sender); }
+void TForm1::ChooseRadio(ParamAddress group, int index) { areas_.pages.ChooseRadio(group, index); }
+void TForm1::MusModeBox1Change(ComboBox& sender) { areas_.bands.MusModeBox1Change(sender); }
+void TForm1::AutoModeBtnClick(BmpButton& sender) { areas_.pages.AutoModeBtnClick(sender); }
+void TForm1::SysModeBoxChange(ComboBox& sender) { areas_.pages.SysModeBoxChange(sender); }
+void TForm1::DrawGraph(int band, int channel) { areas_.graph.DrawGraph(band, channel); }
+void TForm1::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
 
 // The plot is rebuilt at its new size, or at a new screen's pixel density.
 void TForm1::FormResize() {
-  graph_.DrawGrid(GridResize);
+  areas_.graph.DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
-  graph_.DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
-  graph_.DrawSelectedBand();
+  areas_.graph.DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
+  areas_.graph.DrawSelectedBand();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -445,7 +395,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
     if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
-  if (!bands_.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
+  if (!areas_.bands.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;
 }
@@ -453,7 +403,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // A released handle's last position is applied by the graph tick; it belongs to the drag, so it is
 // applied before the drag becomes a step.
 void TForm1::EndGesture() {
-  graph_.Timer1Timer();
+  areas_.graph.Timer1Timer();
   history_.End();
   ShowSyncState();  // changes made while not connected show at once; the link shows the others
 }

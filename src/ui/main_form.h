@@ -17,20 +17,15 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "band_handlers.h"
 #include "control_table.h"
 #include "edit_history.h"
-#include "graph_handlers.h"
 #include "link_window.h"
-#include "mode_library_panel.h"
-#include "page_handlers.h"
 #include "panel_window.h"
-#include "system_handlers.h"
+#include "window_areas.h"
 #include "window_captions.h"
 #include "window_views.h"
 
 class QUndoStack;
-struct ControlHandlers;
 
 class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   Q_OBJECT
@@ -51,11 +46,11 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   }
 
   // The areas.
-  PageHandlers& ChannelPages() { return pages_; }
-  BandHandlers& Bands() { return bands_; }
-  GraphHandlers& Graph() { return graph_; }
-  SystemHandlers& System() { return system_; }
-  ModeLibraryPanel& ModeLibrary() { return library_; }
+  PageHandlers& ChannelPages() { return areas_.pages; }
+  BandHandlers& Bands() { return areas_.bands; }
+  GraphHandlers& Graph() { return areas_.graph; }
+  SystemHandlers& System() { return areas_.system; }
+  ModeLibraryPanel& ModeLibrary() { return areas_.library; }
 
   // Undo and redo of the user's edits (edit_history.h).
   QUndoStack& UndoStack() { return history_.Stack(); }
@@ -98,8 +93,6 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Each control's handler, from the area it belongs to.
-  ControlHandlers Handlers();
   void BuildControls();
   void BuildHiddenControls();
   void WireShellHandlers();
@@ -117,11 +110,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   QTimer* timer1_ = new QTimer(this);  // the graph's follow-up draw
   WindowViews views_;  // every control, as the builders made it
   PanelControls bound_;  // what the binding reaches, from views_
-  SystemHandlers system_{views_};
-  BandHandlers bands_{*this, system_};
-  GraphHandlers graph_{bands_, *timer1_};
-  PageHandlers pages_{views_, graph_, history_};
-  ModeLibraryPanel library_{views_, history_, system_, graph_};
+  WindowAreas areas_{views_, history_, *this, *timer1_};
   std::string shownSync_;
   bool firstShowDone_ = false;
   // Moving the window by hand where the window system cannot move it itself.
