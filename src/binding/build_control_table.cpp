@@ -13,7 +13,6 @@
 #include "label.h"
 #include "page_control.h"
 #include "panel_tables.h"
-#include "panel_window.h"
 #include "scroll_box.h"
 #include "spin_buttons.h"
 #include "status_pane.h"
@@ -119,69 +118,13 @@ void StampAddresses() {
     }
 }
 
-void FindPanelControls(QWidget& form, PanelWindow& window, const Names& names) {
-  PanelControls& p = panelControls;
-  p = {};
-  p.form = &form;
-  p.window = &window;
-  p.Example = names.As<Edit>(ControlName::Example);
-  p.ExampleBtn = names.As<BmpButton>(ControlName::ExampleBtn);
-  p.SysInput = names.As<BmpButton>(MusicPortRow().buttons.front().name);
-  for (int mode = 0; mode < 3; ++mode) {
-    p.ModeOnImages[mode] = names.As<Image>(ControlName::ModeOnImages[mode]);
-    p.ModeOffImages[mode] = names.As<Image>(ControlName::ModeOffImages[mode]);
-  }
-  const auto button = [&](int row, int index) {
-    return names.As<BmpButton>(BottomBarRows()[row].buttons[static_cast<std::size_t>(index)].name);
-  };
-  p.LinkBtn = button(LinkPairRow, 0);
-  p.UnLinkBtn = button(LinkPairRow, 1);
-  p.AutoModeBtn = button(AutoManualRow, 0);
-  p.ManulModeBtn = button(AutoManualRow, 1);
-  p.SingModeBtn = button(SingDiscoRow, 0);
-  p.DiscoModeBtn = button(SingDiscoRow, 1);
-  p.EQResetBtn = button(EqResetRow, 0);
-  p.MusEQAllpassBtn = button(EqPassRow, 0);
-  const PageRow& micGroup = MicGroupRow();
-  p.MicABtn = names.As<BmpButton>(micGroup.buttons[0].name);
-  p.MicBBtn = names.As<BmpButton>(micGroup.buttons[1].name);
-  p.EQPassLabel = names.As<Label>(ControlName::EQPassLabel);
-  p.EQlabel = names.As<Label>(ControlName::EQlabel);
-  p.MusScrollBox = names.As<ScrollBox>(EqGroups[0].scrollBox);
-  p.MicScrollBox = names.As<ScrollBox>(EqGroups[1].scrollBox);
-  p.MicPanScrollBar = names.As<TrackBar>(ControlName::MicPanScrollBar);
-  p.FormPageItem = names.As<PageControl>(ControlName::FormPageItem);
-  p.TopTileGrop = names(ControlName::TopTileGrop);
-  p.AdvPanel1 = names(ControlName::AdvPanel1);
-  p.EQCotrolGrop = names(ControlName::EQCotrolGrop);
-  p.SingleDiscoGrop = names(ControlName::SingleDiscoGrop);
-  p.SubMusHPType = PrimaryAs<ComboBox>(MakeAddress(6, 8));
-  p.SubMusLPType = PrimaryAs<ComboBox>(MakeAddress(6, 14));
-  p.SubMusHPuserQBar = PrimaryAs<TrackBar>(MakeAddress(6, 12));
-  p.SubMusLPuserQBar = PrimaryAs<TrackBar>(MakeAddress(6, 18));
-  for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
-    p.BandEditorSliders[i] = names.As<TrackBar>(BandEditorColumns[i].slider);
-    p.BandEditorSpins[i] = names.As<SpinButtons>(BandEditorColumns[i].spin);
-    p.BandEditorEdits[i] = names.As<Edit>(BandEditorColumns[i].edit);
-  }
-  p.COMEQlabel = names.As<Label>(ControlName::COMEQlabel);
-  p.SysUserMangerGrop = names(ControlName::SysUserMangerGrop);
-  p.SignRzGroup = names(MusicGainRow().group);
-  p.RzBmpButton138 = names.As<BmpButton>(ControlName::RzBmpButton138);
-  p.SysModeBox = names.As<ComboBox>(PresetRow().list);
-  p.PresetModeEdit = names.As<Edit>(ControlName::PresetModeEdit);
-  p.CurrentModeLabel = names.As<Label>(ControlName::CurrentModeLabel);
-  p.FirstCheckGrop = names(ControlName::FirstCheckGrop);
-  p.PanelPassWordEdit = names.As<Edit>(ControlName::PanelPassWordEdit);
-}
-
 }  // namespace
 
-void BuildControlTable(QWidget& form, PanelWindow& window) {
-  const Names names(form);
+void BuildControlTable(const PanelControls& controls) {
+  const Names names(*controls.form);
   controlTable = {};
+  controlTable.panel = &controls;
   FillLayers(names);
-  FindPanelControls(form, window, names);
   FillSideLists(names);
   StampBandFreqSliders();
   FillRadioGroupButtons(names);
@@ -192,9 +135,8 @@ void BuildControlTable(QWidget& form, PanelWindow& window) {
 }
 
 void ReleaseControlTable(const QWidget& form) {
-  if (panelControls.form != &form) return;
+  if (BoundPanel().form != &form) return;
   controlTable = {};
-  panelControls = {};
   bindingState.CurrentEdit = nullptr;
   bindingState.PreviousEdit = nullptr;
 }

@@ -3,10 +3,11 @@
 // parameter address, once, when the window is first shown; and empties it again when the window
 // goes away, so nothing refers to controls that no longer exist.
 
-class PanelWindow;
 class QWidget;
+struct PanelControls;
 
-// form: the main window holding every named control; window: its page handlers and graph.
-void BuildControlTable(QWidget& form, PanelWindow& window);
+// controls: the window's single controls, which the window keeps while it lives; their form holds
+// every named control of the table's cells.
+void BuildControlTable(const PanelControls& controls);
 // Empties the table and the binding's references if they belong to this form.
 void ReleaseControlTable(const QWidget& form);

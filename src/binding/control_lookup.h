@@ -33,4 +33,4 @@ T* TripleAs(ParamAddress address, int index) {
 inline int HintValue(const ControlData& control) { return control.Hint.toInt(); }
 
 // The page on show (0 Music .. 7 System), or -1 before the window has its controls.
-inline int PageOnShow() { return panelControls.FormPageItem ? panelControls.FormPageItem->ActivePageIndex() : -1; }
+inline int PageOnShow() { return BoundPanel().FormPageItem ? BoundPanel().FormPageItem->ActivePageIndex() : -1; }

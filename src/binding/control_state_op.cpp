@@ -33,8 +33,8 @@ int SelectBand(Edit& edit, int group) {
     bindingState.PreviousEdit = bindingState.CurrentEdit;
   }
   // Keep the selected MIC band in view: the box shows ten columns from the scroll position.
-  PageControl* pages = panelControls.FormPageItem;
-  TrackBar* scroller = panelControls.MicPanScrollBar;
+  PageControl* pages = BoundPanel().FormPageItem;
+  TrackBar* scroller = BoundPanel().MicPanScrollBar;
   if (pages && scroller && pages->ActivePageIndex() == 1) {
     const int p = scroller->Position();
     if (p + 9 < band)
@@ -47,7 +47,7 @@ int SelectBand(Edit& edit, int group) {
 
 int SelectPage(BmpButton& button) {
   const int page = button.Tag;
-  const BmpButton* example = panelControls.ExampleBtn;
+  const BmpButton* example = BoundPanel().ExampleBtn;
   for (int i = 0; i < PageCount; ++i) {
     BmpButton* b = controlTable.PageButtons[i];
     if (!b || !example) continue;
@@ -94,7 +94,7 @@ void ShowModeImages(Image& image) {
   const int mode = HintValue(image);
   for (int i = 0; i < 3; ++i) {
     Image* target = TripleAs<Image>(image.Tag, i);
-    const Image* look = i == mode ? panelControls.ModeOnImages[i] : panelControls.ModeOffImages[i];
+    const Image* look = i == mode ? BoundPanel().ModeOnImages[i] : BoundPanel().ModeOffImages[i];
     if (target && look) target->SetPicture(look->Picture());
   }
 }
@@ -112,7 +112,7 @@ int ControlStateOp(QWidget* control, StateAction action, int group) {
   }
   auto* button = qobject_cast<BmpButton*>(control);
   if (!button) return 0;
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   switch (action) {
     case StateAction::SelectPage: return SelectPage(*button);
     case StateAction::ToggleButton: return ToggleButton(*button);
@@ -131,8 +131,8 @@ int ControlStateOp(QWidget* control, StateAction action, int group) {
 void ShowRadioChoice(ParamAddress address, int index) {
   const RadioGroup* group = RadioGroupOf(address);
   const int count = group ? static_cast<int>(group->buttons.size()) : 2;
-  const BmpButton* example = panelControls.ExampleBtn;
-  const BmpButton* pressedMark = panelControls.SysInput;
+  const BmpButton* example = BoundPanel().ExampleBtn;
+  const BmpButton* pressedMark = BoundPanel().SysInput;
   if (!example || !pressedMark) return;
   for (int i = 0; i < count && i < RadioGroupCells; ++i) {
     BmpButton* b = controlTable.RadioGroupButtons[static_cast<std::size_t>(i)];

@@ -38,7 +38,7 @@ void ShowOnSlider(TrackBar& slider, std::int32_t value) {
 }
 
 void ShowOnButton(BmpButton& button, ParamAddress address, std::int32_t value, PanelWindow& window) {
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   if (address == MakeAddress(0, 0)) return;  // the Auto/Manual pair is redone after the slots
   if (address == MakeAddress(0, 1)) {
     ControlStateOp(value == 0 ? p.SingModeBtn : p.DiscoModeBtn, StateAction::SelectSingDisco);
@@ -66,7 +66,7 @@ void ShowSlot(ParamAddress address, PanelWindow& window) {
   } else if (auto* list = qobject_cast<ComboBox*>(control)) {
     list->SetItemIndex(value % 10);
     if (TripleAs<Image>(address, 0)) window.MusModeBox1Change(*list);
-  } else if (auto* edit = qobject_cast<Edit*>(control); edit && edit != panelControls.Example) {
+  } else if (auto* edit = qobject_cast<Edit*>(control); edit && edit != BoundPanel().Example) {
     ApplyValue(edit, ValueStep::None, ApplyMode::Display, value);
   }
 }
@@ -77,14 +77,14 @@ void SetEnabled(QWidget* widget, bool enabled) {
 
 void RefreshSystemGroups() {
   const bool administrator = paramImage.ViewTable[9][12] != 0;
-  SetEnabled(panelControls.SysUserMangerGrop, false);
-  SetEnabled(panelControls.SignRzGroup, administrator);
-  SetEnabled(panelControls.RzBmpButton138, administrator);
+  SetEnabled(BoundPanel().SysUserMangerGrop, false);
+  SetEnabled(BoundPanel().SignRzGroup, administrator);
+  SetEnabled(BoundPanel().RzBmpButton138, administrator);
 }
 
 void RefreshPresetList(int current, PanelWindow& window) {
   ShowPresetNames(current);
-  if (ComboBox* presets = panelControls.SysModeBox) window.SysModeBoxChange(*presets);
+  if (ComboBox* presets = BoundPanel().SysModeBox) window.SysModeBoxChange(*presets);
 }
 
 // The key lock engages at the first refresh after a Connect that finds it on: the System page with
@@ -92,7 +92,7 @@ void RefreshPresetList(int current, PanelWindow& window) {
 void EngagePanelLock(PanelWindow& window) {
   if (sessionState.FirstRefreshStage != 1 || paramImage.ViewTable[9][13] != 1) return;
   sessionState.FirstRefreshStage = 2;
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   if (p.FirstCheckGrop) p.FirstCheckGrop->setVisible(true);
   if (BmpButton* system = controlTable.PageButtons[SystemPage]) window.FormTabBtn1Click(*system);
   SetEnabled(p.TopTileGrop, false);
@@ -103,7 +103,7 @@ void EngagePanelLock(PanelWindow& window) {
 }  // namespace
 
 void ShowPresetNames(int index) {
-  ComboBox* presets = panelControls.SysModeBox;
+  ComboBox* presets = BoundPanel().SysModeBox;
   if (!presets) return;
   QStringList items;
   for (int k = 1; k <= PresetSlotCount; ++k)
@@ -113,7 +113,7 @@ void ShowPresetNames(int index) {
 }
 
 void RefreshPanel(int which) {
-  PanelWindow* window = panelControls.window;
+  PanelWindow* window = BoundPanel().window;
   Edit* current = bindingState.CurrentEdit;
   bindingState.BindingBusy = true;
   sendState.SendSuppressed = 1;
@@ -126,8 +126,8 @@ void RefreshPanel(int which) {
       for (int j = 0; j < ChannelParamCount[c]; ++j) ShowSlot(MakeAddress(c, j), *window);
     }
     // Showing a frequency edit makes it current; the keys must keep acting where the user left them.
-    bindingState.CurrentEdit = current ? current : panelControls.Example;
-    const PanelControls& p = panelControls;
+    bindingState.CurrentEdit = current ? current : BoundPanel().Example;
+    const PanelControls& p = BoundPanel();
     window->AutoModeBtnClick(*(paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn));
   }
   RebindEqPassButton();
@@ -140,13 +140,13 @@ void RefreshPanel(int which) {
   bindingState.BindingBusy = false;
   if (window) window->DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
   sendState.SendSuppressed = 0;
-  if (Label* label = panelControls.CurrentModeLabel)
+  if (Label* label = BoundPanel().CurrentModeLabel)
     label->SetCaption(QString::fromUtf8("（Current Mode：") + QString::number(currentPreset + 1) + QString::fromUtf8(" ）"));
   if (window) EngagePanelLock(*window);
 }
 
 void RebindEqPassButton() {
-  BmpButton* pass = panelControls.MusEQAllpassBtn;
+  BmpButton* pass = BoundPanel().MusEQAllpassBtn;
   const int channel = ChannelOf(bindingState.CurrentPageAddress);
   if (!pass || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return;
   const ParamAddress a = MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] - 1);
@@ -154,7 +154,7 @@ void RebindEqPassButton() {
   pass->Hint = ViewValue(a) == 0 ? QStringLiteral("1") : QStringLiteral("0");
   const int state = ControlStateOp(pass, StateAction::ToggleButton);
   bindingState.EqPassState[static_cast<std::size_t>(channel)] = state;
-  if (panelControls.EQPassLabel) panelControls.EQPassLabel->setVisible(state != 0);
+  if (BoundPanel().EQPassLabel) BoundPanel().EQPassLabel->setVisible(state != 0);
 }
 
 namespace {
@@ -176,7 +176,7 @@ std::optional<BandOnShow> BandOfPageOnShow(ParamAddress address) {
 }
 
 void BindBandEditor(int band, const std::array<ParamAddress, 3>& fields) {
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = fields[i];
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = fields[i];
@@ -187,7 +187,7 @@ void BindBandEditor(int band, const std::array<ParamAddress, 3>& fields) {
 
 // No band to edit (the System page): the editor is unbound, empty and disabled.
 void ClearBandEditor() {
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = 0;
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = 0;
@@ -227,7 +227,7 @@ void ShowSelectedBandInEditor() {
 }
 
 void ShowBandEditorValues() {
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   TrackBar* frequency = p.BandEditorSliders[0];
   if (!frequency || !BandOfPageOnShow(frequency->Tag)) return;
   // It edits the band only while the band's own controls may (Manual greys the Music bands).

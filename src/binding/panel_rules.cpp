@@ -15,7 +15,7 @@ void SetManualControlsEnabled(int flag) {
   const bool enabled = flag != 0;
   for (TrackBar* slider : controlTable.BandFreqSliders[0])
     if (slider) slider->setEnabled(enabled);
-  if (panelControls.MusScrollBox) panelControls.MusScrollBox->setEnabled(enabled);
+  if (BoundPanel().MusScrollBox) BoundPanel().MusScrollBox->setEnabled(enabled);
   // The level, phase and filter slots of the output channels; their limiter, delays and mutes
   // follow from slot 20 on (18 on SUR) and stay as they are.
   for (int channel = 5; channel <= 8; ++channel) {
@@ -29,7 +29,7 @@ void SetManualControlsEnabled(int flag) {
       if (auto* button = ReadoutAs<BmpButton>(a)) button->setEnabled(enabled);
     }
   }
-  for (BmpButton* button : {panelControls.SingModeBtn, panelControls.DiscoModeBtn})
+  for (BmpButton* button : {BoundPanel().SingModeBtn, BoundPanel().DiscoModeBtn})
     if (button) button->setEnabled(enabled);
 }
 

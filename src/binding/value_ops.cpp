@@ -98,7 +98,7 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
     bindingState.LastChangedAddress = e;
     bindingState.LastChangedValue = v;
     FollowLastChange(e);  // the common band editor shows the band just changed on the page on show
-    if (panelControls.window) panelControls.window->LastChangeMoved();
+    if (BoundPanel().window) BoundPanel().window->LastChangeMoved();
   }
 }
 
@@ -111,7 +111,7 @@ std::string KeepNumberChars(const std::string& text) {
 
 void CommitEdit(ValueStep step) {
   Edit* edit = bindingState.CurrentEdit;
-  if (!edit || edit == panelControls.Example) return;
+  if (!edit || edit == BoundPanel().Example) return;
   const QString lastGood = QString::fromStdString(bindingState.LastGoodText);
   const std::string kept = KeepNumberChars(edit->Text().toStdString());
   double number = 0;

@@ -1,7 +1,11 @@
 #include "control_table.h"
 
 ControlTable controlTable;
-PanelControls panelControls;
+
+const PanelControls& BoundPanel() {
+  static const PanelControls none;
+  return controlTable.panel ? *controlTable.panel : none;
+}
 
 namespace {
 

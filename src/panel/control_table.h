@@ -14,6 +14,7 @@
 
 class QWidget;
 class PanelWindow;
+struct PanelControls;
 class BmpButton;
 class ComboBox;
 class Edit;
@@ -42,9 +43,12 @@ struct ControlTable {
   std::array<std::array<Label*, BandPointCells>, EqGroupCount> BandPointLabels{};
   std::array<std::array<TrackBar*, BandPointCells>, EqGroupCount> BandFreqSliders{};
   std::array<BmpButton*, RadioGroupCells> RadioGroupButtons{};
+  // The window's single controls, which the window holds and hands over when it builds the table.
+  const PanelControls* panel = nullptr;
 };
 
-// The window's single controls that the binding and the page handlers reach.
+// The window's single controls that the binding and the page handlers reach. The window fills them
+// from what its builders made and keeps them while it lives.
 struct PanelControls {
   QWidget* form = nullptr;  // the main window the table belongs to
   PanelWindow* window = nullptr;  // its page handlers and graph
@@ -94,7 +98,10 @@ struct PanelControls {
 };
 
 extern ControlTable controlTable;
-extern PanelControls panelControls;
+
+// The single controls of the window the table was built for; all null before the table is built and
+// after the window is gone.
+const PanelControls& BoundPanel();
 
 // The cell of an address in a layer, or null for an empty cell or an address outside the table
 // (any channel or slot past its end, including an address read from an unstamped control).

@@ -1,6 +1,7 @@
 #include "band_editor.h"
 
 #include "control_factory.h"
+#include "control_handlers.h"
 #include "control_names.h"
 #include "edit.h"
 #include "label.h"
@@ -41,13 +42,16 @@ Label* SmallLabel(const QString& text, const QRect& at, Qt::Alignment align, QWi
 
 }  // namespace
 
-Panel* BuildBandEditor(int height, QWidget* parent) {
+BandEditorView BuildBandEditor(int height, const ControlHandlers& handlers, QWidget* parent) {
   auto* group = NewControl<Panel>(parent, ControlName::EQCotrolGrop);
+  BandEditorView view;
+  view.group = group;
   group->setFixedSize(BandEditorWidth, height);
 
   auto* title = NewControl<Label>(group, ControlName::COMEQlabel, QString::fromUtf8(BandEditorTitlePrefix) + QStringLiteral("1"));
   title->setFont(theme::UiFont(12, true));
   title->setGeometry(Left + 2, 4, BandEditorWidth - 2 * Left, 18);
+  view.title = title;
 
   const int captionTop = 24, endTop = 42, sliderTop = 56;
   const int editTop = height - 6 - EditHeight;
@@ -84,6 +88,13 @@ Panel* BuildBandEditor(int height, QWidget* parent) {
     edit->setGeometry(x, editTop, ColumnWidth - SpinWidth, EditHeight);
     auto* spin = NewControl<SpinButtons>(group, c.spin);
     spin->setGeometry(x + ColumnWidth - SpinWidth, editTop, SpinWidth, EditHeight);
+    slider->OnChange = handlers.bandSlider;
+    spin->OnUpRightClick = handlers.spinUp;
+    spin->OnDownLeftClick = handlers.spinDown;
+    const auto column = static_cast<std::size_t>(i);
+    view.sliders[column] = slider;
+    view.spins[column] = spin;
+    view.edits[column] = edit;
   }
-  return group;
+  return view;
 }

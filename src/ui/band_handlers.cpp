@@ -2,6 +2,8 @@
 // spin buttons, the band gain sliders and the common band editor's, the mode boxes and images, and
 // the band numbers. The keys, the wheel and the spin buttons act on the current band edit.
 
+#include "band_handlers.h"
+
 #include <cstdlib>
 
 #include "binding_state.h"
@@ -11,10 +13,11 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
-#include "main_form.h"
+#include "panel_window.h"
 #include "send_state.h"
 #include "senders.h"
 #include "spin_buttons.h"
+#include "system_handlers.h"
 #include "track_bar.h"
 #include "value_ops.h"
 
@@ -25,7 +28,7 @@ bool IsBandEdit(const Edit& edit) { return PrimaryAs<Edit>(edit.Tag) == &edit; }
 
 }  // namespace
 
-void TForm1::MusFreEdit1Click(Edit& sender) {
+void BandHandlers::MusFreEdit1Click(Edit& sender) {
   Edit* edit = PrimaryAs<Edit>(sender.Tag);
   if (!edit) return;
   bindingState.WheelArmed = 1;
@@ -40,7 +43,7 @@ void TForm1::MusFreEdit1Click(Edit& sender) {
   sendState.SendSuppressed = suppressed;
 }
 
-void TForm1::MusFreEdit1KeyPress(Edit& sender, QChar& key) {
+void BandHandlers::MusFreEdit1KeyPress(Edit& sender, QChar& key) {
   bindingState.CurrentEdit = &sender;
   const char16_t c = key.unicode();
   const bool kept = c == 8 || c == 13 || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
@@ -51,30 +54,30 @@ void TForm1::MusFreEdit1KeyPress(Edit& sender, QChar& key) {
   if (c == 13) MusFreEdit1Exit(sender);
 }
 
-void TForm1::MusFreEdit1KeyDown(Edit& sender, int key) {
+void BandHandlers::MusFreEdit1KeyDown(Edit& sender, int key) {
   // The arrows step the edit they are typed into, wherever the last change was made.
   if (IsBandEdit(sender)) bindingState.CurrentEdit = &sender;
   Edit* current = bindingState.CurrentEdit;
-  if (!current || current == panelControls.Example || !current->isEnabled() || PanelLocked()) return;
+  if (!current || current == BoundPanel().Example || !current->isEnabled() || system_.PanelLocked()) return;
   if (key == Qt::Key_Up || key == Qt::Key_Right)
     CommitEdit(ValueStep::Up);
   else if (key == Qt::Key_Down || key == Qt::Key_Left)
     CommitEdit(ValueStep::Down);
 }
 
-void TForm1::MusFreEdit1Exit(Edit&) {
+void BandHandlers::MusFreEdit1Exit(Edit&) {
   Edit* current = bindingState.CurrentEdit;
-  if (!current || current == panelControls.Example) return;
+  if (!current || current == BoundPanel().Example) return;
   if (current->Text().isEmpty())
     current->SetText(QString::fromStdString(bindingState.LastGoodText));
   else
     CommitEdit(ValueStep::None);
 }
 
-bool TForm1::FormMouseWheel(int delta) {
+bool BandHandlers::FormMouseWheel(int delta) {
   if (bindingState.WheelArmed != 1) return false;
   Edit* current = bindingState.CurrentEdit;
-  if (!current || !current->isEnabled() || PanelLocked()) {
+  if (!current || !current->isEnabled() || system_.PanelLocked()) {
     wheel_.Clear();
     return true;
   }
@@ -99,11 +102,11 @@ void Spin(SpinButtons& sender, ValueStep step) {
 
 }  // namespace
 
-void TForm1::MusFreUpDownBtn1UpRightClick(SpinButtons& sender) { Spin(sender, ValueStep::Up); }
+void BandHandlers::MusFreUpDownBtn1UpRightClick(SpinButtons& sender) { Spin(sender, ValueStep::Up); }
 
-void TForm1::MusFreUpDownBtn1DownLeftClick(SpinButtons& sender) { Spin(sender, ValueStep::Down); }
+void BandHandlers::MusFreUpDownBtn1DownLeftClick(SpinButtons& sender) { Spin(sender, ValueStep::Down); }
 
-void TForm1::MusEQGainBar1Change(TrackBar& sender) {
+void BandHandlers::MusEQGainBar1Change(TrackBar& sender) {
   if (bindingState.SliderSync) return;
   auto* edit = PrimaryAs<Edit>(sender.Tag);
   if (!edit) return;
@@ -111,7 +114,7 @@ void TForm1::MusEQGainBar1Change(TrackBar& sender) {
   ApplyValue(edit, ValueStep::None, ApplyMode::Commit, sender.Position());
 }
 
-void TForm1::MusModeBox1Change(ComboBox& sender) {
+void BandHandlers::MusModeBox1Change(ComboBox& sender) {
   const int mode = sender.ItemIndex();
   if (mode < 0 || mode > 2) return;  // no mode chosen: nothing to show, store or send
   const ParamAddress address = sender.Tag;
@@ -127,17 +130,17 @@ void TForm1::MusModeBox1Change(ComboBox& sender) {
   }
   bindingState.LastChangedAddress = address;
   bindingState.LastChangedValue = mode;
-  LastChangeMoved();
+  window_.LastChangeMoved();
 }
 
-void TForm1::MusPEQBtn1Click(Image& sender) {
+void BandHandlers::MusPEQBtn1Click(Image& sender) {
   auto* box = PrimaryAs<ComboBox>(sender.Tag);
   if (!box) return;
   box->SetItemIndex(HintValue(sender));
   MusModeBox1Change(*box);
 }
 
-void TForm1::MusEQPointLabel1Click(Label& sender) {
+void BandHandlers::MusEQPointLabel1Click(Label& sender) {
   const int band = sender.Caption().toInt();
   const ParamAddress address = (sender.Tag << 8) + 5 * (band - 1) + HintValue(sender);
   auto* edit = PrimaryAs<Edit>(address);

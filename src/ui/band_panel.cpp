@@ -2,6 +2,7 @@
 
 #include "combo_box.h"
 #include "control_factory.h"
+#include "control_handlers.h"
 #include "control_names.h"
 #include "edit.h"
 #include "image.h"
@@ -39,8 +40,10 @@ struct ColumnGeometry {
   QRect edits[3];  // gain, frequency, Q
 };
 
-void BuildColumn(const EqGroup& group, int band, const ColumnGeometry& at, QWidget* column) {
+BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry& at, const ControlHandlers& handlers,
+                           QWidget* column) {
   const auto name = [&](BandPart part) { return BandControlName(group, part, band); };
+  BandColumnView view;
 
   auto* number = NewControl<Label>(column, name(BandPart::PointLabel), QString::number(band));
   number->setGeometry(at.number);
@@ -48,12 +51,16 @@ void BuildColumn(const EqGroup& group, int band, const ColumnGeometry& at, QWidg
   number->setFont(theme::UiFont(12, true));
   number->Tag = group.channel;
   number->Hint = QString::number(FirstFrequencySlot(group));
+  number->OnClick = handlers.bandNumber;
+  view.number = number;
 
   const BandPart images[3] = {BandPart::PeqImage, BandPart::LsqImage, BandPart::HsqImage};
   for (int mode = 0; mode < 3; ++mode) {
     auto* image = NewControl<Image>(column, name(images[mode]));
     image->SetPicture(ModePicture(mode, mode == 0));
     image->setGeometry(QRect(at.images + QPoint(mode * (ModeImageSize.width() + 2), 0), ModeImageSize));
+    image->OnClick = handlers.bandModeImage;
+    view.modeImages[static_cast<std::size_t>(mode)] = image;
   }
 
   auto* mode = NewControl<ComboBox>(column, name(BandPart::ModeBox));
@@ -62,11 +69,15 @@ void BuildColumn(const EqGroup& group, int band, const ColumnGeometry& at, QWidg
   mode->setFont(theme::UiFont(11));
   mode->setGeometry(at.mode);
   mode->Hint = QString::fromLatin1(DesignOf(BandPart::ModeBox).hint);
+  mode->OnChange = handlers.bandModeBox;
+  view.modeBox = mode;
 
   auto* gain = NewControl<TrackBar>(column, name(BandPart::GainBar), Qt::Vertical);
   gain->SetMax(BandGainMax);
   gain->SetPosition(BandGainMax);
   gain->setGeometry(at.gain);
+  gain->OnChange = handlers.bandSlider;
+  view.gainBar = gain;
 
   const struct {
     BandPart edit, spin;
@@ -79,9 +90,18 @@ void BuildColumn(const EqGroup& group, int band, const ColumnGeometry& at, QWidg
     edit->setAlignment(Qt::AlignCenter);
     edit->setTextMargins(0, 0, 0, 0);
     edit->setGeometry(at.edits[i]);
+    edit->OnClick = handlers.bandEditClick;
+    edit->OnKeyPress = handlers.bandEditKeyPress;
+    edit->OnKeyDown = handlers.bandEditKeyDown;
+    edit->OnExit = handlers.bandEditExit;
     auto* spin = NewControl<SpinButtons>(column, name(edits[i].spin));
     spin->setGeometry(at.edits[i].right() + 1, at.edits[i].top(), SpinWidth, EditHeight);
+    spin->OnUpRightClick = handlers.spinUp;
+    spin->OnDownLeftClick = handlers.spinDown;
+    view.edits[static_cast<std::size_t>(i)] = edit;
+    view.spins[static_cast<std::size_t>(i)] = spin;
   }
+  return view;
 }
 
 void AddHeader(const QString& text, int top, QWidget* panel) {
@@ -93,8 +113,11 @@ void AddHeader(const QString& text, int top, QWidget* panel) {
 
 }  // namespace
 
-Panel* BuildBandPanel(const EqGroup& group, int pitch, int shown, int height, QWidget* parent) {
+BandPanelView BuildBandPanel(const EqGroup& group, int pitch, int shown, int height, const ControlHandlers& handlers,
+                             QWidget* parent) {
   auto* panel = new Panel(QString::fromUtf8(group.title), parent);
+  BandPanelView view;
+  view.panel = panel;
   const bool scrolled = BandCountOf(group) > shown;
   const int top = panel->CaptionHeight();
   const int columnHeight = height - top - 6 - (scrolled ? ScrollSliderHeight + 2 : 0);
@@ -109,12 +132,13 @@ Panel* BuildBandPanel(const EqGroup& group, int pitch, int shown, int height, QW
   auto* box = NewControl<ScrollBox>(panel, group.scrollBox);
   box->setGeometry(HeaderWidth, top, shown * pitch, columnHeight);
   box->SetScrollBarShown(false);
+  view.scrollBox = box;
   auto* columns = new QWidget;
   columns->resize(BandCountOf(group) * pitch, columnHeight);
   for (int band = 1; band <= BandCountOf(group); ++band) {
     auto* column = new QWidget(columns);
     column->setGeometry((band - 1) * pitch, 0, pitch, columnHeight);
-    BuildColumn(group, band, at, column);
+    view.columns.push_back(BuildColumn(group, band, at, handlers, column));
   }
   box->SetContent(columns);
 
@@ -124,6 +148,8 @@ Panel* BuildBandPanel(const EqGroup& group, int pitch, int shown, int height, QW
     scroller->SetMax(BandCountOf(group) - shown);
     scroller->SetPosition(0);
     scroller->setGeometry(HeaderWidth, top + columnHeight + 2, shown * pitch, ScrollSliderHeight);
+    scroller->OnChange = handlers.micBandScroll;
+    view.scroller = scroller;
   }
-  return panel;
+  return view;
 }

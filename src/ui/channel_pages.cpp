@@ -16,7 +16,8 @@ constexpr int ColumnPitch = 65;
 
 }  // namespace
 
-void BuildChannelPage(int page, TabSheet& sheet) {
+ChannelPageView BuildChannelPage(int page, TabSheet& sheet, const ControlHandlers& handlers) {
+  ChannelPageView view;
   auto* outer = new QVBoxLayout(&sheet);
   outer->setContentsMargins(PageMargin, 4, PageMargin + BandEditorWidth + PageMargin, 0);
   auto* content = new QWidget(&sheet);
@@ -33,11 +34,14 @@ void BuildChannelPage(int page, TabSheet& sheet) {
   // A panel whose captions and read-outs take more room gets more of the page, so that the sliders
   // of the page come out about equally long.
   for (const RowColumn& column : columns) {
-    Panel* panel = BuildRowPanel(column, mic ? RowForm::Stacked : RowForm::Beside, MetricsOf({column}), title, content);
-    row->addWidget(panel, std::max(1, panel->minimumSizeHint().width()));
+    RowPanelView built = BuildRowPanel(column, mic ? RowForm::Stacked : RowForm::Beside, MetricsOf({column}), title, handlers, content);
+    row->addWidget(built.panel, std::max(1, built.panel->minimumSizeHint().width()));
+    view.rows.insert(view.rows.end(), built.rows.begin(), built.rows.end());
   }
   const EqGroup& group = EqGroups[page];
   const int pitch = mic ? MicColumnPitch : ColumnPitch;
   const int shown = mic ? MicShownColumns : BandCountOf(group);
-  row->addWidget(BuildBandPanel(group, pitch, shown, ChannelPageHeight, content));
+  view.bands = BuildBandPanel(group, pitch, shown, ChannelPageHeight, handlers, content);
+  row->addWidget(view.bands.panel);
+  return view;
 }

@@ -2,6 +2,17 @@
 // Fills the sheets of the seven channel pages: their row panels and their band panel, in the part of
 // the page above the graph panel and left of the common band editor.
 
-class TabSheet;
+#include <vector>
 
-void BuildChannelPage(int page, TabSheet& sheet);
+#include "band_panel.h"
+#include "page_rows.h"
+
+class TabSheet;
+struct ControlHandlers;
+
+struct ChannelPageView {
+  std::vector<RowView> rows;  // every row of the page, column by column
+  BandPanelView bands;
+};
+
+ChannelPageView BuildChannelPage(int page, TabSheet& sheet, const ControlHandlers& handlers);

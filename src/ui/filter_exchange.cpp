@@ -13,12 +13,16 @@
 #include "bmp_button.h"
 #include "control_lookup.h"
 #include "control_names.h"
+#include "edit_history.h"
+#include "graph_handlers.h"
+#include "system_handlers.h"
 #include "dialogs.h"
 #include "filter_files.h"
 #include "filter_import.h"
 #include "graph_drawing.h"
 #include "image.h"
-#include "main_form.h"
+#include "mode_library_panel.h"
+#include "window_views.h"
 #include "mode_eq.h"
 #include "mode_library.h"
 #include "panel_refresh.h"
@@ -78,8 +82,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void TForm1::ImportFilters() {
-  if (!filterFiles || PanelLocked()) return;
+void ModeLibraryPanel::ImportFilters() {
+  if (!filterFiles || system_.PanelLocked()) return;
   const std::optional<ShownEqualiser> shown = EqualiserOnShow();
   if (!shown) return;
   if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) {
@@ -108,12 +112,12 @@ void TForm1::ImportFilters() {
     WriteEqField(BandAddress(shown->viewChannel, b, BandTypeRole), band[BandTypeRole]);  // sends the whole band
   }
   RefreshPanel(shown->viewChannel);
-  DrawSelectedBand();
+  graph_.DrawSelectedBand();
   history_.End();
   ShowMessage(ImportCaption, Joined(ImportReportLines(result.import)));
 }
 
-void TForm1::ExportFilters() {
+void ModeLibraryPanel::ExportFilters() {
   if (!filterFiles) return;
   const std::optional<ShownEqualiser> shown = EqualiserOnShow();
   if (!shown) return;
@@ -125,24 +129,27 @@ void TForm1::ExportFilters() {
 
 // The two actions live in one menu, which the graph's context menu and the bottom bar's filter
 // button both open.
-void TForm1::WireFilterExchange() {
-  auto* menu = new QMenu(this);
+void ModeLibraryPanel::BuildFilterMenu(QWidget& window) {
+  auto* menu = new QMenu(&window);
+  filterMenu_ = menu;
   menu->setObjectName(QString::fromUtf8(ControlName::FilterMenu));
-  QAction* import = menu->addAction(QStringLiteral("Import filters…"), this, [this] { ImportFilters(); });
+  QAction* import = menu->addAction(QStringLiteral("Import filters…"), menu, [this] { ImportFilters(); });
   import->setObjectName(QString::fromUtf8(ControlName::ImportFiltersAction));
-  QAction* exportAction = menu->addAction(QStringLiteral("Export filters…"), this, [this] { ExportFilters(); });
+  QAction* exportAction = menu->addAction(QStringLiteral("Export filters…"), menu, [this] { ExportFilters(); });
   exportAction->setObjectName(QString::fromUtf8(ControlName::ExportFiltersAction));
   const auto enable = [import, exportAction] {
     const bool shown = EqualiserOnShow().has_value();
     import->setEnabled(shown);
     exportAction->setEnabled(shown);
   };
-  connect(menu, &QMenu::aboutToShow, this, enable);
-  if (Image* plot = graphView.Image1) {
+  QObject::connect(menu, &QMenu::aboutToShow, menu, enable);
+  if (Image* plot = views_.graph.Image1) {
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(plot, &QWidget::customContextMenuRequested, this,
-            [menu, plot](const QPoint& at) { menu->popup(plot->mapToGlobal(at)); });
+    QObject::connect(plot, &QWidget::customContextMenuRequested, menu,
+                     [menu, plot](const QPoint& at) { menu->popup(plot->mapToGlobal(at)); });
   }
-  if (auto* button = Control<BmpButton>(ControlName::FilterMenuBtn))
-    button->OnClick = [menu](BmpButton& sender) { menu->popup(sender.mapToGlobal(QPoint(0, sender.height()))); };
+}
+
+void ModeLibraryPanel::FilterMenuBtnClick(BmpButton& sender) {
+  if (filterMenu_) filterMenu_->popup(sender.mapToGlobal(QPoint(0, sender.height())));
 }

@@ -4,20 +4,21 @@
 // the edits, sliders, image and device follow the handle. The 15 ms timer draws any change made
 // elsewhere on the panel.
 
+#include "graph_handlers.h"
+
 #include <QTimer>
 #include <algorithm>
 #include <optional>
 
+#include "band_handlers.h"
 #include "binding_state.h"
 #include "control_lookup.h"
-#include "control_names.h"
 #include "edit.h"
 #include "graph_bands.h"
 #include "graph_drawing.h"
 #include "handle_drag.h"
 #include "image.h"
 #include "label.h"
-#include "main_form.h"
 #include "page_control.h"
 #include "panel_tables.h"
 #include "startup_state.h"
@@ -73,34 +74,29 @@ void StepPressedBandQ(ValueStep step) {
 
 }  // namespace
 
-void TForm1::WireGraphHandlers() {
-  for (Image* handle : graphView.GraphHandles) {
-    if (!handle) continue;
-    handle->OnMouseDown = [this](Image& sender, Qt::MouseButton button, QPoint at) { EP1MouseDown(sender, button, at); };
-    handle->OnMouseMove = [this](Image& sender, Qt::MouseButtons buttons, QPoint at) { HandlePointerMoved(sender, buttons, at); };
-    handle->OnMouseUp = [this](Image& sender, Qt::MouseButton button, QPoint at) { HandlePointerReleased(sender, button, at); };
-  }
-  if (Image* plot = graphView.Image1) {
-    plot->OnMouseMove = [this](Image&, Qt::MouseButtons buttons, QPoint at) { Image1MouseMove(buttons, at); };
-    plot->OnMouseUp = [this](Image&, Qt::MouseButton button, QPoint at) { Image1MouseUp(button, at); };
-    // The plot's own size decides the grid, the labels and the handles: the window's resize lays out
-    // a hidden graph panel only when it shows again.
-    plot->OnResize = [this](Image&) { FormResize(); };
-  }
-  for (Label* label : {Control<Label>(ControlName::EQlabel), Control<Label>(ControlName::EQPassLabel)})
-    if (label) label->OnMouseUp = [this](Label&, Qt::MouseButton, QPoint) { EQlabelMouseUp(); };
-  connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+GraphHandlers::GraphHandlers(BandHandlers& bands, QTimer& timer) : bands_(bands), timer1_(timer) {
+  QObject::connect(&timer1_, &QTimer::timeout, &timer1_, [this] { Timer1Timer(); });
 }
 
-bool TForm1::ClickPressedBandEdit(int role) {
+void GraphHandlers::DrawGrid(int mode) { ::DrawGrid(mode); }
+
+void GraphHandlers::DrawGraph(int band, int channel) { ::DrawGraph(band, channel); }
+
+void GraphHandlers::DrawSelectedBand() {
+  const int page = SlotOf(bindingState.CurrentPageAddress);
+  if (page >= EqGroupCount) return;  // the System page has no graph
+  DrawGraph(bindingState.SelectedBand[static_cast<std::size_t>(page)], ChannelOf(bindingState.CurrentPageAddress));
+}
+
+bool GraphHandlers::ClickPressedBandEdit(int role) {
   const auto address = PressedBandAddress();
   Edit* edit = address ? PrimaryAs<Edit>(*address + role) : nullptr;
   if (!edit) return false;
-  if (edit->isEnabled()) MusFreEdit1Click(*edit);
+  if (edit->isEnabled()) bands_.MusFreEdit1Click(*edit);
   return true;
 }
 
-void TForm1::EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint at) {
+void GraphHandlers::EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint at) {
   GraphState& g = graphState;
   sender.setCursor(Qt::CrossCursor);
   g.PressPoint = {at.x(), at.y()};
@@ -120,7 +116,7 @@ void TForm1::EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint at) {
   }
 }
 
-void TForm1::EP1MouseMove(Image& sender, QPoint at) {
+void GraphHandlers::EP1MouseMove(Image& sender, QPoint at) {
   GraphState& g = graphState;
   if (!g.HandleDragging || !startupState.FormShown || g.PressedHandle == -1) return;
   if (g.QDragMode) {
@@ -145,7 +141,7 @@ void TForm1::EP1MouseMove(Image& sender, QPoint at) {
   ApplyHandleDrag();
 }
 
-void TForm1::EP1MouseUp(Image& sender, Qt::MouseButton, QPoint) {
+void GraphHandlers::EP1MouseUp(Image& sender, Qt::MouseButton, QPoint) {
   GraphState& g = graphState;
   g.QDragMode = false;
   if (!g.HandleDragging) return;
@@ -155,7 +151,7 @@ void TForm1::EP1MouseUp(Image& sender, Qt::MouseButton, QPoint) {
   ClickPressedBandEdit(GainRole);
 }
 
-void TForm1::Image1MouseMove(Qt::MouseButtons buttons, QPoint at) {
+void GraphHandlers::Image1MouseMove(Qt::MouseButtons buttons, QPoint at) {
   GraphState& g = graphState;
   if (!(buttons & Qt::RightButton) || !g.QDragMode || !IsBandHandle(g.PressedHandle)) return;
   ValueStep step;
@@ -172,7 +168,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, QPoint at) {
   g.DragHandle = g.PressedHandle;
 }
 
-void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint) {
+void GraphHandlers::Image1MouseUp(Qt::MouseButton button, QPoint) {
   GraphState& g = graphState;
   if (button != Qt::RightButton || !g.QDragMode || MusicLocked()) return;
   g.HandleDragging = false;
@@ -180,25 +176,25 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint) {
   if (IsBandHandle(g.PressedHandle)) ClickPressedBandEdit(GainRole);
 }
 
-void TForm1::EQlabelMouseUp() {
+void GraphHandlers::EQlabelMouseUp() {
   graphState.QDragMode = false;
   graphState.HandleDragging = false;
 }
 
-void TForm1::Timer1Timer() {
+void GraphHandlers::Timer1Timer() {
   const GraphState& g = graphState;
   if (!g.HandleDragging) ApplyHandleDrag();
   const bool caughtUp = !g.HandleDragging && bindingState.LastChangedAddress == g.DrawnAddress &&
                         bindingState.LastChangedValue == g.DrawnValue;
-  if (caughtUp) timer1_->stop();
+  if (caughtUp) timer1_.stop();
 }
 
 // Before the first show the graph timer is not running yet; the show starts it.
-void TForm1::LastChangeMoved() {
-  if (startupState.FormShown && !timer1_->isActive()) timer1_->start();
+void GraphHandlers::LastChangeMoved() {
+  if (startupState.FormShown && !timer1_.isActive()) timer1_.start();
 }
 
-void TForm1::ApplyHandleDrag() {
+void GraphHandlers::ApplyHandleDrag() {
   GraphState& g = graphState;
   const auto index = static_cast<std::size_t>(std::clamp(g.DragHandle, 0, GraphSlotCount - 1));
   const GraphBand& dragged = g.GraphBands[index];
@@ -234,7 +230,7 @@ void TForm1::ApplyHandleDrag() {
   DrawGraph(located >> 8, ChannelOf(changed));
 }
 
-void TForm1::HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at) {
+void GraphHandlers::HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at) {
   if (buttons == Qt::NoButton || (buttons & Qt::LeftButton)) {
     EP1MouseMove(handle, at);
     return;
@@ -248,7 +244,7 @@ void TForm1::HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint 
     Image1MouseMove(buttons, graphView.Image1->mapFromParent(inArea));
 }
 
-void TForm1::HandlePointerReleased(Image& handle, Qt::MouseButton button, QPoint at) {
+void GraphHandlers::HandlePointerReleased(Image& handle, Qt::MouseButton button, QPoint at) {
   QWidget* area = handle.parentWidget();
   const QPoint inArea = handle.mapToParent(at);
   QWidget* under = area ? area->childAt(inArea) : nullptr;

@@ -24,6 +24,7 @@
 #include "channel_pages.h"
 #include "combo_box.h"
 #include "control_factory.h"
+#include "control_handlers.h"
 #include "edit.h"
 #include "graph_drawing.h"
 #include "graph_panel.h"
@@ -98,17 +99,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   setFont(theme::UiFont(12));
   resize(ClientWidth + 2 * WindowBorder, ClientHeight + 2 * WindowBorder);
   BuildControls();
+  bound_ = BoundControlsOf(views_, *this, *this);
   NameControls(*this);
   WireShellHandlers();
-  WireHandlers();
   WireEditHistory();
   QCoreApplication::instance()->installEventFilter(this);
   PlaceRegions();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FormCreate();
-  WireGraphHandlers();  // the graph has found its handles
-  WireFilterExchange();
+  // The plot's own size decides the grid, the labels and the handles: the window's resize lays out a
+  // hidden graph panel only when it shows again. The graph has found its controls by now.
+  views_.graph.Image1->OnResize = [this](Image&) { FormResize(); };
+  areas_.library.BuildFilterMenu(*this);
 }
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it
@@ -119,8 +122,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildControls() {
-  BuildTitleBar(this);
-  BuildPageBar(this);
+  const ControlHandlers handlers = areas_.Handlers();
+  views_.titleBar = BuildTitleBar(this);
+  views_.pageBar = BuildPageBar(handlers, this);
 
   auto* pageArea = NewControl<Panel>(this, "RzGroupBox2");
   pageArea->SetColor(QColor());
@@ -131,14 +135,19 @@ void TForm1::BuildControls() {
     pages->AddPage(sheet);
   }
   pages->AddPage(NewControl<TabSheet>(pages, "AdvTabSheet1"));  // the empty ninth sheet, never chosen
-  for (int page = 0; page < SystemPage; ++page) BuildChannelPage(page, *pages->Pages(page));
-  BuildSystemPage(*pages->Pages(SystemPage));
+  views_.pageArea = pageArea;
+  views_.pages = pages;
+  for (int page = 0; page < SystemPage; ++page)
+    views_.channelPages[static_cast<std::size_t>(page)] = BuildChannelPage(page, *pages->Pages(page), handlers);
+  views_.systemPage = BuildSystemPage(*pages->Pages(SystemPage), handlers);
   pages->SetActivePageIndex(1);
-  BuildBandEditor(ChannelPageHeight, pageArea);
+  views_.bandEditor = BuildBandEditor(ChannelPageHeight, handlers, pageArea);
 
-  BuildGraphPanel(this);
-  BuildLockPanel(this);
+  views_.graph = BuildGraphPanel(handlers, this);
+  views_.lock = BuildLockPanel(this, handlers);
   BuildHiddenControls();
+  // The hidden band slider behaves as a band slider.
+  views_.hidden.MusEQTrackBar1->OnChange = handlers.bandSlider;
 }
 
 void TForm1::BuildHiddenControls() {
@@ -148,18 +157,19 @@ void TForm1::BuildHiddenControls() {
   example->hide();
 
   auto* exampleButton = NewControl<BmpButton>(this, ControlName::ExampleBtn);
-  LookTemplate(*exampleButton, *Control<BmpButton>(MusicPortRow().buttons.front().name));
+  LookTemplate(*exampleButton, *RowViewOf(views_, MusicPortRow())->buttons.front());
   exampleButton->hide();
 
-  NewControl<ComboBox>(this, ControlName::ComComboBox1)->hide();
+  auto* ports = NewControl<ComboBox>(this, ControlName::ComComboBox1);
+  ports->hide();
 
   auto* group = NewControl<Panel>(this, ControlName::RzGroupBox10);
   auto* bandSlider = NewControl<TrackBar>(group, ControlName::MusEQTrackBar1);
   bandSlider->SetMax(361);
   NewControl<BmpButton>(group, ControlName::MusEQBmpBtn1);
   group->hide();
+  views_.hidden = {example, exampleButton, ports, bandSlider};
 
-  timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(GraphTimerMs);
 }
@@ -178,19 +188,19 @@ void TForm1::WireEditHistory() {
   redo->setShortcuts(redoKeys);
   addActions({undo, redo});
   const auto doUndo = [this, &stack] {
-    if (PanelLocked()) return;
+    if (areas_.system.PanelLocked()) return;
     history_.End();
     stack.undo();
   };
   const auto doRedo = [this, &stack] {
-    if (PanelLocked()) return;
+    if (areas_.system.PanelLocked()) return;
     history_.End();
     stack.redo();
   };
   connect(undo, &QAction::triggered, this, doUndo);
   connect(redo, &QAction::triggered, this, doRedo);
-  auto* undoButton = Control<BmpButton>(ControlName::UndoBtn);
-  auto* redoButton = Control<BmpButton>(ControlName::RedoBtn);
+  BmpButton* undoButton = views_.graph.bottomBar.UndoBtn;
+  BmpButton* redoButton = views_.graph.bottomBar.RedoBtn;
   undoButton->OnClick = [doUndo](BmpButton&) { doUndo(); };
   redoButton->OnClick = [doRedo](BmpButton&) { doRedo(); };
   connect(&stack, &QUndoStack::canUndoChanged, undoButton, &QWidget::setEnabled);
@@ -205,33 +215,32 @@ void TForm1::ShowSyncState() {
   const std::string text = connecting ? std::string(ConnectingText) : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
-  auto* label = Control<Label>(ControlName::SyncStateLabel);
+  Label* label = views_.graph.bottomBar.SyncStateLabel;
   label->SetCaption(QString::fromStdString(text));
   label->SetFontColor(!connecting && summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80) : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {
-  Control<BmpButton>("RzBmpButton1")->OnClick = [this](BmpButton& b) { RzBmpButton1Click(b); };
-  Control<BmpButton>("RzBmpButton2")->OnClick = [this](BmpButton& b) { RzBmpButton2Click(b); };
-  Control<BmpButton>("RzBmpButton3")->OnClick = [this](BmpButton& b) { RzBmpButton3Click(b); };
+  views_.titleBar.maximise->OnClick = [this](BmpButton& b) { RzBmpButton1Click(b); };
+  views_.titleBar.minimise->OnClick = [this](BmpButton& b) { RzBmpButton2Click(b); };
+  views_.titleBar.close->OnClick = [this](BmpButton& b) { RzBmpButton3Click(b); };
 }
 
 // The regions follow the window on all sides; inside them layouts take over.
 void TForm1::PlaceRegions() {
   const QRect client = rect().adjusted(WindowBorder, WindowBorder, -WindowBorder, -WindowBorder);
   const int left = client.left(), top = client.top(), width = client.width(), height = client.height();
-  PlaceTitleBar(this, left, top, width);
-  Control<QWidget>(ControlName::TopTileGrop)->setGeometry(left, top + PageBarTop, width, PageBarHeight);
-  auto* pageArea = Control<QWidget>("RzGroupBox2");
-  pageArea->setGeometry(left, top + PageAreaTop, width, height - PageAreaTop);
-  Control<QWidget>(ControlName::FormPageItem)->setGeometry(0, 0, width, height - PageAreaTop);
-  Control<QWidget>(ControlName::EQCotrolGrop)->move(width - BandEditorWidth - PageMargin, 4);
-  auto* graph = Control<QWidget>(ControlName::AdvPanel1);
+  PlaceTitleBar(views_.titleBar, left, top, width);
+  views_.pageBar.bar->setGeometry(left, top + PageBarTop, width, PageBarHeight);
+  views_.pageArea->setGeometry(left, top + PageAreaTop, width, height - PageAreaTop);
+  views_.pages->setGeometry(0, 0, width, height - PageAreaTop);
+  views_.bandEditor.group->move(width - BandEditorWidth - PageMargin, 4);
+  QWidget* graph = views_.graph.AdvPanel1;
   graph->setGeometry(left, top + GraphPanelTop, width, height - GraphPanelTop);
   // Settle the graph panel's layout now: a plot on show takes its new size (and redraws) at once.
   graph->layout()->activate();
-  Control<QWidget>(ControlName::AdvPanel2)->layout()->activate();
-  auto* lock = Control<QWidget>(ControlName::FirstCheckGrop);
+  views_.graph.AdvPanel2->layout()->activate();
+  QWidget* lock = views_.lock.FirstCheckGrop;
   lock->move(left + (width - lock->width()) / 2, top + height - 6 - (LockStripHeight + lock->height()) / 2);
 }
 
@@ -239,25 +248,25 @@ void TForm1::PlaceRegions() {
 void TForm1::FormCreate() {
   // Every Qt widget paints through a back buffer already. The graph learns its controls; each handle
   // carries its index in the handle list.
-  graphView.AdvPanel1 = Control<QWidget>(ControlName::AdvPanel1);
-  graphView.AdvPanel2 = Control<QWidget>(ControlName::AdvPanel2);
-  graphView.Image1 = Control<Image>(ControlName::Image1);
-  graphView.EQlabel = Control<Label>(ControlName::EQlabel);
+  graphView.AdvPanel1 = views_.graph.AdvPanel1;
+  graphView.AdvPanel2 = views_.graph.AdvPanel2;
+  graphView.Image1 = views_.graph.Image1;
+  graphView.EQlabel = views_.graph.EQlabel;
   for (int i = 0; i < GraphSlotCount; ++i) {
-    Image* handle = Control<Image>(GraphHandleName(i));
+    Image* handle = views_.graph.handles[static_cast<std::size_t>(i)];
     handle->Tag = i;
     graphView.GraphHandles[static_cast<std::size_t>(i)] = handle;
   }
   // The grid on a plot of the plot's size, and the axis labels.
-  DrawGrid(GridCreate);
+  areas_.graph.DrawGrid(GridCreate);
 }
 
 // First showing: the start-up sequence, each step from the part of the program that provides it.
 void TForm1::FormShow() {
   // 1. The control table: every bound control learns its parameter.
-  BuildControlTable(*this, *this);
+  BuildControlTable(bound_);
   // The MIC page starts on the group the image shows; nothing but its buttons changes it later.
-  ControlStateOp(paramImage.MicGroupB == 1 ? panelControls.MicBBtn : panelControls.MicABtn, StateAction::SelectMicGroup);
+  ControlStateOp(paramImage.MicGroupB == 1 ? bound_.MicBBtn : bound_.MicABtn, StateAction::SelectMicGroup);
   // 2. Factory band values for every channel, shown on the controls; nothing is sent.
   ResetEqualisers(20);
   // 3. List the serial ports and press Connect; whatever goes wrong here, start-up goes on.
@@ -270,10 +279,10 @@ void TForm1::FormShow() {
   MakeModeFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
                   std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String()));
   // 5. The mode files of that folder in the System page's list.
-  RefreshModeList();
+  areas_.library.RefreshModeList();
   // 6. The Music page, with the keyboard focus on its page button.
-  auto* music = Control<BmpButton>(Pages[0].button);
-  FormTabBtn1Click(*music);
+  BmpButton* music = views_.pageBar.pageButtons[MusicPage];
+  areas_.pages.FormTabBtn1Click(*music);
   music->setFocus();
   // 7. The graph follows every change made anywhere on the panel.
   timer1_->start();
@@ -298,16 +307,22 @@ void TForm1::RzBmpButton2Click(BmpButton&) {
 
 void TForm1::RzBmpButton3Click(BmpButton&) { close(); }
 
-void TForm1::DrawGrid(int mode) { ::DrawGrid(mode); }
-
-void TForm1::DrawGraph(int band, int channel) { ::DrawGraph(band, channel); }
+void TForm1::FormTabBtn1Click(BmpButton& sender) { areas_.pages.FormTabBtn1Click(sender); }
+void TForm1::EchoEffPhaseBtnClick(BmpButton& sender) { areas_.pages.EchoEffPhaseBtnClick(sender); }
+void TForm1::MainLmuteBtnClick(BmpButton& sender) { areas_.pages.MainLmuteBtnClick(sender); }
+void TForm1::ChooseRadio(ParamAddress group, int index) { areas_.pages.ChooseRadio(group, index); }
+void TForm1::MusModeBox1Change(ComboBox& sender) { areas_.bands.MusModeBox1Change(sender); }
+void TForm1::AutoModeBtnClick(BmpButton& sender) { areas_.pages.AutoModeBtnClick(sender); }
+void TForm1::SysModeBoxChange(ComboBox& sender) { areas_.pages.SysModeBoxChange(sender); }
+void TForm1::DrawGraph(int band, int channel) { areas_.graph.DrawGraph(band, channel); }
+void TForm1::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
 
 // The plot is rebuilt at its new size, or at a new screen's pixel density.
 void TForm1::FormResize() {
-  DrawGrid(GridResize);
+  areas_.graph.DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
-  DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
-  DrawSelectedBand();
+  areas_.graph.DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
+  areas_.graph.DrawSelectedBand();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -318,7 +333,7 @@ void TForm1::showEvent(QShowEvent* event) {
   FormShow();
 }
 
-// The plot redraws itself once it has its new size (WireGraphHandlers).
+// The plot redraws itself once it has its new size (its OnResize).
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceRegions();
@@ -380,7 +395,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
     if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
-  if (!FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
+  if (!areas_.bands.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;
 }
@@ -388,7 +403,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // A released handle's last position is applied by the graph tick; it belongs to the drag, so it is
 // applied before the drag becomes a step.
 void TForm1::EndGesture() {
-  Timer1Timer();
+  areas_.graph.Timer1Timer();
   history_.End();
   ShowSyncState();  // changes made while not connected show at once; the link shows the others
 }

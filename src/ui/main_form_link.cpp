@@ -3,7 +3,6 @@
 
 #include "bmp_button.h"
 #include "combo_box.h"
-#include "control_names.h"
 #include "control_state_op.h"
 #include "control_table.h"
 #include "label.h"
@@ -15,11 +14,11 @@
 
 void TForm1::SelectLinkButton(bool connect) {
   // The pressed button of the pair shows its lit look, the other its off look.
-  ControlStateOp(connect ? panelControls.LinkBtn : panelControls.UnLinkBtn, StateAction::SelectLinkButton);
+  ControlStateOp(connect ? BoundPanel().LinkBtn : BoundPanel().UnLinkBtn, StateAction::SelectLinkButton);
   // The port list the scan works through is the one the session read at Connect.
   QStringList names;
   for (const auto& name : sessionState.Ports) names << QString::fromStdString(name);
-  Control<ComboBox>(ControlName::ComComboBox1)->SetItems(names);
+  views_.hidden.ComComboBox1->SetItems(names);
 }
 
 // The device's values replace the window's: the edits made before can no longer be undone.
@@ -34,13 +33,13 @@ void TForm1::ShowMainWindow() {
 }
 
 void TForm1::RebuildPresetList() {
-  if (auto* presets = panelControls.SysModeBox) ShowPresetNames(presets->ItemIndex());
+  if (auto* presets = BoundPanel().SysModeBox) ShowPresetNames(presets->ItemIndex());
 }
 
 void TForm1::ShowLinkTexts() {
-  auto* label = Control<Label>(ControlName::LinkLabel);
+  Label* label = views_.pageBar.linkLabel;
   label->SetCaption(QString::fromStdString(linkTexts.LinkLabel));
   label->SetFontColor(QColor(static_cast<QRgb>(linkTexts.LinkLabelColor)));
   if (!linkTexts.DeviceIDLabel.empty())
-    Control<Label>(ControlName::DeviceIDLabel)->SetCaption(QString::fromStdString(linkTexts.DeviceIDLabel));
+    views_.systemPage.DeviceIDLabel->SetCaption(QString::fromStdString(linkTexts.DeviceIDLabel));
 }

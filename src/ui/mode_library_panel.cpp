@@ -2,18 +2,21 @@
 // field, and the buttons that save the device's whole set as a mode file and load one back and
 // upload it. The file format and the folder work are the mode library's; this is what the user sees.
 
+#include "mode_library_panel.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <string>
 #include <system_error>
 
 #include "bmp_button.h"
-#include "control_names.h"
 #include "diagnostic_log.h"
 #include "dialogs.h"
 #include "edit.h"
+#include "edit_history.h"
 #include "link_session.h"
-#include "main_form.h"
+#include "window_captions.h"
+#include "window_views.h"
 #include "mode_folders.h"
 #include "mode_library.h"
 #include "mode_name.h"
@@ -65,9 +68,9 @@ bool LoadModeSet(const std::string& name) {
 
 }  // namespace
 
-void TForm1::RefreshModeList() {
-  auto* list = Control<ValueList>(ControlName::ValueListEditor1);
-  auto* field = Control<Edit>(ControlName::FileEdit);
+void ModeLibraryPanel::RefreshModeList() {
+  ValueList* list = views_.systemPage.ValueListEditor1;
+  Edit* field = views_.systemPage.FileEdit;
   if (!list || !field) return;
   std::vector<std::string>& names = modeFolders.ModeFileNames;
   const std::string typed = field->Text().toStdString();
@@ -84,8 +87,8 @@ void TForm1::RefreshModeList() {
   field->SetText(list->Value(list->Row() - 1));
 }
 
-void TForm1::ValueListEditor1Click(ValueList& sender) {
-  auto* field = Control<Edit>(ControlName::FileEdit);
+void ModeLibraryPanel::ValueListEditor1Click(ValueList& sender) {
+  Edit* field = views_.systemPage.FileEdit;
   if (!field) return;
   // The rows already show the names without their extension.
   field->SetText(sender.Value(sender.Row() - 1));
@@ -94,15 +97,15 @@ void TForm1::ValueListEditor1Click(ValueList& sender) {
 
 // The name field always names the selected row, so Save and Upload act on the name shown selected;
 // the keyboard stays in the list to move on.
-void TForm1::ValueListEditor1SelectCell(ValueList& sender) {
-  auto* field = Control<Edit>(ControlName::FileEdit);
+void ModeLibraryPanel::ValueListEditor1SelectCell(ValueList& sender) {
+  Edit* field = views_.systemPage.FileEdit;
   if (field && sender.Row() > 0) field->SetText(sender.Value(sender.Row() - 1));
 }
 
-void TForm1::ValueListEditor1KeyPress(ValueList&, QChar& key) { key = QChar(); }
+void ModeLibraryPanel::ValueListEditor1KeyPress(ValueList&, QChar& key) { key = QChar(); }
 
-void TForm1::RzBmpButton120Click(BmpButton&) {
-  auto* field = Control<Edit>(ControlName::FileEdit);
+void ModeLibraryPanel::RzBmpButton120Click(BmpButton&) {
+  Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
   if (Exists(name) && (!dialogs || dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
@@ -115,8 +118,8 @@ void TForm1::RzBmpButton120Click(BmpButton&) {
   RefreshModeList();
 }
 
-void TForm1::RzBmpButton119Click(BmpButton&) {
-  auto* field = Control<Edit>(ControlName::FileEdit);
+void ModeLibraryPanel::RzBmpButton119Click(BmpButton&) {
+  Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
   const std::string question = "Load Mode：" + name + " ?";
@@ -126,7 +129,7 @@ void TForm1::RzBmpButton119Click(BmpButton&) {
 }
 
 // The sheet of the set the panel holds: what the device has, as far as the panel knows it.
-void TForm1::PrintSheetButtonClick(BmpButton&) {
+void ModeLibraryPanel::PrintSheetButtonClick(BmpButton&) {
   if (!sheetPrinter) return;
   sheetPrinter->Print({"device", linkTexts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
                        paramImage.DeviceTable});

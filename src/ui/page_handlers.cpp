@@ -1,6 +1,8 @@
 // The handlers of the page bar and of the channel pages' buttons, lists and sliders. Each is shared
 // by every control of its kind and finds its parameter through the sender's Tag.
 
+#include "page_handlers.h"
+
 #include <QString>
 
 #include "band_panel.h"
@@ -10,9 +12,10 @@
 #include "control_lookup.h"
 #include "control_state_op.h"
 #include "edit.h"
+#include "edit_history.h"
+#include "graph_handlers.h"
 #include "graph_state.h"
 #include "label.h"
-#include "main_form.h"
 #include "page_control.h"
 #include "panel_refresh.h"
 #include "panel_rules.h"
@@ -24,6 +27,7 @@
 #include "status_pane.h"
 #include "track_bar.h"
 #include "value_ops.h"
+#include "window_views.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ const QColor MicBColour(255, 102, 0);
 // The curve and the graph's read-out take the colour of the channel on show; MIC B is orange.
 void ShowChannelColours(bool micB, int channel) {
   graphState.CurveColour = CurveColourOf(channel, micB);
-  if (Label* readout = panelControls.EQlabel) readout->SetFontColor(micB ? MicBColour : ReadoutColour);
+  if (Label* readout = BoundPanel().EQlabel) readout->SetFontColor(micB ? MicBColour : ReadoutColour);
 }
 
 // The band edit of the page's selected band, when the selection is a band (not a filter).
@@ -45,13 +49,10 @@ Edit* SelectedBandEdit(int page, int channel) {
 }
 
 // The three volume sliders the sender belongs to, in the order master, start, limit.
-std::array<TrackBar*, 3> VolumeTripleOf(const TForm1& form, const TrackBar& sender) {
-  for (const VolumeTriple& names : VolumeTriples()) {
-    std::array<TrackBar*, 3> triple{form.Control<TrackBar>(names.normal), form.Control<TrackBar>(names.start),
-                                    form.Control<TrackBar>(names.limit)};
+VolumeSliders VolumeTripleOf(const WindowViews& views, const TrackBar& sender) {
+  for (const VolumeSliders& triple : VolumeTriplesOf(views))
     for (TrackBar* slider : triple)
       if (slider == &sender) return triple;
-  }
   return {};
 }
 
@@ -61,31 +62,23 @@ void SetEnabled(QWidget* widget, bool enabled) {
 
 }  // namespace
 
-bool TForm1::PanelLocked() const { return panelControls.FirstCheckGrop && panelControls.FirstCheckGrop->isVisible(); }
-
-void TForm1::DrawSelectedBand() {
-  const int page = SlotOf(bindingState.CurrentPageAddress);
-  if (page >= EqGroupCount) return;  // the System page has no graph
-  DrawGraph(bindingState.SelectedBand[static_cast<std::size_t>(page)], ChannelOf(bindingState.CurrentPageAddress));
-}
-
-void TForm1::FormTabBtn1Click(BmpButton& sender) {
+void PageHandlers::FormTabBtn1Click(BmpButton& sender) {
   const int page = sender.Tag;
   if (page < 0 || page >= PageCount) return;
   bindingState.CurrentPageAddress = ControlStateOp(&sender, StateAction::SelectPage);
   const int channel = ChannelOf(bindingState.CurrentPageAddress);
   RebindEqPassButton();
   ShowChannelColours(page == MicPage && paramImage.MicGroupB == 1, channel);
-  DrawGraph(20, channel);
-  DrawSelectedBand();
+  graph_.DrawGraph(20, channel);
+  graph_.DrawSelectedBand();
   // The keys and the wheel act on the page's selected band; the System page has none.
   if (page == SystemPage)
-    bindingState.CurrentEdit = panelControls.Example;
+    bindingState.CurrentEdit = BoundPanel().Example;
   else if (Edit* edit = SelectedBandEdit(page, channel))
     bindingState.CurrentEdit = edit;
   ShowSelectedBandInEditor();
   const bool system = page == SystemPage;
-  const PanelControls& p = panelControls;
+  const PanelControls& p = BoundPanel();
   if (p.AdvPanel1) p.AdvPanel1->setVisible(!system);
   if (p.EQCotrolGrop) p.EQCotrolGrop->setVisible(!system);
   // Auto/Manual and Sing/Disco belong to Music and the output pages.
@@ -93,37 +86,37 @@ void TForm1::FormTabBtn1Click(BmpButton& sender) {
   if (p.FormPageItem) p.FormPageItem->SetActivePageIndex(page);
 }
 
-void TForm1::MicABtnClick(BmpButton& sender) {
+void PageHandlers::MicABtnClick(BmpButton& sender) {
   paramImage.MicGroupB = ControlStateOp(&sender, StateAction::SelectMicGroup);
   ShowChannelColours(paramImage.MicGroupB == 1 && PageOnShow() == MicPage, 0);
   RefreshPanel(1);
-  DrawSelectedBand();
+  graph_.DrawSelectedBand();
   history_.Clear();  // the other group's values are not the edits made on this one
 }
 
-void TForm1::MusPanScrollBarChange(TrackBar& sender) {
-  if (&sender != panelControls.MicPanScrollBar || !panelControls.MicScrollBox) return;
-  panelControls.MicScrollBox->SetHorzScrollPosition(sender.Position() * MicColumnPitch);
+void PageHandlers::MusPanScrollBarChange(TrackBar& sender) {
+  if (&sender != BoundPanel().MicPanScrollBar || !BoundPanel().MicScrollBox) return;
+  BoundPanel().MicScrollBox->SetHorzScrollPosition(sender.Position() * MicColumnPitch);
 }
 
-void TForm1::MicHPFreBarChange(TrackBar& sender) {
+void PageHandlers::MicHPFreBarChange(TrackBar& sender) {
   if (bindingState.SliderSync) return;
   if (auto* pane = ReadoutAs<StatusPane>(sender.Tag)) ApplyValue(pane, ValueStep::None, ApplyMode::Commit, sender.Position());
   // A level, filter or delay is not a band: the keys and the wheel stop stepping the band edit.
-  bindingState.CurrentEdit = panelControls.Example;
+  bindingState.CurrentEdit = BoundPanel().Example;
 }
 
-void TForm1::EchoEffPhaseBtnClick(BmpButton& sender) {
+void PageHandlers::EchoEffPhaseBtnClick(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::TogglePhase);
   WriteParam(sender.Tag, state);
 }
 
-void TForm1::MainLmuteBtnClick(BmpButton& sender) {
+void PageHandlers::MainLmuteBtnClick(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::ToggleButton);
   WriteParam(sender.Tag, state);
 }
 
-void TForm1::MusEQAllpassBtnClick(BmpButton& sender) {
+void PageHandlers::MusEQAllpassBtnClick(BmpButton& sender) {
   // In Manual the Music equaliser belongs to the device's own controls.
   if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) return;
   const int channel = ChannelOf(sender.Tag);
@@ -131,19 +124,19 @@ void TForm1::MusEQAllpassBtnClick(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::ToggleButton);
   bindingState.EqPassState[static_cast<std::size_t>(channel)] = state;
   WriteParam(sender.Tag, state);
-  if (panelControls.EQPassLabel) panelControls.EQPassLabel->setVisible(state != 0);
+  if (BoundPanel().EQPassLabel) BoundPanel().EQPassLabel->setVisible(state != 0);
 }
 
-void TForm1::EQResetBtnClick(BmpButton&) {
+void PageHandlers::EQResetBtnClick(BmpButton&) {
   if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) return;
   int channel = ChannelOf(bindingState.CurrentPageAddress);
   if (channel >= EqChannelCount) return;
   if (channel == 1 && paramImage.MicGroupB == 1) channel = 2;
   ResetEqualisers(channel);
-  DrawSelectedBand();
+  graph_.DrawSelectedBand();
 }
 
-void TForm1::AutoModeBtnClick(BmpButton& sender) {
+void PageHandlers::AutoModeBtnClick(BmpButton& sender) {
   const int manual = ControlStateOp(&sender, StateAction::SelectAutoManual);
   WriteParam(sender.Tag, manual);
   SetManualControlsEnabled(manual);
@@ -154,61 +147,61 @@ void TForm1::AutoModeBtnClick(BmpButton& sender) {
   const int suppressed = sendState.SendSuppressed;
   bindingState.BindingBusy = true;
   sendState.SendSuppressed = 1;
-  for (ComboBox* type : {panelControls.SubMusHPType, panelControls.SubMusLPType})
+  for (ComboBox* type : {BoundPanel().SubMusHPType, BoundPanel().SubMusLPType})
     if (type) SubMusHPTypeChange(*type);
   bindingState.BindingBusy = busy;
   sendState.SendSuppressed = suppressed;
 }
 
-void TForm1::SingModeBtnClick(BmpButton& sender) {
+void PageHandlers::SingModeBtnClick(BmpButton& sender) {
   const int bank = ControlStateOp(&sender, StateAction::SelectSingDisco);
   WriteParam(sender.Tag, bank);
   paramImage.ActiveBank = bank;
   RefreshPanel(20);
-  DrawSelectedBand();
+  graph_.DrawSelectedBand();
   history_.Clear();  // the other bank's values are not the edits made on this one
 }
 
-void TForm1::SysMusInputLevelClick(BmpButton& sender) { ChooseRadio(sender.Tag, HintValue(sender)); }
+void PageHandlers::SysMusInputLevelClick(BmpButton& sender) { ChooseRadio(sender.Tag, HintValue(sender)); }
 
-void TForm1::ChooseRadio(ParamAddress address, int index) {
-  const RadioGroup* group = RadioGroupOf(address);
-  if (!group) return;
-  const int count = static_cast<int>(group->buttons.size());
+void PageHandlers::ChooseRadio(ParamAddress address, int index) {
+  if (!RadioGroupOf(address)) return;
+  const std::vector<BmpButton*> buttons = RadioButtonsOf(views_, address);
+  const int count = static_cast<int>(buttons.size());
   for (int i = 0; i < count && i < RadioGroupCells; ++i) {
-    auto* button = Control<BmpButton>(group->buttons[static_cast<std::size_t>(i)]);
+    BmpButton* button = buttons[static_cast<std::size_t>(i)];
     controlTable.RadioGroupButtons[static_cast<std::size_t>(i)] = button;
     if (button) button->Hint = QString::number(i);
   }
   // The user level can be changed once per entry of the system password.
-  if (address == MakeAddress(9, 12)) SetEnabled(panelControls.SysUserMangerGrop, false);
+  if (address == MakeAddress(9, 12)) SetEnabled(BoundPanel().SysUserMangerGrop, false);
   ShowRadioChoice(address, index);
   if (index >= 0 && index < count) WriteParam(address, index);
   const bool administrator = paramImage.ViewTable[9][12] != 0;
-  SetEnabled(panelControls.SignRzGroup, administrator);
-  SetEnabled(panelControls.RzBmpButton138, administrator);
-  if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0)) DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
+  SetEnabled(BoundPanel().SignRzGroup, administrator);
+  SetEnabled(BoundPanel().RzBmpButton138, administrator);
+  if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0)) graph_.DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
 }
 
-void TForm1::SubMusHPTypeChange(ComboBox& sender) {
+void PageHandlers::SubMusHPTypeChange(ComboBox& sender) {
   const int type = sender.ItemIndex();
   if (type < 0) return;  // no item chosen: nothing to store or send
   WriteParam(sender.Tag, type);
-  const bool highPass = &sender == panelControls.SubMusHPType;
-  if (!highPass && &sender != panelControls.SubMusLPType) return;  // the music input gain: the write only
-  TrackBar* userQ = highPass ? panelControls.SubMusHPuserQBar : panelControls.SubMusLPuserQBar;
+  const bool highPass = &sender == BoundPanel().SubMusHPType;
+  if (!highPass && &sender != BoundPanel().SubMusLPType) return;  // the music input gain: the write only
+  TrackBar* userQ = highPass ? BoundPanel().SubMusHPuserQBar : BoundPanel().SubMusLPuserQBar;
   if (userQ) {
     // "USER 12dB" and "USER 24dB" take their Q from the slider; its spin buttons go with it.
     userQ->setEnabled(type >= 3);
     SetEnabled(StepAs<SpinButtons>(userQ->Tag), type >= 3);
   }
-  if (PageOnShow() == SubPage) DrawGraph(highPass ? 3 : 4, 6);
+  if (PageOnShow() == SubPage) graph_.DrawGraph(highPass ? 3 : 4, 6);
 }
 
-void TForm1::SysMusNormalVolBarChange(TrackBar& sender) {
+void PageHandlers::SysMusNormalVolBarChange(TrackBar& sender) {
   auto* pane = ReadoutAs<StatusPane>(sender.Tag);
   const int previous = pane ? HintValue(*pane) : 0;
-  const std::array<TrackBar*, 3> triple = VolumeTripleOf(*this, sender);
+  const VolumeSliders triple = VolumeTripleOf(views_, sender);
   if (triple[0] && triple[1] && triple[2] && pane) {
     // A master volume rises by at most one step per change; lowering is immediate.
     if (&sender == triple[0] && sender.Position() > previous && sendState.SendSuppressed != 1)
@@ -219,10 +212,10 @@ void TForm1::SysMusNormalVolBarChange(TrackBar& sender) {
   WriteParam(sender.Tag, sender.Position());
 }
 
-void TForm1::SysModeBoxChange(ComboBox& sender) {
+void PageHandlers::SysModeBoxChange(ComboBox& sender) {
   const int index = sender.ItemIndex();
   // The item reads "<number>-<name>": the name starts after the number and its dash.
   const QString item = index >= 0 ? sender.itemText(index) : QString();
   const int nameStart = index < 9 ? 2 : 3;
-  if (panelControls.PresetModeEdit) panelControls.PresetModeEdit->SetText(item.mid(nameStart));
+  if (BoundPanel().PresetModeEdit) BoundPanel().PresetModeEdit->SetText(item.mid(nameStart));
 }

@@ -8,6 +8,7 @@
 #include "button_looks.h"
 #include "combo_box.h"
 #include "control_factory.h"
+#include "control_handlers.h"
 #include "label.h"
 #include "panel.h"
 #include "spin_buttons.h"
@@ -49,7 +50,7 @@ QString WidestReadout(const PageRow& row, const QFontMetrics& metrics) {
 int TextWidth(const std::string& text) { return QFontMetrics(theme::UiFont(12)).horizontalAdvance(FromUtf8(text)); }
 
 // The read-out pane with its spin buttons attached at its right end.
-QWidget* PaneBox(const PageRow& row, int boxWidth, QWidget* parent) {
+QWidget* PaneBox(const PageRow& row, int boxWidth, const ControlHandlers& handlers, RowView& view, QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* layout = new QHBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -57,19 +58,35 @@ QWidget* PaneBox(const PageRow& row, int boxWidth, QWidget* parent) {
   auto* pane = NewRowPane(row, box);
   pane->setFixedSize(boxWidth - (row.spin.empty() ? 0 : SpinWidth), RowHeight - 2);
   layout->addWidget(pane);
+  view.pane = pane;
   if (!row.spin.empty()) {
     auto* spin = NewControl<SpinButtons>(box, row.spin);
     spin->setFixedSize(SpinWidth, RowHeight - 2);
     spin->setEnabled(!row.disabled);
+    spin->OnUpRightClick = handlers.spinUp;
+    spin->OnDownLeftClick = handlers.spinDown;
     layout->addWidget(spin);
+    view.spin = spin;
   }
   box->setFixedSize(boxWidth, RowHeight - 2);
   return box;
 }
 
+// What a button of a row does: a radio button (also one hidden beside a list) chooses, an on/off
+// button toggles, the MIC page's group pair switches the group. The bottom bar's pairs are its own.
+const Event<BmpButton&>& ButtonHandler(const PageRow& row, const ControlHandlers& handlers) {
+  static const Event<BmpButton&> none;
+  switch (row.type) {
+    case RowType::Radio:
+    case RowType::Choice: return handlers.radioButton;
+    case RowType::Toggle: return handlers.toggleButton;
+    default: return &row == &MicGroupRow() ? handlers.micGroup : none;
+  }
+}
+
 // A button of a row. The buttons of a radio group share the group's parameter in their Tag (the
 // control table stamps only the first), so that any of them finds its group.
-BmpButton* NewButton(const PageRow& row, int index, QWidget* parent) {
+BmpButton* NewButton(const PageRow& row, int index, const ControlHandlers& handlers, RowView& view, QWidget* parent) {
   const RowButton& entry = row.buttons[static_cast<std::size_t>(index)];
   const RowType type = row.type;
   auto* button = NewControl<BmpButton>(parent, entry.name);
@@ -91,18 +108,22 @@ BmpButton* NewButton(const PageRow& row, int index, QWidget* parent) {
       button->Hint = QStringLiteral("0");
       break;
   }
+  button->OnClick = ButtonHandler(row, handlers);
+  view.buttons.push_back(button);
   return button;
 }
 
 }  // namespace
 
-TrackBar* NewRowSlider(const PageRow& row, QWidget* parent) {
+TrackBar* NewRowSlider(const PageRow& row, const ControlHandlers& handlers, QWidget* parent) {
   auto* slider = NewControl<TrackBar>(parent, row.slider, Qt::Horizontal);
-  if (ChannelOf(row.address) == 9) slider->SetAccent(theme::SystemAccent);
+  const bool system = ChannelOf(row.address) == 9;
+  if (system) slider->SetAccent(theme::SystemAccent);
   slider->SetMax(row.max);
   slider->SetPosition(row.design);
   slider->Hint = FromUtf8(row.sliderHint);
   slider->setEnabled(!row.disabled);
+  slider->OnChange = system ? handlers.volumeSlider : handlers.rowSlider;
   return slider;
 }
 
@@ -114,13 +135,13 @@ StatusPane* NewRowPane(const PageRow& row, QWidget* parent) {
   return pane;
 }
 
-QWidget* BuildButtonStrip(const PageRow& row, QWidget* parent) {
+QWidget* BuildButtonStrip(const PageRow& row, const ControlHandlers& handlers, RowView& view, QWidget* parent) {
   auto* strip = new QWidget(parent);
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(row.type == RowType::Radio ? 3 : 6);
   for (int i = 0; i < static_cast<int>(row.buttons.size()); ++i) {
-    BmpButton* button = NewButton(row, i, strip);
+    BmpButton* button = NewButton(row, i, handlers, view, strip);
     layout->addWidget(button);
     if (row.type == RowType::Radio) {
       // The radio's caption beside it; clicking the caption clicks the radio.
@@ -139,15 +160,18 @@ namespace {
 
 // A list; when the row names a group, the list sits in that group together with the hidden radio
 // buttons that edit the same parameter.
-QWidget* ListBox(const PageRow& row, QWidget* parent) {
+QWidget* ListBox(const PageRow& row, const ControlHandlers& handlers, RowView& view, QWidget* parent) {
   QWidget* holder = parent;
   if (!row.group.empty()) {
     auto* group = NewControl<Panel>(parent, row.group);
     group->SetColor(QColor());
     group->SetBorderColor(QColor());
     holder = group;
+    view.group = group;
   }
   auto* list = NewControl<ComboBox>(holder, row.list);
+  list->OnChange = handlers.rowList;
+  view.list = list;
   QStringList items;
   for (const std::string& item : row.items) items << FromUtf8(item);
   list->SetItems(items);
@@ -160,52 +184,58 @@ QWidget* ListBox(const PageRow& row, QWidget* parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list);
   for (int i = 0; i < static_cast<int>(row.buttons.size()); ++i)
-    NewButton(row, i, holder)->hide();
+    NewButton(row, i, handlers, view, holder)->hide();
   layout->addStretch(1);
   holder->setFixedHeight(RowHeight);
   return holder;
 }
 
-void AddBeside(QGridLayout& grid, int r, const PageRow& row, int paneWidth, QWidget* parent) {
+void AddBeside(QGridLayout& grid, int r, const PageRow& row, int paneWidth, const ControlHandlers& handlers, RowView& view,
+               QWidget* parent) {
   // The columns: caption, slider, phase button, read-out with its spin buttons, unit.
   if (!row.caption.empty()) grid.addWidget(Caption(row.caption, parent), r, 0);
   switch (row.type) {
     case RowType::Slider:
-      grid.addWidget(NewRowSlider(row, parent), r, 1);
+      view.slider = NewRowSlider(row, handlers, parent);
+      grid.addWidget(view.slider, r, 1);
       if (!row.phase.empty()) {
         auto* phase = NewControl<BmpButton>(parent, row.phase);
         LookPhase(*phase);
+        phase->OnClick = handlers.phaseButton;
         grid.addWidget(phase, r, 2);
+        view.phase = phase;
       }
-      grid.addWidget(PaneBox(row, paneWidth, parent), r, 3);
+      grid.addWidget(PaneBox(row, paneWidth, handlers, view, parent), r, 3);
       if (!row.unit.empty()) grid.addWidget(Caption(row.unit, parent), r, 4);
       break;
-    case RowType::Choice: grid.addWidget(ListBox(row, parent), r, 1, 1, 4); break;
-    case RowType::Toggle: grid.addWidget(BuildButtonStrip(row, parent), r, 0, 1, 5); break;
-    default: grid.addWidget(BuildButtonStrip(row, parent), r, 1, 1, 4); break;
+    case RowType::Choice: grid.addWidget(ListBox(row, handlers, view, parent), r, 1, 1, 4); break;
+    case RowType::Toggle: grid.addWidget(BuildButtonStrip(row, handlers, view, parent), r, 0, 1, 5); break;
+    default: grid.addWidget(BuildButtonStrip(row, handlers, view, parent), r, 1, 1, 4); break;
   }
 }
 
 // A narrow column: the caption on its own line, a slider on the next, its read-out below it, and
 // the buttons of a pair one above the other.
-void AddStacked(QGridLayout& grid, int& r, const PageRow& row, int paneWidth, QWidget* parent) {
+void AddStacked(QGridLayout& grid, int& r, const PageRow& row, int paneWidth, const ControlHandlers& handlers, RowView& view,
+                QWidget* parent) {
   if (!row.caption.empty()) grid.addWidget(Caption(row.caption, parent), r++, 0, 1, 2);
   switch (row.type) {
     case RowType::Slider:
-      grid.addWidget(NewRowSlider(row, parent), r++, 0, 1, 2);
-      grid.addWidget(PaneBox(row, paneWidth, parent), r, 0);
+      view.slider = NewRowSlider(row, handlers, parent);
+      grid.addWidget(view.slider, r++, 0, 1, 2);
+      grid.addWidget(PaneBox(row, paneWidth, handlers, view, parent), r, 0);
       if (!row.unit.empty()) grid.addWidget(Caption(row.unit, parent), r, 1);
       ++r;
       break;
     case RowType::Pair:
       for (int i = 0; i < static_cast<int>(row.buttons.size()); ++i) {
-        BmpButton* button = NewButton(row, i, parent);
+        BmpButton* button = NewButton(row, i, handlers, view, parent);
         button->setFixedWidth(PairWidth + 20);
         grid.addWidget(button, r++, 0, 1, 2, Qt::AlignLeft);
       }
       break;
-    case RowType::Choice: grid.addWidget(ListBox(row, parent), r++, 0, 1, 2); break;
-    default: grid.addWidget(BuildButtonStrip(row, parent), r++, 0, 1, 2); break;
+    case RowType::Choice: grid.addWidget(ListBox(row, handlers, view, parent), r++, 0, 1, 2); break;
+    default: grid.addWidget(BuildButtonStrip(row, handlers, view, parent), r++, 0, 1, 2); break;
   }
 }
 
@@ -227,8 +257,10 @@ RowMetrics MetricsOf(const std::vector<RowColumn>& columns) {
   return metrics;
 }
 
-Panel* BuildRowPanel(const RowColumn& rows, RowForm form, const RowMetrics& metrics, const QString& title, QWidget* parent) {
+RowPanelView BuildRowPanel(const RowColumn& rows, RowForm form, const RowMetrics& metrics, const QString& title,
+                           const ControlHandlers& handlers, QWidget* parent) {
   auto* panel = new Panel(title, parent);
+  RowPanelView view{panel, {}};
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(8, 6 + panel->CaptionHeight(), 8, 6);
   grid->setHorizontalSpacing(4);
@@ -241,12 +273,14 @@ Panel* BuildRowPanel(const RowColumn& rows, RowForm form, const RowMetrics& metr
   }
   int r = 0;
   for (const PageRow& row : rows) {
+    RowView& built = view.rows.emplace_back();
+    built.row = &row;
     if (form == RowForm::Beside)
-      AddBeside(*grid, r++, row, metrics.pane, panel);
+      AddBeside(*grid, r++, row, metrics.pane, handlers, built, panel);
     else
-      AddStacked(*grid, r, row, metrics.pane, panel);
+      AddStacked(*grid, r, row, metrics.pane, handlers, built, panel);
   }
   grid->setColumnStretch(form == RowForm::Beside ? 1 : 0, 1);
   grid->setRowStretch(r, 1);
-  return panel;
+  return view;
 }

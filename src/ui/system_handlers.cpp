@@ -3,17 +3,19 @@
 // presets. The passwords are the device's: they arrive with the download, are compared with what the
 // user types and are written back to the device; the panel keeps none of its own.
 
+#include "system_handlers.h"
+
 #include <algorithm>
 #include <string>
 
 #include "bmp_button.h"
 #include "combo_box.h"
-#include "control_names.h"
 #include "control_table.h"
 #include "dialogs.h"
 #include "edit.h"
 #include "link_session.h"
-#include "main_form.h"
+#include "window_captions.h"
+#include "window_views.h"
 #include "page_control.h"
 #include "panel_tables.h"
 #include "param_image.h"
@@ -47,18 +49,8 @@ void SetEnabled(QWidget* widget, bool enabled) {
   if (widget) widget->setEnabled(enabled);
 }
 
-struct PasswordFields {
-  Edit* old;
-  Edit* fresh;
-  Edit* again;
-};
-
-PasswordFields FieldsOf(const TForm1& form, const PasswordChangeFields& change) {
-  return {form.Control<Edit>(change.fields[0]), form.Control<Edit>(change.fields[1]), form.Control<Edit>(change.fields[2])};
-}
-
 // Back to the start of a change: the new fields disabled and all three empty.
-void ResetPasswordChange(const PasswordFields& f) {
+void ResetPasswordChange(const PasswordChangeView& f) {
   for (Edit* field : {f.fresh, f.again}) field->setEnabled(false);
   for (Edit* field : {f.fresh, f.again, f.old}) field->clear();
 }
@@ -83,9 +75,8 @@ void CommitPassword(const PasswordChangeFields& change, const QString& password)
 // One key press in any of a password change's three fields. The key has not reached its field yet,
 // so every step sees the texts as they were before it: after the last digit of an entry one more key
 // (Enter, say) opens the next field or completes the change.
-void ChangePassword(const TForm1& form, const PasswordChangeFields& change, QChar& key) {
+void ChangePassword(const PasswordChangeView& f, const PasswordChangeFields& change, QChar& key) {
   KeepDigitKeys(key);
-  const PasswordFields f = FieldsOf(form, change);
   if (!f.old || !f.fresh || !f.again) return;
   const QString stored = QString::fromStdString(paramImage.*change.stored);
   if (f.old->Text() != stored || stored.size() != change.length || !Connected()) return;
@@ -117,34 +108,15 @@ std::string PresetNameBytes(const QString& text) {
 
 }  // namespace
 
-void TForm1::WireSystemHandlers() {
-  for (const char* name : {ControlName::SysPassEdit, ControlName::PanelPassWordEdit})
-    if (auto* edit = Control<Edit>(name)) edit->OnKeyPress = [this](Edit& s, QChar& key) { SysPassEditKeyPress(s, key); };
-  for (const char* name : SystemPasswordChange.fields)
-    if (auto* edit = Control<Edit>(name)) edit->OnKeyPress = [this](Edit& s, QChar& key) { SysPanelLabel1KeyPress(s, key); };
-  for (const char* name : KeyLockPasswordChange.fields)
-    if (auto* edit = Control<Edit>(name)) edit->OnKeyPress = [this](Edit& s, QChar& key) { PassPanelLabel1KeyPress(s, key); };
-  const auto wireClick = [this](const char* name, void (TForm1::*handler)(BmpButton&)) {
-    if (auto* button = Control<BmpButton>(name)) button->OnClick = [this, handler](BmpButton& s) { (this->*handler)(s); };
-  };
-  wireClick(ControlName::RzBmpButton118, &TForm1::RzBmpButton118Click);
-  wireClick(ControlName::RzBmpButton4, &TForm1::RzBmpButton4Click);
-  wireClick(ControlName::RzBmpButton121, &TForm1::RzBmpButton121Click);
-  wireClick(ControlName::RzBmpButton138, &TForm1::RzBmpButton121Click);
-  wireClick(ControlName::RzBmpButton120, &TForm1::RzBmpButton120Click);
-  wireClick(ControlName::RzBmpButton119, &TForm1::RzBmpButton119Click);
-  wireClick(ControlName::PrintSheetButton, &TForm1::PrintSheetButtonClick);
-  if (auto* list = Control<ValueList>(ControlName::ValueListEditor1)) {
-    list->OnClick = [this](ValueList& s) { ValueListEditor1Click(s); };
-    list->OnSelectCell = [this](ValueList& s) { ValueListEditor1SelectCell(s); };
-    list->OnKeyPress = [this](ValueList& s, QChar& key) { ValueListEditor1KeyPress(s, key); };
-  }
+bool SystemHandlers::PanelLocked() const {
+  const QWidget* lock = BoundPanel().FirstCheckGrop;
+  return lock && lock->isVisible();
 }
 
-void TForm1::SysPassEditKeyPress(Edit&, QChar& key) { KeepDigitKeys(key); }
+void SystemHandlers::SysPassEditKeyPress(Edit&, QChar& key) { KeepDigitKeys(key); }
 
-void TForm1::RzBmpButton118Click(BmpButton&) {
-  auto* field = Control<Edit>(ControlName::SysPassEdit);
+void SystemHandlers::RzBmpButton118Click(BmpButton&) {
+  Edit* field = views_.systemPage.SysPassEdit;
   if (!field) return;
   const QString typed = field->Text();
   field->clear();
@@ -155,34 +127,34 @@ void TForm1::RzBmpButton118Click(BmpButton&) {
   }
   if (!Connected()) return;
   // The user level may now be chosen once; the device is told the password was given.
-  SetEnabled(panelControls.SysUserMangerGrop, true);
+  SetEnabled(BoundPanel().SysUserMangerGrop, true);
   WriteText(SystemPasswordAddress, typed.toStdString());
 }
 
-void TForm1::SysPanelLabel1KeyPress(Edit&, QChar& key) { ChangePassword(*this, SystemPasswordChange, key); }
+void SystemHandlers::SysPanelLabel1KeyPress(Edit&, QChar& key) { ChangePassword(views_.systemPage.systemPassword, SystemPasswordChange, key); }
 
-void TForm1::PassPanelLabel1KeyPress(Edit&, QChar& key) { ChangePassword(*this, KeyLockPasswordChange, key); }
+void SystemHandlers::PassPanelLabel1KeyPress(Edit&, QChar& key) { ChangePassword(views_.systemPage.keyLockPassword, KeyLockPasswordChange, key); }
 
-void TForm1::RzBmpButton4Click(BmpButton&) {
-  auto* field = panelControls.PanelPassWordEdit;
+void SystemHandlers::RzBmpButton4Click(BmpButton&) {
+  auto* field = BoundPanel().PanelPassWordEdit;
   if (!field) return;
   const QString typed = field->Text();
   field->clear();
   const QString stored = QString::fromStdString(paramImage.PanelPassword);
   if (typed != stored || stored.size() != KeyLockPasswordChange.length) return;
-  if (panelControls.FirstCheckGrop) panelControls.FirstCheckGrop->hide();
-  SetEnabled(panelControls.TopTileGrop, true);
-  SetEnabled(panelControls.FormPageItem, true);
+  if (BoundPanel().FirstCheckGrop) BoundPanel().FirstCheckGrop->hide();
+  SetEnabled(BoundPanel().TopTileGrop, true);
+  SetEnabled(BoundPanel().FormPageItem, true);
   ShowMessage(ApplicationTitle, "Unlock Success");
 }
 
-void TForm1::RzBmpButton121Click(BmpButton& sender) {
-  ComboBox* presets = panelControls.SysModeBox;
+void SystemHandlers::RzBmpButton121Click(BmpButton& sender) {
+  ComboBox* presets = BoundPanel().SysModeBox;
   const int slot = presets ? presets->ItemIndex() : -1;
   // A preset number the device reported outside 1..15 leaves the list without a choice: there is
   // nothing to recall or save then.
   const bool chosen = slot >= 0 && slot < PresetSlotCount;
-  if (&sender == Control<BmpButton>(ControlName::RzBmpButton121)) {
+  if (&sender == views_.systemPage.RzBmpButton121) {
     if (!chosen) return;
     const std::string question = "Load to " + WithoutTrailingBlanks(presets->itemText(slot)).toStdString() + "?";
     if (dialogs && dialogs->Show(PromptCaption, question, DialogButtons::YesNo) == DialogAnswer::Yes)
@@ -198,7 +170,7 @@ void TForm1::RzBmpButton121Click(BmpButton& sender) {
     ShowMessage(PromptCaption, "The device is not connected or busy: nothing was saved.");
     return;
   }
-  const QString name = panelControls.PresetModeEdit ? panelControls.PresetModeEdit->Text() : QString();
+  const QString name = BoundPanel().PresetModeEdit ? BoundPanel().PresetModeEdit->Text() : QString();
   const std::string question = "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
   if (!dialogs || dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
   StartPresetSave(slot, PresetNameBytes(name));

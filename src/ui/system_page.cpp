@@ -9,6 +9,7 @@
 #include "combo_box.h"
 #include "control_accessible_names.h"
 #include "control_factory.h"
+#include "control_handlers.h"
 #include "control_names.h"
 #include "edit.h"
 #include "label.h"
@@ -70,9 +71,10 @@ Edit* PasswordField(QWidget* parent, const char* name, int length, bool masked, 
   return edit;
 }
 
-BmpButton* Command(QWidget* parent, const char* name, const char* caption, int width) {
+BmpButton* Command(QWidget* parent, const char* name, const char* caption, int width, const Event<BmpButton&>& handler) {
   auto* button = NewControl<BmpButton>(parent, name, QString::fromUtf8(caption));
   LookCommand(*button, width);
+  button->OnClick = handler;
   return button;
 }
 
@@ -80,6 +82,8 @@ struct CommandEntry {
   const char* name;
   const char* caption;
   int width;
+  const Event<BmpButton&>& handler;
+  BmpButton*& built;
 };
 
 // Command buttons side by side, from the left.
@@ -88,22 +92,37 @@ QWidget* CommandStrip(QWidget* parent, std::initializer_list<CommandEntry> comma
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(0, 2, 0, 2);
   layout->setSpacing(10);
-  for (const CommandEntry& c : commands) layout->addWidget(Command(strip, c.name, c.caption, c.width));
+  for (const CommandEntry& c : commands) {
+    c.built = Command(strip, c.name, c.caption, c.width, c.handler);
+    layout->addWidget(c.built);
+  }
   layout->addStretch(1);
   return strip;
 }
 
-void PasswordChange(FieldGrid& form, const PasswordChangeFields& change) {
+PasswordChangeView PasswordChange(FieldGrid& form, const PasswordChangeFields& change, const Event<Edit&, QChar&>& keyPress) {
   form.Heading(change.heading);
-  form.Field("Old Password：", PasswordField(form.panel, change.fields[0], change.length, change.oldMasked));
-  form.Field("New Password：", PasswordField(form.panel, change.fields[1], change.length, true, false));
-  form.Field("New Password Again：", PasswordField(form.panel, change.fields[2], change.length, true, false));
+  PasswordChangeView view;
+  form.Field("Old Password：", view.old = PasswordField(form.panel, change.fields[0], change.length, change.oldMasked));
+  form.Field("New Password：", view.fresh = PasswordField(form.panel, change.fields[1], change.length, true, false));
+  form.Field("New Password Again：", view.again = PasswordField(form.panel, change.fields[2], change.length, true, false));
+  for (Edit* field : {view.old, view.fresh, view.again}) field->OnKeyPress = keyPress;
+  return view;
 }
 
-Panel* SystemPasswordPanel(QWidget* parent) {
+// A radio row of the page, its buttons into the page's view.
+QWidget* RadioStrip(const PageRow& row, const ControlHandlers& handlers, SystemPageView& view, QWidget* parent) {
+  RowView& built = view.rows.emplace_back();
+  built.row = &row;
+  return BuildButtonStrip(row, handlers, built, parent);
+}
+
+Panel* SystemPasswordPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "CurvyPanel22"));
-  form.Field("System Password：", PasswordField(form.panel, ControlName::SysPassEdit, SystemPasswordChange.length, true),
-             Command(form.panel, ControlName::RzBmpButton118, "OK", 60));
+  form.Field("System Password：",
+             view.SysPassEdit = PasswordField(form.panel, ControlName::SysPassEdit, SystemPasswordChange.length, true),
+             view.RzBmpButton118 = Command(form.panel, ControlName::RzBmpButton118, "OK", 60, handlers.systemPasswordOk));
+  view.SysPassEdit->OnKeyPress = handlers.digitsOnly;
   const PageRow& level = SystemRadioRows()[0];
   form.Heading(level.caption.c_str());
   auto* choice = NewControl<Panel>(form.panel, ControlName::SysUserMangerGrop);
@@ -111,28 +130,31 @@ Panel* SystemPasswordPanel(QWidget* parent) {
   choice->SetBorderColor(QColor());
   auto* choiceLayout = new QHBoxLayout(choice);
   choiceLayout->setContentsMargins(0, 0, 0, 0);
-  choiceLayout->addWidget(BuildButtonStrip(level, choice));
+  choiceLayout->addWidget(RadioStrip(level, handlers, view, choice));
   choice->setEnabled(false);
   form.Span(choice);
-  PasswordChange(form, SystemPasswordChange);
+  view.SysUserMangerGrop = choice;
+  view.systemPassword = PasswordChange(form, SystemPasswordChange, handlers.systemPasswordChange);
   form.End();
   return form.panel;
 }
 
-Panel* KeyLockPanel(QWidget* parent) {
+Panel* KeyLockPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "CurvyPanel19"));
   const PageRow& lock = SystemRadioRows()[1];
   form.Caption(lock.caption.c_str())->setFont(theme::UiFont(12, true));
-  form.grid->addWidget(BuildButtonStrip(lock, form.panel), form.row++, 1, 1, 2);
-  PasswordChange(form, KeyLockPasswordChange);
+  form.grid->addWidget(RadioStrip(lock, handlers, view, form.panel), form.row++, 1, 1, 2);
+  view.keyLockPassword = PasswordChange(form, KeyLockPasswordChange, handlers.keyLockPasswordChange);
   form.End();
   return form.panel;
 }
 
-Panel* PresetPanel(QWidget* parent) {
+Panel* PresetPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "CurvyPanel20", QStringLiteral("Equipment Mode Management")));
   const PageRow& row = PresetRow();
   auto* presets = NewControl<ComboBox>(form.panel, row.list);
+  presets->OnChange = handlers.presetList;
+  view.SysModeBox = presets;
   QStringList items;
   for (const std::string& item : row.items) items << FromUtf8(item);
   presets->SetItems(items);
@@ -143,22 +165,28 @@ Panel* PresetPanel(QWidget* parent) {
   name->setMaxLength(20);
   name->setFixedSize(FieldWidth + 60, FieldHeight);
   form.Field("Mode Name：", name);
+  view.PresetModeEdit = name;
   auto* current = NewControl<Label>(form.panel, ControlName::CurrentModeLabel, QString::fromUtf8("（Current Mode：1 ）"));
   form.Span(current);
-  QWidget* buttons = CommandStrip(
-      form.panel, {{ControlName::RzBmpButton121, "Call Equipment Mode", 150}, {ControlName::RzBmpButton138, "Save Equipment Mode", 150}});
-  buttons->findChild<QWidget*>(QString::fromLatin1(ControlName::RzBmpButton138))->setEnabled(false);
+  view.CurrentModeLabel = current;
+  QWidget* buttons = CommandStrip(form.panel, {{ControlName::RzBmpButton121, "Call Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton121},
+                                               {ControlName::RzBmpButton138, "Save Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton138}});
+  view.RzBmpButton138->setEnabled(false);
   form.Span(buttons);
   form.End();
   return form.panel;
 }
 
-Panel* VolumePanel(QWidget* parent) {
+Panel* VolumePanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "RzGroupBox4", QStringLiteral("Volume Management")));
   for (const PageRow& row : VolumeManagementRows()) {
+    RowView& built = view.rows.emplace_back();
+    built.row = &row;
     form.Caption(row.caption.c_str());
-    form.grid->addWidget(NewRowSlider(row, form.panel), form.row, 1, 1, 2);
+    built.slider = NewRowSlider(row, handlers, form.panel);
+    form.grid->addWidget(built.slider, form.row, 1, 1, 2);
     auto* pane = NewRowPane(row, form.panel);
+    built.pane = pane;
     pane->setFixedSize(40, 20);
     form.grid->addWidget(pane, form.row++, 3);
   }
@@ -167,24 +195,31 @@ Panel* VolumePanel(QWidget* parent) {
   return form.panel;
 }
 
-Panel* ModeFilePanel(QWidget* parent) {
+Panel* ModeFilePanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "CurvyPanel23", QStringLiteral("Computer Data Backup Mnagement")));
   auto* name = NewControl<Edit>(form.panel, ControlName::FileEdit);
   name->setFixedHeight(FieldHeight);
   name->setAccessibleName(form.panel->Caption());  // the field has no caption of its own
   form.Span(name);
-  form.Span(CommandStrip(form.panel, {{ControlName::RzBmpButton120, "Save date in PC", 150},
-                                      {ControlName::RzBmpButton119, "Upload date to Equipment", 170}}));
-  form.Span(CommandStrip(form.panel, {{ControlName::PrintSheetButton, "Print settings sheet…", 150}}));
+  view.FileEdit = name;
+  form.Span(CommandStrip(form.panel, {{ControlName::RzBmpButton120, "Save date in PC", 150, handlers.saveModeFile, view.RzBmpButton120},
+                                      {ControlName::RzBmpButton119, "Upload date to Equipment", 170, handlers.uploadModeFile,
+                                       view.RzBmpButton119}}));
+  form.Span(CommandStrip(form.panel,
+                         {{ControlName::PrintSheetButton, "Print settings sheet…", 150, handlers.printSheet, view.PrintSheetButton}}));
   auto* list = new ValueList(QStringLiteral("      Number"), QString::fromUtf8("                   （Computer）Date Name"),
                              form.panel);
   list->setObjectName(QString::fromLatin1(ControlName::ValueListEditor1));
+  list->OnClick = handlers.modeListClick;
+  list->OnSelectCell = handlers.modeListSelect;
+  list->OnKeyPress = handlers.modeListKeyPress;
+  view.ValueListEditor1 = list;
   form.grid->addWidget(list, form.row, 0, 1, 3);
   form.grid->setRowStretch(form.row, 1);
   return form.panel;
 }
 
-QWidget* DeviceIdentity(QWidget* parent) {
+QWidget* DeviceIdentity(QWidget* parent, SystemPageView& view) {
   auto* strip = new QWidget(parent);
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(12, 0, 0, 0);
@@ -195,33 +230,36 @@ QWidget* DeviceIdentity(QWidget* parent) {
   id->setFont(theme::UiFont(13, true));
   id->SetFontColor(theme::ReadoutText);
   layout->addWidget(id);
+  view.DeviceIDLabel = id;
   layout->addStretch(1);
   return strip;
 }
 
 }  // namespace
 
-void BuildSystemPage(TabSheet& sheet) {
+SystemPageView BuildSystemPage(TabSheet& sheet, const ControlHandlers& handlers) {
+  SystemPageView view;
   auto* grid = new QGridLayout(&sheet);
   grid->setContentsMargins(8, 6, 8, 6);
   grid->setSpacing(8);
-  grid->addWidget(SystemPasswordPanel(&sheet), 0, 0);
-  grid->addWidget(KeyLockPanel(&sheet), 1, 0);
-  grid->addWidget(PresetPanel(&sheet), 0, 1);
-  grid->addWidget(VolumePanel(&sheet), 1, 1);
-  grid->addWidget(ModeFilePanel(&sheet), 0, 2, 2, 1);
+  grid->addWidget(SystemPasswordPanel(&sheet, handlers, view), 0, 0);
+  grid->addWidget(KeyLockPanel(&sheet, handlers, view), 1, 0);
+  grid->addWidget(PresetPanel(&sheet, handlers, view), 0, 1);
+  grid->addWidget(VolumePanel(&sheet, handlers, view), 1, 1);
+  grid->addWidget(ModeFilePanel(&sheet, handlers, view), 0, 2, 2, 1);
   // The bottom strip: the device identity on the left; the lock panel of the main window appears in
   // the middle of it when the key lock engages.
-  grid->addWidget(DeviceIdentity(&sheet), 2, 0, 1, 3);
+  grid->addWidget(DeviceIdentity(&sheet, view), 2, 0, 1, 3);
   grid->setRowMinimumHeight(2, LockStripHeight);
   grid->setColumnStretch(0, 10);
   grid->setColumnStretch(1, 10);
   grid->setColumnStretch(2, 11);
   grid->setRowStretch(0, 5);
   grid->setRowStretch(1, 4);
+  return view;
 }
 
-Panel* BuildLockPanel(QWidget* form) {
+LockPanelView BuildLockPanel(QWidget* form, const ControlHandlers& handlers) {
   auto* panel = NewControl<Panel>(form, ControlName::FirstCheckGrop);
   panel->SetBorderColor(QColor(255, 184, 64));
   auto* layout = new QHBoxLayout(panel);
@@ -233,9 +271,11 @@ Panel* BuildLockPanel(QWidget* form) {
   layout->addWidget(label);
   Edit* password = PasswordField(panel, ControlName::PanelPassWordEdit, UnlockFieldLength, true);
   password->setAccessibleName(AccessibleCaption(caption));
+  password->OnKeyPress = handlers.digitsOnly;
   layout->addWidget(password);
-  layout->addWidget(Command(panel, ControlName::RzBmpButton4, "OK", 60));
+  BmpButton* ok = Command(panel, ControlName::RzBmpButton4, "OK", 60, handlers.unlockOk);
+  layout->addWidget(ok);
   panel->adjustSize();
   panel->hide();
-  return panel;
+  return {panel, password, ok};
 }

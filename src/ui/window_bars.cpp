@@ -6,6 +6,7 @@
 #include "bmp_button.h"
 #include "button_looks.h"
 #include "control_factory.h"
+#include "control_handlers.h"
 #include "control_names.h"
 #include "image.h"
 #include "label.h"
@@ -26,7 +27,7 @@ const char* const WindowButtonNames[3] = {"Minimise", "Maximise", "Close"};
 
 // One master volume: caption, slider and read-out. The captions share one width so that the three
 // sliders are equally long.
-QWidget* MasterVolume(const PageRow& row, int captionWidth, QWidget* parent) {
+QWidget* MasterVolume(const PageRow& row, int captionWidth, const ControlHandlers& handlers, RowView& view, QWidget* parent) {
   auto* cell = new QWidget(parent);
   auto* layout = new QHBoxLayout(cell);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -36,50 +37,58 @@ QWidget* MasterVolume(const PageRow& row, int captionWidth, QWidget* parent) {
   caption->setFixedWidth(captionWidth);
   caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout->addWidget(caption);
-  auto* slider = NewRowSlider(row, cell);
+  auto* slider = NewRowSlider(row, handlers, cell);
+  view.slider = slider;
   slider->setMinimumWidth(50);
   layout->addWidget(slider, 1);
   auto* pane = NewRowPane(row, cell);
   pane->setFixedSize(26, 18);
   layout->addWidget(pane);
+  view.pane = pane;
   return cell;
 }
 
 }  // namespace
 
-void BuildTitleBar(QWidget* form) {
+TitleBarView BuildTitleBar(QWidget* form) {
+  TitleBarView view;
   auto* picture = NewControl<Image>(form, "Image2");
   picture->SetStretch(true);
   picture->SetPicture(TitlePicture(QSize(ClientWidth, TitleHeight)));
   // Drawn-only parts of the title belong to the window's surface: a press on them moves the window.
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+  view.picture = picture;
 
   auto* title = NewControl<Label>(form, "Label77", QStringLiteral("Zadav Udedaz Evavozazad Ov 1.1.6"));
   title->setFont(theme::UiFont(15));
   title->SetFontColor(Qt::white);
   title->setAttribute(Qt::WA_TransparentForMouseEvents);
   title->adjustSize();
+  view.title = title;
 
   const WindowGlyph glyphs[3] = {WindowGlyph::Minimise, WindowGlyph::Maximise, WindowGlyph::Close};
+  BmpButton** const buttons[3] = {&view.minimise, &view.maximise, &view.close};
   for (int i = 0; i < 3; ++i) {
     auto* button = NewControl<BmpButton>(form, WindowButtons[i]);
     LookWindow(*button, glyphs[i]);
     button->setAccessibleName(QString::fromLatin1(WindowButtonNames[i]));
+    *buttons[i] = button;
   }
+  return view;
 }
 
-void PlaceTitleBar(QWidget* form, int left, int top, int width) {
-  form->findChild<Image*>("Image2")->setGeometry(left, top, width, TitleHeight);
-  auto* title = form->findChild<Label*>("Label77");
-  title->move(left + 10, top + (PageBarTop - title->height()) / 2);
-  for (int i = 0; i < 3; ++i) {
-    auto* button = form->findChild<BmpButton*>(WindowButtons[i]);
-    button->move(left + width - (3 - i) * (WindowButtonSize.width() + 2) - 2, top + 1);
-  }
+void PlaceTitleBar(const TitleBarView& view, int left, int top, int width) {
+  view.picture->setGeometry(left, top, width, TitleHeight);
+  view.title->move(left + 10, top + (PageBarTop - view.title->height()) / 2);
+  BmpButton* const buttons[3] = {view.minimise, view.maximise, view.close};
+  for (int i = 0; i < 3; ++i)
+    buttons[i]->move(left + width - (3 - i) * (WindowButtonSize.width() + 2) - 2, top + 1);
 }
 
-Panel* BuildPageBar(QWidget* form) {
+PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form) {
   auto* bar = NewControl<Panel>(form, ControlName::TopTileGrop);
+  PageBarView view;
+  view.bar = bar;
   bar->SetColor(QColor(4, 30, 96));
   bar->SetBorderColor(QColor());
   bar->SetRadius(0);
@@ -90,7 +99,9 @@ Panel* BuildPageBar(QWidget* form) {
     auto* button = NewControl<BmpButton>(bar, Pages[page].button, QString::fromUtf8(Pages[page].buttonCaption));
     LookPage(*button);
     button->Tag = page;
+    button->OnClick = handlers.pageButton;
     layout->addWidget(button);
+    view.pageButtons[static_cast<std::size_t>(page)] = button;
   }
   layout->addSpacing(8);
 
@@ -103,9 +114,14 @@ Panel* BuildPageBar(QWidget* form) {
   const QFontMetrics captions(theme::UiFont(12, true));
   int captionWidth = 0;
   for (const PageRow& row : MasterVolumeRows()) captionWidth = std::max(captionWidth, captions.horizontalAdvance(FromUtf8(row.caption)));
-  for (const PageRow& row : MasterVolumeRows()) volumeLayout->addWidget(MasterVolume(row, captionWidth + 2, volumes), 1);
+  for (const PageRow& row : MasterVolumeRows()) {
+    RowView& built = view.volumes.emplace_back();
+    built.row = &row;
+    volumeLayout->addWidget(MasterVolume(row, captionWidth + 2, handlers, built, volumes), 1);
+  }
   layout->addWidget(volumes, 1);
 
-  NewControl<Label>(bar, ControlName::LinkLabel)->hide();
-  return bar;
+  view.linkLabel = NewControl<Label>(bar, ControlName::LinkLabel);
+  view.linkLabel->hide();
+  return view;
 }

@@ -3,10 +3,36 @@
 // close buttons) and the page bar TopTileGrop (the page buttons, the master volumes MUSBarBox and
 // the hidden status label LinkLabel) on the main window.
 
+#include <array>
+#include <vector>
+
+#include "page_rows.h"
+#include "panel_tables.h"
+
+class BmpButton;
+class Image;
+class Label;
 class Panel;
 class QWidget;
+struct ControlHandlers;
 
-void BuildTitleBar(QWidget* form);
-Panel* BuildPageBar(QWidget* form);
+struct TitleBarView {
+  Image* picture = nullptr;
+  Label* title = nullptr;
+  BmpButton* minimise = nullptr;  // RzBmpButton2
+  BmpButton* maximise = nullptr;  // RzBmpButton1
+  BmpButton* close = nullptr;     // RzBmpButton3
+};
+
+struct PageBarView {
+  Panel* bar = nullptr;
+  std::array<BmpButton*, PageCount> pageButtons{};
+  std::vector<RowView> volumes;  // the master volumes, in the order of their rows
+  Label* linkLabel = nullptr;
+};
+
+// The window buttons are the shell's: it wires them itself.
+TitleBarView BuildTitleBar(QWidget* form);
+PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form);
 // Places the title bar's parts for a client area of the given width starting at (left, top).
-void PlaceTitleBar(QWidget* form, int left, int top, int width);
+void PlaceTitleBar(const TitleBarView& view, int left, int top, int width);

@@ -433,7 +433,7 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
   EXPECT_EQ(View(0x0005), before);
 
   C<BmpButton>("ManulModeBtn")->Click();
-  panelControls.FirstCheckGrop->show();
+  BoundPanel().FirstCheckGrop->show();
   Wheel(edit, 120);
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(View(0x0005), before);

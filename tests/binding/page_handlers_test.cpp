@@ -1,5 +1,6 @@
-// The page bar's and the channel pages' handlers on the real window: pages, MIC groups, the volume
-// triples, radio groups, filter types, EQ pass and reset, Auto/Manual and Sing/Disco.
+// The page bar's and the channel pages' handlers on the real window, or on one page where the page
+// is all a case needs: pages, MIC groups, the volume triples, radio groups, filter types, EQ pass and
+// reset, Auto/Manual and Sing/Disco.
 
 #include "binding_state.h"
 #include "bmp_button.h"
@@ -8,6 +9,7 @@
 #include "graph_state.h"
 #include "label.h"
 #include "page_control.h"
+#include "one_page_fixture.h"
 #include "panel_fixture.h"
 #include "panel_refresh.h"
 #include "panel_tables.h"
@@ -50,7 +52,7 @@ TEST_F(PageHandlersTest, PageButtonsBindThePageAndShowItsRegions) {
     EXPECT_TRUE(C<BmpButton>(c.button)->isChecked());
     EXPECT_EQ(C<BmpButton>(c.button)->CaptionColor(), QColor(Qt::white));
     if (c.page == 0x0907) {
-      EXPECT_EQ(bindingState.CurrentEdit, panelControls.Example) << "the System page leaves no band edit current";
+      EXPECT_EQ(bindingState.CurrentEdit, BoundPanel().Example) << "the System page leaves no band edit current";
     }
   }
   EXPECT_FALSE(C<BmpButton>("FormTabBtn8")->isChecked());
@@ -139,8 +141,13 @@ TEST_F(PageHandlersTest, RadioGroupsPressOneButtonAndWriteItsIndex) {
   EXPECT_FALSE(C<QWidget>("SignRzGroup")->isEnabled());
 }
 
-TEST_F(PageHandlersTest, TheSubFilterTypesEnableTheirUserQ) {
-  C<BmpButton>("FormTabBtn6")->Click();
+// The SUB output's page on its own.
+class SubPageTest : public OnePageTest {
+ protected:
+  void SetUp() override { Build(SubPage); }
+};
+
+TEST_F(SubPageTest, TheSubFilterTypesEnableTheirUserQ) {
   struct Case {
     const char* box;
     int item;

@@ -193,7 +193,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QStringLiteral("303.0Hz"));
     EXPECT_EQ(WritesTo(c.address, Sends()), std::vector<int>{PinnedStep});
     Release();
-    form->Timer1Timer();
+    form->Graph().Timer1Timer();
     EXPECT_FLOAT_EQ(graphState.GraphBands[static_cast<std::size_t>(c.graphSlot)].frequency, c.drawnAtPin);
 
     paramImage.ViewTable[0][0] = 0;  // Auto
@@ -234,13 +234,13 @@ TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePl
 TEST_F(GraphHandlersTest, TheMusicPageInAutoIgnoresTheHandles) {
   paramImage.ViewTable[0][0] = 0;
   ShowPage(0);
-  bindingState.CurrentEdit = panelControls.Example;
+  bindingState.CurrentEdit = BoundPanel().Example;
   Sends();
   const QPoint at = Handle(2)->pos();
   Press(Handle(2));
   MoveBy(40, 30);
   Release();
-  EXPECT_EQ(bindingState.CurrentEdit, panelControls.Example);
+  EXPECT_EQ(bindingState.CurrentEdit, BoundPanel().Example);
   EXPECT_EQ(Handle(2)->pos(), at);
   EXPECT_TRUE(Sends().empty());
 }
@@ -256,7 +256,7 @@ TEST_F(GraphHandlersTest, ADragStartsFromThePressedBandsOwnValues) {
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_Down);
   ASSERT_EQ(View(MicBand4 + 1), from);
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   Sends();
   Press(Handle(3));
   DragOneFrequencyStep();
@@ -273,11 +273,11 @@ TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease)
   };
   Press(Handle(0));
   changeBand5();
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   EXPECT_NE(graphState.DrawnAddress, MicBand4 + 5 + 2);  // nothing while a handle is held
   Release();
   changeBand5();  // the release made band 1's gain edit current, a change of its own
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   EXPECT_FLOAT_EQ(graphState.GraphBands[4].gain, 6.0f);
   EXPECT_TRUE(graphView.EQlabel->Caption().startsWith(QStringLiteral("6.0dB")));
 
@@ -286,7 +286,7 @@ TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease)
   ShowPage(0);
   bindingState.LastChangedAddress = MicBand4 + 2;
   bindingState.LastChangedValue = 170;
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   EXPECT_EQ(graphState.LastGraphSlot, 9);
   EXPECT_EQ(graphState.GraphBands[3].gainControl, C<Edit>("MusGainEdit4"));
 }
@@ -297,15 +297,15 @@ TEST_F(GraphHandlersTest, TheFollowUpTimerRunsFromAChangeUntilTheGraphHasCaughtU
   ShowPage(1);
   auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
   ASSERT_NE(timer, nullptr);
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   EXPECT_FALSE(timer->isActive()) << "nothing changed: the timer sleeps";
   auto* edit = PrimaryAs<Edit>(MicBand4 + 2);
   QTest::mouseClick(edit, Qt::LeftButton);
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   QTest::keyClick(edit, Qt::Key_Up);
   ASSERT_EQ(bindingState.LastChangedAddress, MicBand4 + 2);
   EXPECT_TRUE(timer->isActive()) << "the change started the follow-up draw";
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   EXPECT_EQ(graphState.DrawnAddress, MicBand4 + 2);
   EXPECT_EQ(graphState.DrawnValue, View(MicBand4 + 2));
   EXPECT_FALSE(timer->isActive());
@@ -313,7 +313,7 @@ TEST_F(GraphHandlersTest, TheFollowUpTimerRunsFromAChangeUntilTheGraphHasCaughtU
   // While a handle is held the timer keeps running; the release draws and it stops.
   Press(Handle(3));
   DragOneFrequencyStep();
-  form->Timer1Timer();
+  form->Graph().Timer1Timer();
   EXPECT_TRUE(timer->isActive());
   Release();
   QCoreApplication::processEvents();  // the gesture's end

@@ -1,7 +1,7 @@
 #pragma once
-// The real main window, shown, on a connected link over an in-memory port that records every frame
-// and acknowledges on request; message boxes are answered by a script. Tests drive the controls and
-// read the image, the frames sent and the controls.
+// The real main window, shown (or one page of it on its own, one_page_fixture.h), on a connected link
+// over an in-memory port that records every frame and acknowledges on request; message boxes are
+// answered by a script. Tests drive the controls and read the image, the frames sent and the controls.
 
 #include <QApplication>
 #include <QTest>
@@ -38,30 +38,15 @@ inline std::ostream& operator<<(std::ostream& out, const Sent& sent) {
   return out << " ]";
 }
 
-class PanelTest : public ::testing::Test {
+// A connected link over an in-memory port, message boxes answered by a script, and what was sent.
+class LinkedPanelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProcessState();
-    dialogs = &shown;
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  void Connect() {
     port.Open("COM1");
     comPort = &port;
     AttachReceiver(port);
     sendState.LinkState = LinkConnected;
     sendState.ClearToSend = true;
-  }
-  void TearDown() override {
-    form.reset();
-    ResetProcessState();
-  }
-
-  template <class T>
-  T* C(const std::string& name) {
-    T* control = form->Control<T>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
   }
 
   // Acknowledges and drains the queues until everything waiting has left, as the device and the
@@ -103,5 +88,30 @@ class PanelTest : public ::testing::Test {
 
   ScriptedDialogs shown;
   MemoryPort port;
+};
+
+// The whole window, shown.
+class PanelTest : public LinkedPanelTest {
+ protected:
+  void SetUp() override {
+    ResetProcessState();
+    dialogs = &shown;
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Connect();
+  }
+  void TearDown() override {
+    form.reset();
+    ResetProcessState();
+  }
+
+  template <class T>
+  T* C(const std::string& name) {
+    T* control = form->Control<T>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
   std::unique_ptr<TForm1> form;
 };

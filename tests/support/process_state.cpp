@@ -24,7 +24,6 @@ void ResetProcessState() {
   comPort = nullptr;
   dialogs = nullptr;
   controlTable = {};
-  panelControls = {};
   bindingState = {};
   startupState = {};
   modeFolders = {};

@@ -88,7 +88,7 @@ class ModeLibraryPanelTest : public PanelTest {
 TEST_F(ModeLibraryPanelTest, TheListShowsTheFolderSortedWithoutExtensionsKeyedFromZero) {
   for (const char* name : {"live.Nddt", "Zoo.Nddt", "a.b.Nddt", "x.Nddt1", "Alpha.NDDT", "notes.txt"}) Put(name, "");
   fs::create_directory(File("Folder.Nddt"));
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   EXPECT_EQ(Rows(), (std::vector<QString>{"0=a.b", "1=Alpha", "2=live", "3=x.Nddt1", "4=Zoo"}));
   EXPECT_EQ(modeFolders.ModeFileNames, (std::vector<std::string>{"a.b", "Alpha", "live", "x.Nddt1", "Zoo"}));
   EXPECT_EQ(field->Text(), QStringLiteral("a.b"));
@@ -105,7 +105,7 @@ TEST_F(ModeLibraryPanelTest, TheListShowsTheFolderSortedWithoutExtensionsKeyedFr
 
 TEST_F(ModeLibraryPanelTest, PickingARowPutsItsNameInTheFieldWithTheFocusOnceShown) {
   Put("Song.v1.2.Nddt", "");
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   field->clear();
   list->SetRow(1);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 1)).center());
@@ -117,7 +117,7 @@ TEST_F(ModeLibraryPanelTest, PickingARowPutsItsNameInTheFieldWithTheFocusOnceSho
 // Save then writes the name shown selected.
 TEST_F(ModeLibraryPanelTest, TheRowChosenWithTheKeyboardFillsTheNameField) {
   for (const char* name : {"A.Nddt", "B.Nddt", "C.Nddt"}) Put(name, "");
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   list->setFocus();
   const struct {
     Qt::Key key;
@@ -150,7 +150,7 @@ TEST_F(ModeLibraryPanelTest, SavingWritesTheDeviceSetAndListsItUnderItsName) {
 
 TEST_F(ModeLibraryPanelTest, AnExistingFileIsReplacedOnlyAfterOk) {
   Put("Live.Nddt", "old");
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   Put("Late.Nddt", "old");  // put there by another program after the list was read
   paramImage.DeviceTable = Patterned(2);
   for (const char* name : {"Live", "Late"}) {
@@ -175,7 +175,7 @@ TEST_F(ModeLibraryPanelTest, AnExistingFileIsReplacedOnlyAfterOk) {
 
 TEST_F(ModeLibraryPanelTest, ANameDifferentOnlyInLetterCaseIsANewFile) {
   Put("Live.Nddt", "old");
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   Save(QStringLiteral("live"));
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_EQ(Get(File("Live.Nddt")), "old");
@@ -209,7 +209,7 @@ TEST_F(ModeLibraryPanelTest, AnEmptyNameSavesAndLoadsNothing) {
 
 TEST_F(ModeLibraryPanelTest, AFolderThatCannotTakeTheFileSaysWhyAndKeepsTheList) {
   Put("Live.Nddt", "");
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   fs::remove_all(modeFolders.ModeFolder);
   Save(QStringLiteral("New"));
   const std::vector<std::string> messages = Messages();
@@ -291,7 +291,7 @@ TEST_F(ModeLibraryPanelTest, ARefusedFileChangesNothingAndSaysWhy) {
   Put("x.Nddt1", good);
   for (const Case& c : cases)
     if (!c.bytes.empty()) Put(std::string(c.name) + ".Nddt", c.bytes);
-  form->RefreshModeList();
+  form->ModeLibrary().RefreshModeList();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load(QString::fromLatin1(c.name));

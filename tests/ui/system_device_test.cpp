@@ -22,7 +22,7 @@ class SystemDeviceTest : public WindowDeviceTest {
   void SetUp() override {
     WindowDeviceTest::SetUp();
     modeFolders.ModeFolder = std::filesystem::path(temp.path().toStdString());
-    form.RefreshModeList();
+    form.ModeLibrary().RefreshModeList();
     C<BmpButton>("FormTabBtn8")->Click();
   }
   // The columns a channel upload carries, as the device holds them.

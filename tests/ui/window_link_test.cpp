@@ -91,7 +91,7 @@ TEST_F(WindowLinkTest, AClosedWindowLeavesNothingBehindForTheLink) {
   delete window;
   host.window = nullptr;
   SetLinkLabel("Unlink");  // nothing refers to the deleted window's controls any more
-  EXPECT_EQ(panelControls.form, nullptr);
+  EXPECT_EQ(BoundPanel().form, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The equaliser graph: its drawing, the handles dragged with the mouse, and the follow-up draw's
+// timer.
+
+#include <QPoint>
+
+class BandHandlers;
+class Image;
+class QTimer;
+
+class GraphHandlers {
+ public:
+  // bands: a pressed handle makes its band's edit the current one; timer: the follow-up draw's.
+  GraphHandlers(BandHandlers& bands, QTimer& timer);
+
+  void DrawGrid(int mode);
+  void DrawGraph(int band, int channel);
+  // Redraws the selected band of the page on show; the System page has no graph.
+  void DrawSelectedBand();
+  void EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint at);  // EP1 .. EP15, HPF, LPF
+  void EP1MouseMove(Image& sender, QPoint at);
+  void EP1MouseUp(Image& sender, Qt::MouseButton button, QPoint at);
+  void Image1MouseMove(Qt::MouseButtons buttons, QPoint at);  // the plot
+  void Image1MouseUp(Qt::MouseButton button, QPoint at);
+  void EQlabelMouseUp();  // the read-out and the "EQ PASS" notice
+  // A pointer move or release that a pressed handle holds on to while its button is down; with
+  // the left button the handle keeps it, otherwise it goes to what lies under the pointer.
+  void HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at);
+  void HandlePointerReleased(Image& handle, Qt::MouseButton button, QPoint at);
+  // The follow-up draw's 15 ms tick. The timer runs from a change (and from the first show) until
+  // the graph shows the last change and no handle is being dragged; an unchanged panel sleeps.
+  void Timer1Timer();
+  void LastChangeMoved();
+  // Applies the dragged handle's frequency and gain where they changed, then draws the last change.
+  void ApplyHandleDrag();
+
+ private:
+  // Makes the band edit of the pressed band handle's field (gain or Q) the current edit, when it is
+  // enabled; false when there is no such edit.
+  bool ClickPressedBandEdit(int role);
+
+  BandHandlers& bands_;
+  QTimer& timer1_;
+};

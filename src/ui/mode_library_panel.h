@@ -1,0 +1,43 @@
+#pragma once
+// The mode-file library of the System page (the list, the name field, saving the device's set as a
+// mode file and loading one back and uploading it, the printed settings sheet), and the exchange of
+// the channel on show's equaliser bands with filter text.
+
+#include <QChar>
+
+class BmpButton;
+class EditHistory;
+class GraphHandlers;
+class QMenu;
+class QWidget;
+class SystemHandlers;
+class ValueList;
+struct WindowViews;
+
+class ModeLibraryPanel {
+ public:
+  ModeLibraryPanel(const WindowViews& views, EditHistory& history, const SystemHandlers& system, GraphHandlers& graph)
+      : views_(views), history_(history), system_(system), graph_(graph) {}
+
+  void RefreshModeList();
+  void RzBmpButton120Click(BmpButton& sender);  // "Save date in PC"
+  void RzBmpButton119Click(BmpButton& sender);  // "Upload date to Equipment"
+  void ValueListEditor1Click(ValueList& sender);
+  void ValueListEditor1SelectCell(ValueList& sender);  // a row chosen by mouse or keyboard
+  void ValueListEditor1KeyPress(ValueList& sender, QChar& key);
+  void PrintSheetButtonClick(BmpButton& sender);  // "Print settings sheet…": the device's current set
+  // The channel on show's equaliser bands from filter text, and out as filter text (filter_exchange.cpp).
+  void ImportFilters();
+  void ExportFilters();
+  // The menu of the two, a popup of the window, opened from the graph's context menu and the bottom
+  // bar's filter button.
+  void BuildFilterMenu(QWidget& window);
+  void FilterMenuBtnClick(BmpButton& sender);
+
+ private:
+  const WindowViews& views_;
+  EditHistory& history_;
+  const SystemHandlers& system_;
+  GraphHandlers& graph_;
+  QMenu* filterMenu_ = nullptr;
+};

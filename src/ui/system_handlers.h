@@ -1,0 +1,26 @@
+#pragma once
+// The System page and the lock panel: the system password and the user level, the changes of both
+// device passwords, the unlock at connection, and the recall and save of the device's presets.
+
+#include <QChar>
+
+class BmpButton;
+class Edit;
+struct WindowViews;
+
+class SystemHandlers {
+ public:
+  explicit SystemHandlers(const WindowViews& views) : views_(views) {}
+
+  void SysPassEditKeyPress(Edit& sender, QChar& key);      // digits only: SysPassEdit, PanelPassWordEdit
+  void RzBmpButton118Click(BmpButton& sender);             // the system password's "OK"
+  void SysPanelLabel1KeyPress(Edit& sender, QChar& key);   // changing the system password
+  void PassPanelLabel1KeyPress(Edit& sender, QChar& key);  // changing the key lock password
+  void RzBmpButton4Click(BmpButton& sender);               // the lock panel's "OK"
+  void RzBmpButton121Click(BmpButton& sender);             // "Call Equipment Mode", "Save Equipment Mode"
+  // Whether the panel lock hides everything but the System page.
+  bool PanelLocked() const;
+
+ private:
+  const WindowViews& views_;
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The captions of the window's message boxes.
+
+inline constexpr char ApplicationTitle[] = "Zadav Udedaz Evavozazad Ov";  // also the caption of plain message boxes
+inline constexpr char PromptCaption[] = "prompt";  // the caption of the System page's messages and questions

@@ -1,0 +1,69 @@
+#pragma once
+// One channel page on a bare widget, not the whole window: the page's controls with their handlers,
+// the window's areas behind them, and the control table bound to that page alone. The page is the
+// page on show to nothing (no page control, graph or band editor is built), so what a handler does
+// beyond the page is left out.
+
+#include <QTimer>
+#include <QWidget>
+
+#include "build_control_table.h"
+#include "edit_history.h"
+#include "page_control.h"
+#include "panel_fixture.h"
+#include "panel_window.h"
+#include "window_areas.h"
+#include "window_views.h"
+
+// The page's window: what the binding asks of it goes to the areas, as the real window's does.
+class OnePageWindow : public PanelWindow {
+ public:
+  explicit OnePageWindow(int page) {
+    views.channelPages[static_cast<std::size_t>(page)] = BuildChannelPage(page, sheet, areas.Handlers());
+    bound = BoundControlsOf(views, host, *this);
+    BuildControlTable(bound);
+  }
+  ~OnePageWindow() override { ReleaseControlTable(host); }
+
+  void EchoEffPhaseBtnClick(BmpButton& sender) override { areas.pages.EchoEffPhaseBtnClick(sender); }
+  void MainLmuteBtnClick(BmpButton& sender) override { areas.pages.MainLmuteBtnClick(sender); }
+  void ChooseRadio(ParamAddress group, int index) override { areas.pages.ChooseRadio(group, index); }
+  void MusModeBox1Change(ComboBox& sender) override { areas.bands.MusModeBox1Change(sender); }
+  void AutoModeBtnClick(BmpButton& sender) override { areas.pages.AutoModeBtnClick(sender); }
+  void SysModeBoxChange(ComboBox& sender) override { areas.pages.SysModeBoxChange(sender); }
+  void FormTabBtn1Click(BmpButton& sender) override { areas.pages.FormTabBtn1Click(sender); }
+  void DrawGraph(int band, int channel) override { areas.graph.DrawGraph(band, channel); }
+  void LastChangeMoved() override { areas.graph.LastChangeMoved(); }
+
+  QWidget host;
+  TabSheet sheet{QString(), &host};
+  EditHistory history{&host};
+  QTimer graphTimer;
+  WindowViews views;
+  PanelControls bound;
+  WindowAreas areas{views, history, *this, graphTimer};
+};
+
+// A test on one page: the page is built before the link connects.
+class OnePageTest : public LinkedPanelTest {
+ protected:
+  void Build(int page) {
+    ResetProcessState();
+    dialogs = &shown;
+    window = std::make_unique<OnePageWindow>(page);
+    Connect();
+  }
+  void TearDown() override {
+    window.reset();
+    ResetProcessState();
+  }
+
+  template <class T>
+  T* C(const std::string& name) {
+    T* control = window->host.findChild<T*>(QString::fromStdString(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  std::unique_ptr<OnePageWindow> window;
+};
