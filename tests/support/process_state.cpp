@@ -29,4 +29,5 @@ void ResetProcessState() {
   startupState = {};
   modeFolders = {};
   graphState = {};
+  ResetWindowState();
 }
