@@ -67,7 +67,7 @@ void ShowSlot(ParamAddress address, PanelWindow& window) {
     list->SetItemIndex(value % 10);
     if (TripleAs<Image>(address, 0)) window.MusModeBox1Change(*list);
   } else if (auto* edit = qobject_cast<Edit*>(control); edit && edit != BoundPanel().Example) {
-    ApplyValue(edit, ValueStep::None, ApplyMode::Display, value);
+    ApplyValue(edit, ValueStep::None, ApplyMode::ShowOnly, value);
   }
 }
 

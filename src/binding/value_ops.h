@@ -9,7 +9,7 @@
 class QWidget;
 
 enum class ValueStep { None, Up, Down };
-enum class ApplyMode { Commit, Display };
+enum class ApplyMode { Commit, ShowOnly };
 
 // control: an edit (band fields), a status pane (kinds 6..19) or a combo box; anything else, or a
 // pane of kind 5 or less, is left alone. x is a step of the kind.

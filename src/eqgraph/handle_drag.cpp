@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int FrequencyKind = 2, GainKind = 3;
+constexpr int FrequencyKind = 2;
 
 // The frequency steps past which a filter handle stops, and where it stops.
 constexpr int MicAndOutputHighest = 143, EffectHighPassHighest = 241, EffectLowPassLowest = 168;

@@ -125,7 +125,7 @@ void BandHandlers::MusModeBox1Change(ComboBox& sender) {
   const ParamAddress q = address + (mode == 0 ? 3 : 4);
   if (auto* qEdit = PrimaryAs<Edit>(q)) {
     bindingState.CurrentEdit = qEdit;
-    ApplyValue(qEdit, ValueStep::None, ApplyMode::Display,
+    ApplyValue(qEdit, ValueStep::None, ApplyMode::ShowOnly,
                paramImage.ViewTable[static_cast<std::size_t>(ChannelOf(q))][static_cast<std::size_t>(SlotOf(q))]);
   }
   bindingState.LastChangedAddress = address;

@@ -206,7 +206,7 @@ void GraphHandlers::ApplyHandleDrag() {
     const int v = dragged.filter ? FilterValueOfStep(*dragged.filter, step) : step;
     if (gainChanged && gain) {
       // The band goes out once, with the gain: its frame carries the new frequency too.
-      ApplyValue(frequency, ValueStep::None, ApplyMode::Display, v);
+      ApplyValue(frequency, ValueStep::None, ApplyMode::ShowOnly, v);
       g.SentFrequencyStep = g.DragFrequencyStep;
       g.SentGainStep = g.DragGainStep;
       ApplyValue(gain, ValueStep::None, ApplyMode::Commit, g.DragGainStep);

@@ -18,6 +18,9 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <exception>
+#include <string>
+
 #include "band_editor.h"
 #include "bmp_button.h"
 #include "button_looks.h"
@@ -36,6 +39,7 @@
 #include "control_names.h"
 #include "control_state_op.h"
 #include "control_table.h"
+#include "dialogs.h"
 #include "link_session.h"
 #include "panel_refresh.h"
 #include "mode_folders.h"
@@ -56,6 +60,10 @@ namespace {
 
 constexpr int GraphTimerMs = 15;
 constexpr char ConnectingText[] = "Connecting\u2026";
+
+std::string StartupConnectFailure(const std::string& reason) {
+  return "The connection could not be started: " + reason + ".\nPress Connect to try again.";
+}
 
 QKeySequence RedoKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
 
@@ -269,10 +277,14 @@ void TForm1::FormShow() {
   ControlStateOp(paramImage.MicGroupB == 1 ? bound_.MicBBtn : bound_.MicABtn, StateAction::SelectMicGroup);
   // 2. Factory band values for every channel, shown on the controls; nothing is sent.
   ResetEqualisers(20);
-  // 3. List the serial ports and press Connect; whatever goes wrong here, start-up goes on.
+  // 3. List the serial ports and press Connect. Whatever goes wrong here is shown with its reason and
+  //    start-up goes on: the window opens unconnected and Connect can be pressed again.
   try {
     LinkConnect();
+  } catch (const std::exception& error) {
+    ShowMessage(ApplicationTitle, StartupConnectFailure(error.what()));
   } catch (...) {
+    ShowMessage(ApplicationTitle, StartupConnectFailure("an unknown error"));
   }
   // 4. The mode folders beside the program, or below the user's data folder where the program's
   //    folder cannot take them.

@@ -29,8 +29,8 @@ constexpr int FieldHeight = 22;
 
 // A panel with a grid of caption and field columns; headings and wide parts span both.
 struct FieldGrid {
-  explicit FieldGrid(Panel* panel) : panel(panel), grid(new QGridLayout(panel)) {
-    grid->setContentsMargins(12, 8 + panel->CaptionHeight(), 12, 10);
+  explicit FieldGrid(Panel* host) : panel(host), grid(new QGridLayout(host)) {
+    grid->setContentsMargins(12, 8 + host->CaptionHeight(), 12, 10);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(2, 1);

@@ -237,11 +237,11 @@ TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeOnThePageAndItsEdits
   EXPECT_EQ(C<Edit>("MusGainEdit2")->Text(), QStringLiteral("-2.0"));
   EXPECT_EQ(Sends().back(), MusicBand(1));
   // Its edits only show: typing, Enter and leaving them write nothing.
-  auto* shown = C<Edit>("ComEQFreEdit");
-  shown->setFocus();
+  auto* editorFre = C<Edit>("ComEQFreEdit");
+  editorFre->setFocus();
   Sends();  // leaving the band edit committed it once more
-  QTest::keyClick(shown, Qt::Key_Return);
-  QTest::keyClick(shown, Qt::Key_Up);
+  QTest::keyClick(editorFre, Qt::Key_Return);
+  QTest::keyClick(editorFre, Qt::Key_Up);
   C<Edit>("MusFreEdit5")->setFocus();
   EXPECT_TRUE(Sends().empty());
 }
@@ -447,7 +447,7 @@ TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
   sendState.LinkState = 0;
   sessionState.Timer2On = true;
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
-  ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::Display, 100);
+  ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);
   EXPECT_EQ(View(0x0006), 150);
   EXPECT_EQ(View(0x000A), 100);
   EXPECT_EQ(paramImage.DeviceTable, deviceSide);

@@ -116,9 +116,9 @@ TEST_F(WindowAccessibilityTest, SlidersReportTheirRowsRangeAndTheValueShown) {
     EXPECT_EQ(value->minimumValue().toInt(), 0);
     EXPECT_EQ(value->maximumValue().toInt(), row->max);
     EXPECT_EQ(value->currentValue().toInt(), slider->Position());
-    const QString shown = C<StatusPane>(row->pane)->Caption();
+    const QString paneText = C<StatusPane>(row->pane)->Caption();
     EXPECT_EQ(Iface(slider)->text(QAccessible::Value),
-              row->unit.empty() ? shown : shown + ' ' + QString::fromStdString(row->unit));
+              row->unit.empty() ? paneText : paneText + ' ' + QString::fromStdString(row->unit));
   }
   // A band gain slider reads as its gain edit shows it, after any change.
   auto* gain = C<TrackBar>("MainEQGainBar2");

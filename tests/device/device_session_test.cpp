@@ -428,6 +428,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, DeviceRoundTripTest,
                                            FaultProfile{"dropped_acknowledgements", 0, 60, 3, 0, 0},
                                            FaultProfile{"line_noise", 0, 60, 0, 7, 5},
                                            FaultProfile{"all_at_once", 0, 1600, 4, 5, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +36,10 @@ void ExpectSameMemory(const DeviceMemory& a, const DeviceMemory& b) {
 }
 
 TEST(DeviceStateFile, SavesAndLoadsTheWholeMemory) {
-  const std::string path = (std::filesystem::temp_directory_path() / "device_state_file_test.txt").string();
+  // Named for this process: the tests run in parallel, and other checkouts may run them at once.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("device_state_file_test." + std::to_string(::getpid()) + ".txt"))
+          .string();
   const DeviceMemory memory = EditedMemory();
   ASSERT_TRUE(SaveDeviceState(memory, path));
   const auto loaded = LoadDeviceState(path);

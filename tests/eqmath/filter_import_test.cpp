@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 1: Q 0.3 is past the scale, set to 0.40"},
         StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 300", {0, 204, 120, 100, 20},
                  "line 1: Q 300 is past the scale, set to 128.00"}),
-    [](const auto& info) { return RowName(info.index, info.param.line); });
+    [](const auto& row) { return RowName(row.index, row.param.line); });
 
 TEST_F(FilterImportTest, FiltersTakeBandsInOrderAndTheRestGoFlat) {
   const FilterImportResult result = Import(

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Filter 11: OFF LP Fc 100 Hz", false},
         LineCase{"# Filter 5: ON LP Fc 100 Hz", false},
         LineCase{"   ", false}),
-    [](const auto& info) { return RowName(info.index, info.param.text); });
+    [](const auto& row) { return RowName(row.index, row.param.text); });
 
 struct RefusalCase {
   const char* text;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Preamp: loud", 1, "not a number"},
         RefusalCase{"Filter 1: ON PK Fc 100 Hz Gain 1 Q 1\nChannel: L", 2, "not a Filter or Preamp line"},
         RefusalCase{"Preamp: 1 dB\nsome words", 2, "not a Filter or Preamp line"}),
-    [](const auto& info) { return RowName(info.index, info.param.text); });
+    [](const auto& row) { return RowName(row.index, row.param.text); });
 
 TEST(FilterTextTest, ReadsAWholeRewFileWithItsHeading) {
   const FilterTextParse parse = ParseFilterText(

@@ -52,6 +52,7 @@ const Bytes PopNameFrame = [] {
 
 TEST_F(ReceiverTest, AcknowledgementsClearTheWay) {
   for (std::uint8_t second : {AckOk, AckAlt}) {
+    SCOPED_TRACE(testing::Message() << "acknowledgement FE " << std::hex << std::uppercase << int(second));
     SetUp();
     Feed({0xFE, second});
     EXPECT_TRUE(sendState.ClearToSend);
@@ -94,14 +95,15 @@ TEST_F(ReceiverTest, FramesLandInTheImage) {
        [] { EXPECT_EQ(paramImage.PresetNames[0], "Pop" + std::string(17, ' ')); }},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     SetUp();
     paramImage.DeviceTable[0][1] = 99;
     sendState.NameSlot = 1;
     Feed(c.bytes);
     c.check();
-    EXPECT_EQ(sendState.TransferEvent, TransferDataFrame) << c.name;
-    EXPECT_EQ(receiveState.RxStage, RxHunting) << c.name;
-    EXPECT_EQ(Log().size(), 2u) << c.name;  // "Memo1" and the body line
+    EXPECT_EQ(sendState.TransferEvent, TransferDataFrame);
+    EXPECT_EQ(receiveState.RxStage, RxHunting);
+    EXPECT_EQ(Log().size(), 2u);  // "Memo1" and the body line
   }
 }
 
@@ -220,9 +222,10 @@ TEST_F(ReceiverTest, SeveralUnitsInOneArrivalAreAllTaken) {
 
 TEST_F(ReceiverTest, HeaderTooShortForAnAddressIsDropped) {
   for (std::uint8_t length : {0x00, 0x01, 0x03}) {
+    SCOPED_TRACE(testing::Message() << "length byte " << int(length));
     SetUp();
     Feed(Concat({0xFC, 0xB1, length, 0xA0}, BlockFrame));
-    EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234) << int(length);
+    EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
     EXPECT_EQ(receiveState.RxStage, RxHunting);
   }
 }
@@ -286,10 +289,11 @@ TEST_F(ReceiverTest, PresetNamesGoUnderTheSlotAskedLast) {
       {3, 21, ""},                     // 21 characters are not stored
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "name slot " << c.nameSlot << ", " << c.length << " bytes");
     SetUp();
     sendState.NameSlot = c.nameSlot;
     Feed(Wire(BuildFrame(CmdRead, 0x0900, Bytes(c.length, 0x21))));
-    EXPECT_EQ(paramImage.PresetNames[c.nameSlot - 1], c.expected) << c.nameSlot;
+    EXPECT_EQ(paramImage.PresetNames[c.nameSlot - 1], c.expected);
   }
   Feed(Wire(BuildFrame(CmdRead, 0x0900, Bytes{0x00, 0x5F, 0x60, 0xFF})));
   EXPECT_EQ(paramImage.PresetNames[2], std::string(" \x7F") + "??");  // above 127: "?"
@@ -297,6 +301,7 @@ TEST_F(ReceiverTest, PresetNamesGoUnderTheSlotAskedLast) {
 
 TEST_F(ReceiverTest, NameWithoutAWaitingRequestIsIgnored) {
   for (int slot : {0, 22, -1}) {
+    SCOPED_TRACE(testing::Message() << "name slot " << slot);
     SetUp();
     sendState.NameSlot = slot;
     Feed(Wire(BuildFrame(CmdRead, 0x0900, Bytes{0x30})));

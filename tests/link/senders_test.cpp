@@ -53,9 +53,10 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
        Concat(Concat({0xFC, 0xB1, 0x1A, 0xA7, 0x09, 0x01, 0x02, 0x00, 0x41, 0x42, 0x43}, Bytes(17, 0x00)), {0xC4})},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     SetUp();
     c.send();
-    EXPECT_EQ(TakeWrites(), c.expected) << c.name;
+    EXPECT_EQ(TakeWrites(), c.expected);
   }
 }
 
@@ -240,6 +241,7 @@ TEST_F(SendersTest, PresetSaveCutsTheNameToTwentyCharacters) {
 
 TEST_F(SendersTest, WriteParamOnlyStoresWhileNotSending) {
   for (auto [linkState, suppressed] : {std::pair{0, 0}, {LinkConnected, 1}}) {
+    SCOPED_TRACE(testing::Message() << "link state " << linkState << ", sending suppressed " << suppressed);
     SetUp();
     sendState.LinkState = linkState;
     sendState.SendSuppressed = suppressed;
@@ -309,9 +311,10 @@ TEST_F(SendersTest, MicGroupBWritesGoToChannelTwo) {
 
 TEST_F(SendersTest, EqFieldOutsideTheRealBandsIsStoredNotSent) {
   for (ParamAddress address : {0x0100 /* MIC high-pass handle */, 0x0403, 0x0903, 0x0A03}) {
+    SCOPED_TRACE(testing::Message() << "address 0x" << std::hex << address);
     SetUp();
     Connect();
-    EXPECT_EQ(WriteEqField(address, 5), SendResult::Skipped) << std::hex << address;
+    EXPECT_EQ(WriteEqField(address, 5), SendResult::Skipped);
     EXPECT_EQ(sendState.BandQueue.count, 0);
     EXPECT_TRUE(sendState.ClearToSend);
     EXPECT_TRUE(Log().back().starts_with("band write not sent")) << Log().back();

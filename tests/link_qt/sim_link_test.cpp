@@ -122,7 +122,7 @@ TEST_P(SimLineTest, VanishedDeviceIsReportedLostWithoutSpinning) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, SimLineTest,
                          ::testing::Values(LineCase{"PseudoTerminal", {}}, LineCase{"LoopbackTcp", {"--tcp", "0"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The device falls silent in the middle of the Music block of the download (the hello's two-byte
 // acknowledgement, then half the block) and is back 300 ms later. The half block is dropped after

@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"delete", std::string("a\x7f"), false}, NameCase{"C1 control", "a\xc2\x85", false},
                       NameCase{"blanks only", "   ", false}, NameCase{"too long", std::string(ModeNameByteLimit + 1, 'a'), false},
                       NameCase{"device", "nul", false}, NameCase{"device with extension", "Com1.x", false}),
-    [](const ::testing::TestParamInfo<NameCase>& info) {
+    [](const ::testing::TestParamInfo<NameCase>& row) {
       std::string id;
-      for (char ch : std::string(info.param.what)) id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (char ch : std::string(row.param.what)) id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return id;
     });
 

@@ -28,4 +28,5 @@ void ResetProcessState() {
   startupState = {};
   modeFolders = {};
   graphState = {};
+  ResetWindowState();
 }

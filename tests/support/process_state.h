@@ -1,7 +1,12 @@
 #pragma once
 // Every process-wide state of the program back to its start: the parameter image, the send,
 // receive and session state of the link with its port, log, texts and dialogs, the control table
-// and binding state, the window's start-up state, and the mode folders with their list. Every test
-// fixture starts from here.
+// and binding state, the window's start-up state, the mode folders with their list, the graph's
+// state and, where the window is built, the graph's controls and the window's printer and
+// filter-file seams. Every test fixture starts from here.
 
 void ResetProcessState();
+
+// The part of ResetProcessState that only the window's build has (window_state.cpp); the plain
+// build has no window state to reset (no_window_state.cpp).
+void ResetWindowState();

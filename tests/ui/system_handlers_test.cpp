@@ -280,8 +280,8 @@ TEST_P(PasswordChangeTest, ANewPasswordIsTakenOnlyWhenItIsDigitsAndWasSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPasswords, PasswordChangeTest, ::testing::Values(&SystemPasswordChange, &KeyLockPasswordChange),
-                         [](const ::testing::TestParamInfo<const PasswordChangeFields*>& info) {
-                           return info.param == &SystemPasswordChange ? "System" : "KeyLock";
+                         [](const ::testing::TestParamInfo<const PasswordChangeFields*>& row) {
+                           return row.param == &SystemPasswordChange ? "System" : "KeyLock";
                          });
 
 // ---- the lock panel

@@ -7,6 +7,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "bmp_button.h"
 #include "image.h"
 #include "link_session.h"
@@ -16,6 +21,7 @@
 #include "mode_folders.h"
 #include "page_control.h"
 #include "process_state.h"
+#include "scripted_dialogs.h"
 #include "send_state.h"
 #include "startup_state.h"
 #include "track_bar.h"
@@ -76,6 +82,59 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   form.hide();
   form.show();
   EXPECT_FALSE(sessionState.Timer1On);
+}
+
+// A link host whose port list cannot be read: Connect at start-up raises what the list raised.
+class FailingPortListHost : public LinkHost {
+ public:
+  explicit FailingPortListHost(std::function<void()> raise) : raise_(std::move(raise)) {}
+  void SetTimer(LinkTimer, bool) override {}
+  std::vector<std::string> ListPorts() override {
+    raise_();
+    return {};
+  }
+  std::string RefusalReason(const std::string&) override { return {}; }
+  void UpdateStatusDialog(int, bool) override {}
+  LinkWindow* Window() override { return nullptr; }
+  void PostPrompt() override {}
+  void WakeHold() override {}
+
+ private:
+  std::function<void()> raise_;
+};
+
+TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGoesOn) {
+  const struct {
+    const char* what;
+    std::function<void()> raise;
+    std::string reason;
+  } cases[] = {
+      {"a standard exception", [] { throw std::runtime_error("the port list is unreadable"); },
+       "the port list is unreadable"},
+      {"anything else thrown", [] { throw 7; }, "an unknown error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProcessState();
+    ScriptedDialogs shown;
+    dialogs = &shown;
+    FailingPortListHost host(c.raise);
+    sessionState.host = &host;
+    TForm1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(shown.shown.size(), 1u);
+    EXPECT_EQ(shown.shown[0].caption, "Zadav Udedaz Evavozazad Ov");
+    EXPECT_EQ(shown.shown[0].text, "The connection could not be started: " + c.reason + ".\nPress Connect to try again.");
+    EXPECT_EQ(shown.shown[0].buttons, DialogButtons::Ok);
+    // The steps after Connect still ran.
+    EXPECT_TRUE(std::filesystem::is_directory(modeFolders.ModeFolder));
+    EXPECT_EQ(window.Control<PageControl>("FormPageItem")->ActivePageIndex(), 0);
+    EXPECT_EQ(startupState.FormShown, 1);
+    window.hide();
+    sessionState.host = nullptr;
+    dialogs = nullptr;
+  }
 }
 
 TEST_F(WindowShellTest, MaximiseFillsTheScreensFreeAreaAndTheSecondPressRestores) {
