@@ -48,9 +48,9 @@ enum class ChangeRoute {
 ChangeRoute RouteOfChange() {
   const SendState& T = sendState;
   if (T.SendSuppressed == 1) return ChangeRoute::ImageOnly;
-  if (T.LinkState == LinkConnected) return ChangeRoute::Send;
-  if (T.PendingAction == PendingSaveWaiting || T.PendingAction == PendingSave) return ChangeRoute::AfterSave;
-  if (sessionState.Timer2On || T.PendingAction == PendingReload) return ChangeRoute::ReplacedByRefresh;
+  if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
+  if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged) return ChangeRoute::AfterSave;
+  if (sessionState.Timer2On || T.PendingAction == LinkAction::Reload) return ChangeRoute::ReplacedByRefresh;
   return ChangeRoute::ImageOnly;
 }
 
@@ -142,7 +142,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
     return;
   }
   sendState.PlainQueue.entries[0] = {a, value};
-  sendState.TransferEvent = TransferNone;
+  sendState.TransferEvent = TransferEvent::None;
   StartPresetAction(a);
   SendShort(CmdWrite, a, value);
   sendState.ClearToSend = false;
@@ -151,11 +151,11 @@ void WriteParam(ParamAddress address, std::int32_t value) {
 void StartPresetAction(ParamAddress address) {
   if (address == PresetRecallAddress) {
     SetLinkLabel("Loading...");
-    sendState.LinkState = 0;
+    sendState.LinkState = LinkState::NotReady;
     sendState.NoReplySeconds = 0;
-    sendState.PendingAction = PendingReload;
+    sendState.PendingAction = LinkAction::Reload;
   } else {
-    sendState.PendingAction = address == PresetSaveAddress ? PendingSave : 0;
+    sendState.PendingAction = address == PresetSaveAddress ? LinkAction::SaveAcknowledged : LinkAction::None;
   }
 }
 
@@ -175,7 +175,7 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
     QueueBandWrite(entry);
     return SendResult::Queued;
   }
-  sendState.TransferEvent = TransferNone;
+  sendState.TransferEvent = TransferEvent::None;
   sendState.IdleTicks = 0;
   RestartSupervision();
   if (!sendState.ClearToSend || sendState.BandQueue.count == 0 || BandWaitsForBankSwitch(entry)) {
@@ -212,13 +212,13 @@ SendResult WriteText(ParamAddress address, std::string_view text) {
   return SendLong(CmdWrite, address, digits);
 }
 
-SendResult RequestStep(int step, int direction, int presetSlot) {
+SendResult RequestStep(int step, TransferDirection direction, int presetSlot) {
   sendState.AwaitedReply = {};
-  if (direction == 1) {
+  if (direction == TransferDirection::Upload) {
     if (step < 0 || step >= EqChannelCount) return SendResult::Skipped;
     return SendLong(CmdWrite, ChannelUploadAddress, ChannelUploadData(step));
   }
-  if (direction != 0) return SendResult::Skipped;
+  if (direction != TransferDirection::Read) return SendResult::Skipped;
   if (step >= 0 && step <= 8) {
     AwaitReply(MakeAddress(step, 0));
     return SendShort(CmdRead, ChannelReadAddress, step);

@@ -32,9 +32,9 @@ bool Save(TForm1& form, const QDir& folder, const QString& name) {
 bool WaitForDownload() {
   QElapsedTimer clock;
   clock.start();
-  while (sendState.LinkState != LinkConnected && clock.elapsed() < 20000)
+  while (sendState.LinkState != LinkState::Connected && clock.elapsed() < 20000)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
-  return sendState.LinkState == LinkConnected;
+  return sendState.LinkState == LinkState::Connected;
 }
 
 // A few bands raised, lowered and narrowed as a user types them, each sent to the device.

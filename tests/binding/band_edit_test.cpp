@@ -444,7 +444,7 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
 // shows the device's values again, and nothing is sent.
 TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
   const auto deviceSide = paramImage.DeviceTable;
-  sendState.LinkState = 0;
+  sendState.LinkState = LinkState::NotReady;
   sessionState.Timer2On = true;
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
   ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::Display, 100);

@@ -49,7 +49,7 @@ class PanelTest : public ::testing::Test {
     port.Open("COM1");
     comPort = &port;
     AttachReceiver(port);
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     sendState.ClearToSend = true;
   }
   void TearDown() override {
