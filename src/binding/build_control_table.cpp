@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "binding_state.h"
+#include "flag_raise.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_cells.h"
@@ -70,7 +71,7 @@ void StampBandFreqSliders() {
     const int channel = EqGroups[g].channel;
     for (int band = 0; band < BandCountOf(EqGroups[g]); ++band)
       if (TrackBar* slider = controlTable.BandFreqSliders[g][band])
-        slider->Tag = MakeAddress(channel, EqFirstSlot[channel] + 1 + 5 * band);
+        slider->Tag = BandFieldAddress(channel, band, BandFrequencyRole);
   }
 }
 
@@ -155,10 +156,10 @@ void FindPanelControls(QWidget& form, PanelWindow& window, const Names& names) {
   p.AdvPanel1 = names(ControlName::AdvPanel1);
   p.EQCotrolGrop = names(ControlName::EQCotrolGrop);
   p.SingleDiscoGrop = names(ControlName::SingleDiscoGrop);
-  p.SubMusHPType = PrimaryAs<ComboBox>(MakeAddress(6, 8));
-  p.SubMusLPType = PrimaryAs<ComboBox>(MakeAddress(6, 14));
-  p.SubMusHPuserQBar = PrimaryAs<TrackBar>(MakeAddress(6, 12));
-  p.SubMusLPuserQBar = PrimaryAs<TrackBar>(MakeAddress(6, 18));
+  p.SubMusHPType = PrimaryAs<ComboBox>(SubHighPassTypeAddress);
+  p.SubMusLPType = PrimaryAs<ComboBox>(SubLowPassTypeAddress);
+  p.SubMusHPuserQBar = PrimaryAs<TrackBar>(SubHighPassQAddress);
+  p.SubMusLPuserQBar = PrimaryAs<TrackBar>(SubLowPassQAddress);
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     p.BandEditorSliders[i] = names.As<TrackBar>(BandEditorColumns[i].slider);
     p.BandEditorSpins[i] = names.As<SpinButtons>(BandEditorColumns[i].spin);
@@ -185,10 +186,9 @@ void BuildControlTable(QWidget& form, PanelWindow& window) {
   FillSideLists(names);
   StampBandFreqSliders();
   FillRadioGroupButtons(names);
-  bindingState.BindingBusy = true;
+  const FlagRaise busy(bindingState.BindingBusy);
   StampAddresses();
   paramImage.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
-  bindingState.BindingBusy = false;
 }
 
 void ReleaseControlTable(const QWidget& form) {

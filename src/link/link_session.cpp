@@ -103,7 +103,7 @@ void ConnectFailed() {
   NoteSilentPort();
   StopStepper();
   SetTimer(LinkTimer::Scan, false);
-  T.SendSuppressed = 0;
+  T.SendSuppressed = false;
   SetLinkLabel("Device Disconnect", StatusRed);
   SelectLinkButton(false);
   UpdateStatusDialog(false);
@@ -180,7 +180,7 @@ void LinkConnect() {
   SelectLinkButton(true);
   T.DeviceAnswered = 0;
   S.ScanIndex = 0;
-  T.SendSuppressed = 0;
+  T.SendSuppressed = false;
   if (S.host) S.Ports = S.host->ListPorts();
   S.PortIndex = S.Ports.empty() ? -1 : 0;
   S.RefusedPorts.clear();
@@ -401,7 +401,7 @@ void RunLinkAction(LinkAction action) {
     case LinkAction::LinkLost:
       StopStepper();
       SetTimer(LinkTimer::Scan, false);
-      T.SendSuppressed = 0;
+      T.SendSuppressed = false;
       T.LinkState = LinkState::NotReady;
       SelectLinkButton(false);
       SetLinkLabel("Unlink", StatusRed);

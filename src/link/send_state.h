@@ -52,7 +52,7 @@ struct AwaitedRead {
 struct SendState {
   ::LinkState LinkState = ::LinkState::NotReady;
   bool ClearToSend = false;    // the device has acknowledged the last frame sent
-  int SendSuppressed = 0;      // 1 while the panel is refreshed: writes change the image only
+  bool SendSuppressed = false;  // raised while the panel is refreshed: writes change the image only
   // What the session does when the device acknowledges: a preset recall was sent (Reload), a preset
   // save was sent (SaveAcknowledged), or a save waits for the device to be clear to send
   // (SendWaitingSave).

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int BandFieldCount = 5;
 constexpr std::size_t PresetNameLength = 20;
 
 // The data of one frame, gathered without allocating; bytes past the frame's limit are dropped.
@@ -47,7 +46,7 @@ enum class ChangeRoute {
 
 ChangeRoute RouteOfChange() {
   const SendState& T = sendState;
-  if (T.SendSuppressed == 1) return ChangeRoute::ImageOnly;
+  if (T.SendSuppressed) return ChangeRoute::ImageOnly;
   if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
   if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged) return ChangeRoute::AfterSave;
   if (sessionState.Timer2On || T.PendingAction == LinkAction::Reload) return ChangeRoute::ReplacedByRefresh;
@@ -68,7 +67,7 @@ void StoreFor(ChangeRoute route, ParamAddress address, std::int32_t value) {
 // The view slot of a band's first field, or -1 when (channel, band) is not a real band.
 int BandFirstSlot(int channel, int band) {
   if (channel < 0 || channel >= EqChannelCount || band < 0 || band >= EqBandCount[channel]) return -1;
-  return EqFirstSlot[channel] + BandFieldCount * band;
+  return BandFieldSlot(channel, band, BandTypeRole);
 }
 
 FrameData PresetSaveData(std::string_view text) {
@@ -92,8 +91,8 @@ FrameData ChannelUploadData(int channel) {
 
 // The address of a system value read step, or -1.
 ParamAddress SystemReadAddress(int step) {
-  if (step >= 10 && step <= 23) return 0x0901 + (step - 10);
-  if (step >= 24 && step <= 26) return 0x0920 + (step - 24);
+  if (step >= 10 && step <= 23) return SystemValuesFirst + (step - 10);
+  if (step >= 24 && step <= 26) return SystemVolumesFirst + (step - 24);
   if (step == 27) return DeviceIdentityAddress;
   return -1;
 }
@@ -195,7 +194,7 @@ SendResult SendBandWrite(const BandEntry& entry) {
   FrameData data;
   AppendValue(data, entry.band);
   const auto& row = paramImage.DeviceTable[channel];
-  for (int r = 0; r < BandFieldCount; ++r) AppendValue(data, row[BankSlot(channel, first + r, entry.bank)]);
+  for (int r = 0; r < BandRoleCount; ++r) AppendValue(data, row[BankSlot(channel, first + r, entry.bank)]);
   return SendLong(CmdWrite, entry.block, data);
 }
 

@@ -306,7 +306,7 @@ void TForm1::DrawGraph(int band, int channel) { ::DrawGraph(band, channel); }
 void TForm1::FormResize() {
   DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
-  DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
+  DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
   DrawSelectedBand();
 }
 

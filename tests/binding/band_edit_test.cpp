@@ -273,7 +273,7 @@ class BandEditorTest : public PanelTest {
       EXPECT_EQ(column.slider->Tag, slot);
       EXPECT_EQ(column.spin->Tag, slot);
       EXPECT_EQ(column.slider->Position(), View(slot));
-      const QString text = QString::fromStdString(ValueKindText(kinds[i], column.slider->Position()).value_or(""));
+      const QString text = QString::fromStdString(ValueKindText(KindOfHint(kinds[i]), column.slider->Position()).value_or(""));
       EXPECT_EQ(column.edit->Text(), kinds[i] == 3 ? text + QStringLiteral("dB") : text);
     }
     EXPECT_TRUE(C<QWidget>("EQCotrolGrop")->isEnabled());
