@@ -36,7 +36,7 @@ struct ShownWindow {
     QApplication::processEvents();
     port.Open("bench");
     comPort = &port;
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
   }
   ~ShownWindow() { comPort = nullptr; }
   CountingPort port;

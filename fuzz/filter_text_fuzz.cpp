@@ -16,7 +16,7 @@ namespace {
 constexpr int Bands = 15;
 
 bool InsideScales(const BandSteps& band) {
-  const KindRange q = *ValueKindRange(4, band[BandTypeRole]);
+  const KindRange q = *ValueKindRange(ValueKind::Q, band[BandTypeRole]);
   const std::int32_t steps = band[QRoleOfType(band[BandTypeRole])];
   return band[BandTypeRole] >= PeakingBand && band[BandTypeRole] <= HighShelfBand && band[BandFrequencyRole] >= 0 &&
          band[BandFrequencyRole] < FrequencySteps && band[BandGainRole] >= 0 && band[BandGainRole] < GainSteps &&

@@ -185,9 +185,9 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
   LinkConnect();
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
   ApplyModeLines(lines.lines);
-  RunLinkAction(6);  // upload channels 0 to 8
+  RunLinkAction(LinkAction::Upload);
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
-  RunLinkAction(2);  // and read them back
+  RunLinkAction(LinkAction::Reload);  // and read them back
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
   LinkFormCloseQuery();
   const std::vector<ModeValue> differing = CellsDiffering(report.content, paramImage.DeviceTable);

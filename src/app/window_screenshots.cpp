@@ -32,9 +32,9 @@ bool Save(TForm1& form, const QDir& folder, const QString& name) {
 bool WaitForDownload() {
   QElapsedTimer clock;
   clock.start();
-  while (sendState.LinkState != LinkConnected && clock.elapsed() < 20000)
+  while (sendState.LinkState != LinkState::Connected && clock.elapsed() < 20000)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
-  return sendState.LinkState == LinkConnected;
+  return sendState.LinkState == LinkState::Connected;
 }
 
 // A few bands raised, lowered and narrowed as a user types them, each sent to the device.
@@ -42,11 +42,13 @@ void ShapeBands(TForm1& form, int page) {
   struct Entry {
     BandPart field;
     int band;
-    int kind;
+    ValueKind kind;
     double value;
-  } entries[] = {{BandPart::FreEdit, 2, 2, 100},  {BandPart::GainEdit, 2, 3, 6},  {BandPart::QEdit, 2, 4, 0.7},
-                 {BandPart::FreEdit, 5, 2, 1000}, {BandPart::GainEdit, 5, 3, -9}, {BandPart::QEdit, 5, 4, 8},
-                 {BandPart::FreEdit, 8, 2, 6000}, {BandPart::GainEdit, 8, 3, 12}, {BandPart::QEdit, 8, 4, 1.4}};
+  };
+  constexpr ValueKind F = ValueKind::Frequency, G = ValueKind::Gain, Q = ValueKind::Q;
+  const Entry entries[] = {{BandPart::FreEdit, 2, F, 100},  {BandPart::GainEdit, 2, G, 6},  {BandPart::QEdit, 2, Q, 0.7},
+                           {BandPart::FreEdit, 5, F, 1000}, {BandPart::GainEdit, 5, G, -9}, {BandPart::QEdit, 5, Q, 8},
+                           {BandPart::FreEdit, 8, F, 6000}, {BandPart::GainEdit, 8, G, 12}, {BandPart::QEdit, 8, Q, 1.4}};
   for (const Entry& e : entries)
     if (auto* edit = form.Control<Edit>(BandControlName(EqGroups[page], e.field, e.band)))
       ApplyValue(edit, ValueStep::None, ApplyMode::Commit, TextToIndex(e.kind, e.value));

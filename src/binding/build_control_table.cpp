@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "binding_state.h"
+#include "flag_raise.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_cells.h"
@@ -69,7 +70,7 @@ void StampBandFreqSliders() {
     const int channel = EqGroups[g].channel;
     for (int band = 0; band < BandCountOf(EqGroups[g]); ++band)
       if (TrackBar* slider = controlTable.BandFreqSliders[g][band])
-        slider->Tag = MakeAddress(channel, EqFirstSlot[channel] + 1 + 5 * band);
+        slider->Tag = BandFieldAddress(channel, band, BandFrequencyRole);
   }
 }
 
@@ -128,10 +129,9 @@ void BuildControlTable(const PanelControls& controls) {
   FillSideLists(names);
   StampBandFreqSliders();
   FillRadioGroupButtons(names);
-  bindingState.BindingBusy = true;
+  const FlagRaise busy(bindingState.BindingBusy);
   StampAddresses();
   paramImage.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
-  bindingState.BindingBusy = false;
 }
 
 void ReleaseControlTable(const QWidget& form) {

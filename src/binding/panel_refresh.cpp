@@ -11,6 +11,7 @@
 #include "control_state_op.h"
 #include "decimal_format.h"
 #include "edit.h"
+#include "flag_raise.h"
 #include "image.h"
 #include "label.h"
 #include "link_session.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int AllChannels = 20;
-constexpr int GainKind = 3;
 
 // A slider shows the slot's value and its change handler runs, also when the position stays, so
 // that what it shows is what the image holds (a value past its end is clamped and stored so).
@@ -112,11 +112,13 @@ void ShowPresetNames(int index) {
   presets->SetItemIndex(index);
 }
 
-void RefreshPanel(int which) {
-  PanelWindow* window = BoundPanel().window;
+namespace {
+
+// Shows the rebuilt view on the controls of the channels asked for, and returns the device's
+// current preset. The controls' handlers see the binding busy: they record no change and draw nothing.
+int ShowView(int which, PanelWindow* window) {
+  const FlagRaise busy(bindingState.BindingBusy);
   Edit* current = bindingState.CurrentEdit;
-  bindingState.BindingBusy = true;
-  sendState.SendSuppressed = 1;
   RebuildView(paramImage.ActiveBank);
   paramImage.ActiveBank = paramImage.ViewTable[0][1];
   if (which == 2) which = 1;
@@ -137,9 +139,22 @@ void RefreshPanel(int which) {
   // The band changed last when it is on the page on show; otherwise (after a download, say) the
   // page's selected band.
   if (!FollowLastChange(bindingState.LastChangedAddress)) ShowSelectedBandInEditor();
-  bindingState.BindingBusy = false;
-  if (window) window->DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
-  sendState.SendSuppressed = 0;
+  return currentPreset;
+}
+
+// The view shown and the graph drawn, with every write the controls make kept in the image.
+int ShowViewUnsent(int which, PanelWindow* window) {
+  const FlagRaise suppressed(sendState.SendSuppressed);
+  const int currentPreset = ShowView(which, window);
+  if (window) window->DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
+  return currentPreset;
+}
+
+}  // namespace
+
+void RefreshPanel(int which) {
+  PanelWindow* window = BoundPanel().window;
+  const int currentPreset = ShowViewUnsent(which, window);
   if (Label* label = BoundPanel().CurrentModeLabel)
     label->SetCaption(QString::fromUtf8("（Current Mode：") + QString::number(currentPreset + 1) + QString::fromUtf8(" ）"));
   if (window) EngagePanelLock(*window);
@@ -222,7 +237,7 @@ void ShowSelectedBandInEditor() {
   }
   int band = bindingState.SelectedBand[static_cast<std::size_t>(page)];
   if (band < 0 || band >= EqBandCount[static_cast<std::size_t>(channel)]) band = 0;  // a filter: band 1
-  const ParamAddress first = MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] + 5 * band);
+  const ParamAddress first = BandFieldAddress(channel, band, BandTypeRole);
   BindBandEditor(band, {first + 1, first + 2, ResolveQSlot(first + 3)});
 }
 
@@ -235,18 +250,16 @@ void ShowBandEditorValues() {
   if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(bandEdit && bandEdit->isEnabled());
   // The sliders show the slots and the edits what the sliders show, so that a value the slider
   // cannot reach, or one its handler refused, never leaves the two apart.
-  const bool sync = bindingState.SliderSync;
-  bindingState.SliderSync = true;
+  const FlagRaise sync(bindingState.SliderSync);
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     TrackBar* slider = p.BandEditorSliders[i];
     if (!slider) continue;
     slider->SetPosition(ViewValue(slider->Tag));
-    const int kind = BandEditorColumns[i].role + 1;  // the frequency, gain and Q kinds
+    const ValueKind kind = BandFieldKind(BandEditorColumns[i].role);
     QString text = QString::fromStdString(ValueKindText(kind, slider->Position()).value_or(std::string()));
-    if (kind == GainKind) text += QStringLiteral("dB");
+    if (kind == ValueKind::Gain) text += QStringLiteral("dB");
     if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(text);
   }
-  bindingState.SliderSync = sync;
 }
 
 void ResetEqualisers(int which) {
@@ -257,8 +270,8 @@ void ResetEqualisers(int which) {
     const bool discoCopy = c == 0 && IsDiscoBank(paramImage.ActiveBank);
     for (int b = 0; b < bands; ++b) {
       int slot = 0;
-      for (int r = 0; r < 5; ++r) {
-        slot = EqFirstSlot[static_cast<std::size_t>(c)] + 5 * b + r;
+      for (int r = 0; r < BandRoleCount; ++r) {
+        slot = BandFieldSlot(c, b, r);
         const std::int32_t d = DefaultBandValue(r, b, bands, discoCopy);
         auto& row = paramImage.DeviceTable[static_cast<std::size_t>(c)];
         if (which == AllChannels && c == 0) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "binding_state.h"
+#include "flag_raise.h"
 #include "combo_box.h"
 #include "control_lookup.h"
 #include "control_state_op.h"
@@ -18,8 +19,6 @@
 #include "value_scales.h"
 
 namespace {
-
-constexpr int FrequencyKind = 2, GainKind = 3, QKind = 4;
 
 double Stepped(double x, ValueStep step) {
   return step == ValueStep::Up ? x + 1 : step == ValueStep::Down ? x - 1 : x;
@@ -40,15 +39,14 @@ void MoveSlider(ParamAddress address, double x) {
   TrackBar* slider = PrimaryAs<TrackBar>(address);
   if (!slider) slider = TripleAs<TrackBar>(address, 0);
   if (!slider) return;
-  bindingState.SliderSync = true;
+  const FlagRaise sync(bindingState.SliderSync);
   slider->SetPosition(static_cast<int>(std::lround(x)));
-  bindingState.SliderSync = false;
 }
 
 // A band edit's text for kinds 2 to 4; the edit becomes current (frequency) and its band selected.
-void ShowBandField(Edit& edit, int kind, ParamAddress e, double x) {
+void ShowBandField(Edit& edit, ValueKind kind, ParamAddress e, double x) {
   edit.SetText(QString::fromStdString(ValueKindText(kind, x).value_or(std::string())));
-  if (kind == FrequencyKind)
+  if (kind == ValueKind::Frequency)
     if (auto* current = PrimaryAs<Edit>(e)) bindingState.CurrentEdit = current;
   ControlStateOp(&edit, StateAction::SelectBand, EqGroupOfChannel(e));
 }
@@ -63,22 +61,22 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   auto* list = qobject_cast<ComboBox*>(control);
   if (!edit && !pane && !list) return;
   if (list && data->Hint.isEmpty()) return;
-  const int kind = HintValue(*data);
-  if (pane && kind <= 5) return;
+  const ValueKind kind = KindOfHint(HintValue(*data));
+  if (pane && kind < ValueKind::HighPass) return;  // the panes below the first text kind
   const ParamAddress e = ResolveQSlot(data->Tag);
   if (!InView(e)) return;
   const bool commit = mode == ApplyMode::Commit;
 
-  if (kind == 1 && list) {
+  if (kind == ValueKind::ComboItem && list) {
     list->SetItemIndex(static_cast<int>(x));
-  } else if ((kind == FrequencyKind || kind == GainKind || kind == QKind) && edit) {
-    if (kind == QKind && !commit) x = ViewValue(e);  // the Q of the band's current mode
+  } else if ((kind == ValueKind::Frequency || kind == ValueKind::Gain || kind == ValueKind::Q) && edit) {
+    if (kind == ValueKind::Q && !commit) x = ViewValue(e);  // the Q of the band's current mode
     if (commit) {
-      const int high = kind == FrequencyKind ? 361 : kind == GainKind ? 180 : (BandModeOf(e) == 0 ? 100 : 28);
-      x = std::clamp(Stepped(x, step), 0.0, static_cast<double>(high));
+      const KindRange range = *ValueKindRange(kind, BandModeOf(e));
+      x = std::clamp(Stepped(x, step), double(range.low), double(range.high));
     }
     ShowBandField(*edit, kind, e, x);
-  } else if (kind >= 6 && kind <= 19 && pane) {
+  } else if (kind >= ValueKind::HighPass && kind <= ValueKind::SubFilterQ && pane) {
     if (const auto range = ValueKindRange(kind)) x = std::clamp(x, double(range->low), double(range->high));
     pane->SetCaption(QString::fromStdString(ValueKindText(kind, x).value_or(std::string())));
   }
@@ -87,14 +85,15 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   x = std::clamp(x, -65536.0, 131072.0);
   const auto v = static_cast<std::int32_t>(std::trunc(x));
   MoveSlider(e, x);
-  if (kind <= 4) StoreChange(e, v);  // kept out of the device side while a transfer runs
+  if (kind <= ValueKind::Q) StoreChange(e, v);  // kept out of the device side while a transfer runs
   if (commit) {
-    if (kind <= 4)
+    if (kind <= ValueKind::Q)
       WriteEqField(e, v);
     else
       WriteParam(e, v);
   }
-  if ((kind <= 7 || kind == 13 || kind == 19) && !bindingState.BindingBusy) {
+  if ((kind <= ValueKind::LowPass || kind == ValueKind::EffectHighPass || kind == ValueKind::SubFilterQ) &&
+      !bindingState.BindingBusy) {
     bindingState.LastChangedAddress = e;
     bindingState.LastChangedValue = v;
     FollowLastChange(e);  // the common band editor shows the band just changed on the page on show
@@ -125,7 +124,6 @@ void CommitEdit(ValueStep step) {
     edit->SetText(lastGood);
     return;
   }
-  const int kind = HintValue(*edit);
-  ApplyValue(edit, step, ApplyMode::Commit, TextToIndex(kind, number));
+  ApplyValue(edit, step, ApplyMode::Commit, TextToIndex(KindOfHint(HintValue(*edit)), number));
   bindingState.LastGoodText = edit->Text().toStdString();
 }

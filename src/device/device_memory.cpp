@@ -59,14 +59,14 @@ void SetFactoryBands(DeviceRows& rows) {
   for (int channel = 0; channel < EqChannelCount; ++channel) {
     const int bands = EqBandCount[channel];
     for (int band = 0; band < bands; ++band) {
-      const int slot = EqFirstSlot[channel] + 5 * band;
       const int step = bands == 1 ? 204 : LowestBand + (HighestBand - LowestBand) * band / (bands - 1);
-      const std::int32_t roles[5] = {0, step, GainZeroDb, PeakQ, ShelfQ};
-      for (int role = 0; role < 5; ++role) SetBothBanks(rows, channel, slot + role, roles[role]);
+      const std::int32_t roles[BandRoleCount] = {0, step, GainZeroDb, PeakQ, ShelfQ};
+      for (int role = 0; role < BandRoleCount; ++role)
+        SetBothBanks(rows, channel, BandFieldSlot(channel, band, role), roles[role]);
     }
   }
   // Disco lifts the two lowest music bands by 3 dB.
-  for (int band = 0; band < 2; ++band) rows[0][MemoryColumn(0, EqFirstSlot[0] + 5 * band + 2, DiscoBank)] = GainZeroDb + 15;
+  for (int band = 0; band < 2; ++band) rows[0][MemoryColumn(0, BandFieldSlot(0, band, BandGainRole), DiscoBank)] = GainZeroDb + 15;
 }
 
 }  // namespace

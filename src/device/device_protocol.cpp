@@ -26,17 +26,17 @@ void Store(DeviceMemory& memory, int channel, int column, std::int32_t value) {
 int ChannelBlockSize(int channel) { return ChannelParamCount[channel] + (channel == 0 ? 52 : 0); }
 
 bool IsSystemValue(ParamAddress address) {
-  return (address >= 0x0901 && address <= 0x090E && address != SystemPasswordAddress &&
+  return (address >= SystemValuesFirst && address <= SystemValuesLast && address != SystemPasswordAddress &&
           address != PanelPasswordAddress) ||
-         (address >= 0x0920 && address <= 0x0922);
+         (address >= SystemVolumesFirst && address <= SystemVolumesLast);
 }
 
 void WriteBand(DeviceMemory& memory, int channel, std::span<const std::uint8_t> data) {
   const int band = ValueAt(data, 0);
   if (band >= EqBandCount[channel]) return;
   const int bank = CurrentBank(memory);
-  for (int role = 0; role < 5; ++role) {
-    const int slot = EqFirstSlot[channel] + 5 * band + role;
+  for (int role = 0; role < BandRoleCount; ++role) {
+    const int slot = BandFieldSlot(channel, band, role);
     Store(memory, channel, MemoryColumn(channel, slot, bank), ValueAt(data, 1 + role));
   }
 }

@@ -119,7 +119,7 @@ int LoadGraphBands(int band, int channel) {
   const int bands = EqBandCount[static_cast<std::size_t>(channel)];
   for (int i = 0; i < bands; ++i)
     if (band == AllGraphBands || band == i)
-      LoadBand(graphState.GraphBands[static_cast<std::size_t>(i)], channel, EqFirstSlot[static_cast<std::size_t>(channel)] + 5 * i);
+      LoadBand(graphState.GraphBands[static_cast<std::size_t>(i)], channel, BandFieldSlot(channel, i, BandTypeRole));
   const ChannelFilters& filters = FiltersOf(channel);
   for (int handle : {HighPassHandle, LowPassHandle}) {
     const FilterRule* rule = FilterOfHandle(channel, handle);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "band_response.h"
+#include "panel_window.h"  // AllGraphBands
 #include "param_image.h"
 
 class QWidget;
@@ -23,7 +24,6 @@ inline constexpr std::uint32_t CurveMicBColour = 0xFFFF6600;
 inline constexpr int GraphSlotCount = 17;
 inline constexpr int HighPassHandle = 15;
 inline constexpr int LowPassHandle = 16;
-inline constexpr int AllGraphBands = 20;  // DrawGraph and LoadGraphBands: every band of the channel
 
 struct GraphBand {
   BandCode code = 0;

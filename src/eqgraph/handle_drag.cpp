@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int FrequencyKind = 2;
-
 // The frequency steps past which a filter handle stops, and where it stops.
 constexpr int MicAndOutputHighest = 143, EffectHighPassHighest = 241, EffectLowPassLowest = 168;
 constexpr double OutputPin = 309.0, EffectHighPassPin = 2000.0, EffectLowPassPin = 500.0;
@@ -27,7 +25,7 @@ std::optional<DraggedHandle> DragHandleBy(const HandleDrag& drag, HandleBox box,
   if (drag.page == MusicPage && drag.autoMode) return std::nullopt;
   if (filter && outputPage && drag.autoMode) return std::nullopt;
 
-  const double s = TextToIndex(FrequencyKind, XToFreq(box.left + dx + half, w));
+  const double s = TextToIndex(ValueKind::Frequency, XToFreq(box.left + dx + half, w));
   std::optional<double> pin;
   if (filter && (drag.page == MicPage || outputPage)) {
     dy = 0;

@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-// The fields of a band, in the order of its five slots.
-enum BandRole : int { BandTypeRole, BandFrequencyRole, BandGainRole, BandPeakQRole, BandShelfQRole, BandRoleCount };
+#include "param_image.h"
 
 // Band types (role 0): the codes the band type boxes store and the response math draws.
 inline constexpr std::int32_t PeakingBand = 0;

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int FrequencyKind = 2;
-constexpr int GainKind = 3;
-constexpr int QKind = 4;
-
 std::int32_t TypeCode(FilterType type) {
   switch (type) {
     case FilterType::LowShelf: return LowShelfBand;
@@ -31,9 +27,9 @@ struct Nearest {
   int step = 0;
   bool clamped = false;
 };
-Nearest NearestStep(double value, int kind, KindRange range, double (*number)(int)) {
+Nearest NearestStep(double value, ValueKind kind, KindRange range, double (*number)(int)) {
   Nearest nearest{range.low, value < number(range.low) || value > number(range.high)};
-  if (kind == GainKind) {
+  if (kind == ValueKind::Gain) {
     nearest.step = static_cast<int>(std::clamp(TextToIndex(kind, value), double(range.low), double(range.high)));
     return nearest;
   }
@@ -43,7 +39,7 @@ Nearest NearestStep(double value, int kind, KindRange range, double (*number)(in
 }
 
 struct Field {
-  int kind;
+  ValueKind kind;
   double (*number)(int);
   const char* name;
   const char* unit;
@@ -88,9 +84,9 @@ FilterImportResult ImportFilters(const FilterText& text, std::span<const BandSte
       Field field;
       double value;
     } fields[] = {
-        {BandFrequencyRole, {FrequencyKind, FrequencyNumber, "Fc", " Hz"}, filter.frequency},
-        {BandGainRole, {GainKind, GainOfStep, "Gain", " dB"}, filter.gain},
-        {qRole, {QKind, QNumber, "Q", ""}, q},
+        {BandFrequencyRole, {ValueKind::Frequency, FrequencyNumber, "Fc", " Hz"}, filter.frequency},
+        {BandGainRole, {ValueKind::Gain, GainOfStep, "Gain", " dB"}, filter.gain},
+        {qRole, {ValueKind::Q, QNumber, "Q", ""}, q},
     };
     for (const auto& [role, field, value] : fields) {
       const Nearest nearest = NearestStep(value, field.kind, *ValueKindRange(field.kind, type), field.number);

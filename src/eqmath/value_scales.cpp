@@ -115,10 +115,10 @@ std::string Entry(const std::array<std::string_view, Size>& table, int step) {
   return std::string(table[std::clamp(step, 0, static_cast<int>(Size) - 1)]);
 }
 
-// Kinds 6 and 13: an off position, then the frequency steps from 19.7 Hz up.
+// HighPass and EffectHighPass: an off position, then the frequency steps from 19.7 Hz up.
 std::string HighPassText(int step) { return step <= 0 ? "Off" : Entry(FrequencyScale, step - 1) + "Hz"; }
 
-// Kind 7: the frequency steps from 500 Hz up, then an off position at 194.
+// LowPass: the frequency steps from 500 Hz up, then an off position at 194.
 std::string LowPassText(int step) { return step == 194 ? "Off" : Entry(FrequencyScale, step + 168) + "Hz"; }
 
 std::string Whole(double value) { return FormatDecimals(value, 0); }
@@ -130,55 +130,55 @@ double QNumber(int step) { return QNumbers[std::clamp(step, 0, QSteps - 1)]; }
 double GainNumber(double step) { return step / 5 - 24; }
 std::string GainText(double step) { return FormatDecimals(GainNumber(step), 1); }
 
-std::optional<KindRange> ValueKindRange(int kind, int bandType) {
+std::optional<KindRange> ValueKindRange(ValueKind kind, int bandType) {
   switch (kind) {
-    case 2: return KindRange{0, FrequencySteps - 1};
-    case 3: return KindRange{0, GainSteps - 1};
-    case 4: return KindRange{0, bandType == 0 ? QSteps - 1 : 28};
-    case 6:
-    case 13: return KindRange{0, 241};
-    case 7: return KindRange{0, 194};
-    case 8:
-    case 10: return KindRange{0, 100};
-    case 9: return KindRange{0, 200};
-    case 11: return KindRange{0, 250};
-    case 12: return KindRange{0, 80};
-    case 14: return KindRange{0, 34};
-    case 15: return KindRange{0, RatioSteps - 1};
-    case 16: return KindRange{0, ReleaseSteps - 1};
-    case 17: return KindRange{0, AttackSteps - 1};
-    case 18: return KindRange{0, 500};
-    case 19: return KindRange{0, 23};
+    case ValueKind::Frequency: return KindRange{0, FrequencySteps - 1};
+    case ValueKind::Gain: return KindRange{0, GainSteps - 1};
+    case ValueKind::Q: return KindRange{0, bandType == 0 ? QSteps - 1 : 28};
+    case ValueKind::HighPass:
+    case ValueKind::EffectHighPass: return KindRange{0, 241};
+    case ValueKind::LowPass: return KindRange{0, 194};
+    case ValueKind::Level:
+    case ValueKind::EchoRepeatTime: return KindRange{0, 100};
+    case ValueKind::MixLevel: return KindRange{0, 200};
+    case ValueKind::EffectTime: return KindRange{0, 250};
+    case ValueKind::ReverbTime: return KindRange{0, 80};
+    case ValueKind::LimiterLevel: return KindRange{0, 34};
+    case ValueKind::LimiterRatio: return KindRange{0, RatioSteps - 1};
+    case ValueKind::LimiterRelease: return KindRange{0, ReleaseSteps - 1};
+    case ValueKind::LimiterAttack: return KindRange{0, AttackSteps - 1};
+    case ValueKind::Delay: return KindRange{0, 500};
+    case ValueKind::SubFilterQ: return KindRange{0, 23};
     default: return std::nullopt;
   }
 }
 
-std::optional<std::string> ValueKindText(int kind, double x) {
+std::optional<std::string> ValueKindText(ValueKind kind, double x) {
   switch (kind) {
-    case 2: return Entry(FrequencyScale, Step(x));
-    case 3: return GainText(x);
-    case 4:
-    case 19: return Entry(QScale, Step(x));
-    case 6:
-    case 13: return HighPassText(Step(x));
-    case 7: return LowPassText(Step(x));
-    case 8: return Whole(x);
-    case 9:
-    case 11: return Whole(2 * x);
-    case 10: return Whole(x - 50);
-    case 12: return Whole(62.5 * x);
-    case 14: return Whole(x - 20);
-    case 15: return Entry(RatioScale, Step(x));
-    case 16: return Entry(ReleaseScale, Step(x));
-    case 17: return Entry(AttackScale, Step(x));
-    case 18: return FormatDecimals(x / 10, 1);
+    case ValueKind::Frequency: return Entry(FrequencyScale, Step(x));
+    case ValueKind::Gain: return GainText(x);
+    case ValueKind::Q:
+    case ValueKind::SubFilterQ: return Entry(QScale, Step(x));
+    case ValueKind::HighPass:
+    case ValueKind::EffectHighPass: return HighPassText(Step(x));
+    case ValueKind::LowPass: return LowPassText(Step(x));
+    case ValueKind::Level: return Whole(x);
+    case ValueKind::MixLevel:
+    case ValueKind::EffectTime: return Whole(2 * x);
+    case ValueKind::EchoRepeatTime: return Whole(x - 50);
+    case ValueKind::ReverbTime: return Whole(62.5 * x);
+    case ValueKind::LimiterLevel: return Whole(x - 20);
+    case ValueKind::LimiterRatio: return Entry(RatioScale, Step(x));
+    case ValueKind::LimiterRelease: return Entry(ReleaseScale, Step(x));
+    case ValueKind::LimiterAttack: return Entry(AttackScale, Step(x));
+    case ValueKind::Delay: return FormatDecimals(x / 10, 1);
     default: return std::nullopt;
   }
 }
 
-double TextToIndex(int kind, double value) {
+double TextToIndex(ValueKind kind, double value) {
   switch (kind) {
-    case 2: {
+    case ValueKind::Frequency: {
       const auto above = std::find_if(FrequencyNumbers.begin(), FrequencyNumbers.end(),
                                       [value](double number) { return !(number < value); });
       const auto i = static_cast<int>(above - FrequencyNumbers.begin());
@@ -186,8 +186,8 @@ double TextToIndex(int kind, double value) {
       if (i > 0 && value - FrequencyNumbers[i - 1] <= FrequencyNumbers[i] - value) return i - 1;
       return i;
     }
-    case 3: return RoundHalfEven((value + 24) * 5);
-    case 4: {
+    case ValueKind::Gain: return RoundHalfEven((value + 24) * 5);
+    case ValueKind::Q: {
       const auto above = std::find_if(QNumbers.begin(), QNumbers.end(),
                                       [value](double number) { return !(number < value); });
       return static_cast<double>(above - QNumbers.begin());

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "value_kind.h"
+
 inline constexpr int FrequencySteps = 362;  // 1/36 octave a step, step 204 = 1 kHz
 inline constexpr int QSteps = 101;          // twelve steps per doubling, step 16 = 1.00
 inline constexpr int GainSteps = 181;       // 0.2 dB a step, step 120 = 0 dB
@@ -36,16 +38,16 @@ struct KindRange {
 };
 
 // The range a value of the kind is clamped to. bandType (the band's role-0 value) matters only to
-// kind 4: 0 to 100 for a peaking band, 0 to 28 for the shelving types. Kind 1 (a combo box's own
+// Q: 0 to 100 for a peaking band, 0 to 28 for the shelving types. ComboItem (a combo box's own
 // items) and the kinds without a text form have none.
-std::optional<KindRange> ValueKindRange(int kind, int bandType = 0);
+std::optional<KindRange> ValueKindRange(ValueKind kind, int bandType = 0);
 
 // The text a control of the kind shows for the value x (a step; tables use its integer part, and a
 // step past a table's end reads that end). Kinds 0, 1, 5 and above 19 have no text form here.
-std::optional<std::string> ValueKindText(int kind, double x);
+std::optional<std::string> ValueKindText(ValueKind kind, double x);
 
 // A typed or dragged number as a step of the kind, before the caller's clamp: kind 2 the nearest
 // frequency step (a tie goes down, anything above 20200 Hz gives 361), kind 3 the gain step rounded
 // half to even, kind 4 the first Q step at or above the value (101 above 128); other kinds the
 // value unchanged.
-double TextToIndex(int kind, double value);
+double TextToIndex(ValueKind kind, double value);

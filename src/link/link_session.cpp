@@ -42,7 +42,7 @@ void PostPrompt() {
 // just acknowledged.
 bool PromptDue() {
   if (S.Timer1On) return S.ScanIndex == 0 || T.DeviceAnswered == 1;
-  return S.Timer2On && S.TransferDirection == 0 && T.TransferEvent == TransferDataFrame;
+  return S.Timer2On && S.TransferDirection == TransferDirection::Read && T.TransferEvent == TransferEvent::DataFrame;
 }
 
 void UpdateStatusDialog(bool visible) {
@@ -75,7 +75,7 @@ void StopStepper() {
 // matters: a reply that arrives at once must not be overwritten, and a stale acknowledgement from
 // before the transfer must not pass for the first reply. It also gives the first request the same
 // time-out as every later one: repeated once after about 1.1 s, failed about 10 s later.
-void StartTransfer(int last, int direction, const char* label) {
+void StartTransfer(int last, TransferDirection direction, const char* label) {
   SetTimer(LinkTimer::Scan, false);
   SetTimer(LinkTimer::Stepper, true);
   SetTimer(LinkTimer::Hold, false);
@@ -84,8 +84,8 @@ void StartTransfer(int last, int direction, const char* label) {
   S.TransferDirection = direction;
   S.TransferTicks = 0;
   S.AcksOwed = 1;
-  T.TransferEvent = TransferWaiting;
-  T.LinkState = 0;
+  T.TransferEvent = TransferEvent::Waiting;
+  T.LinkState = LinkState::NotReady;
   SetLinkLabel(label);
   RequestStep(0, direction);
 }
@@ -103,7 +103,7 @@ void ConnectFailed() {
   NoteSilentPort();
   StopStepper();
   SetTimer(LinkTimer::Scan, false);
-  T.SendSuppressed = 0;
+  T.SendSuppressed = false;
   SetLinkLabel("Device Disconnect", StatusRed);
   SelectLinkButton(false);
   UpdateStatusDialog(false);
@@ -150,7 +150,7 @@ void AdvanceTransfer() {
     ++S.TransferStep;
   }
   // Set the wait first, as in StartTransfer: the reply may arrive while the request is written.
-  T.TransferEvent = TransferWaiting;
+  T.TransferEvent = TransferEvent::Waiting;
   S.TransferTicks = 0;
   S.AcksOwed = 1;
   RequestStep(S.TransferStep, S.TransferDirection, presetSlot);
@@ -159,9 +159,9 @@ void AdvanceTransfer() {
 // The running step has its reply: the transfer ends after its last step, else moves on.
 void StepAnswered() {
   if (S.TransferStep >= S.TransferLast) {
-    T.TransferEvent = TransferNone;
+    T.TransferEvent = TransferEvent::None;
     StopStepper();
-    RunLinkAction(1);
+    RunLinkAction(LinkAction::TransferDone);
   } else {
     AdvanceTransfer();
   }
@@ -180,7 +180,7 @@ void LinkConnect() {
   SelectLinkButton(true);
   T.DeviceAnswered = 0;
   S.ScanIndex = 0;
-  T.SendSuppressed = 0;
+  T.SendSuppressed = false;
   if (S.host) S.Ports = S.host->ListPorts();
   S.PortIndex = S.Ports.empty() ? -1 : 0;
   S.RefusedPorts.clear();
@@ -199,7 +199,7 @@ void LinkConnect() {
 
 void LinkDisconnect() {
   SelectLinkButton(false);
-  T.LinkState = 0;
+  T.LinkState = LinkState::NotReady;
   SetTimer(LinkTimer::Scan, false);
   StopStepper();
   SetTimer(LinkTimer::Hold, false);
@@ -212,12 +212,12 @@ void LinkDisconnect() {
 void Timer1Timer() {
   UpdateStatusDialog(true);
   if (T.DeviceAnswered == 1) {
-    RunLinkAction(4);
+    RunLinkAction(LinkAction::ConnectDownload);
     return;
   }
   if (S.ScanIndex > S.ScanLastIndex + 1 || S.PortIndex < 0) {
     S.ScanIndex = 0;
-    RunLinkAction(9);
+    RunLinkAction(LinkAction::ConnectFailed);
     return;
   }
   TryNextPort();
@@ -227,34 +227,34 @@ void Timer2Timer() {
   ReceiverTimePassed(StepperIntervalMs);
   if (S.TransferTicks < 100) ++S.TransferTicks;
   UpdateStatusDialog(true);
-  const bool replied = T.TransferEvent == TransferDataFrame ||
-                       (T.TransferEvent == TransferAcknowledged && S.TransferDirection == 1);
+  const bool replied = T.TransferEvent == TransferEvent::DataFrame ||
+                       (T.TransferEvent == TransferEvent::Acknowledged && S.TransferDirection == TransferDirection::Upload);
   if (replied) {
     // A read reply is the one asked for (the receiver drops any other); an upload step sent twice
     // is acknowledged twice, and the second acknowledgement must not pass for the next step's.
     if (--S.AcksOwed > 0) {
-      T.TransferEvent = TransferCopyAckWaiting;
+      T.TransferEvent = TransferEvent::CopyAckWaiting;
       S.TransferTicks = 0;
     } else {
       StepAnswered();
     }
-  } else if (T.TransferEvent == TransferCopyAckWaiting && S.TransferTicks >= CopyAckWaitTicks) {
+  } else if (T.TransferEvent == TransferEvent::CopyAckWaiting && S.TransferTicks >= CopyAckWaitTicks) {
     StepAnswered();  // the copy's acknowledgement is lost, or the first one answered the copy
-  } else if (T.TransferEvent == TransferWaiting && S.TransferTicks > 10) {
+  } else if (T.TransferEvent == TransferEvent::Waiting && S.TransferTicks > 10) {
     if (!S.TickPaced && !S.PacedLink)
       AppendLog("no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps");
     S.TickPaced = true;
     if (S.TransferStep == 0) {
       RequestStep(0, S.TransferDirection);
-      if (S.TransferDirection == 1) ++S.AcksOwed;
+      if (S.TransferDirection == TransferDirection::Upload) ++S.AcksOwed;
     }
-    T.TransferEvent = TransferRepeated;
+    T.TransferEvent = TransferEvent::Repeated;
     S.TransferTicks = 0;
-  } else if (T.TransferEvent == TransferRepeated && S.TransferTicks >= 100) {
-    T.TransferEvent = TransferNone;
+  } else if (T.TransferEvent == TransferEvent::Repeated && S.TransferTicks >= 100) {
+    T.TransferEvent = TransferEvent::None;
     if (S.PortIndex >= 0 && S.PortIndex < static_cast<int>(S.Ports.size()))
       S.RefusedPorts.push_back(S.Ports[static_cast<std::size_t>(S.PortIndex)] + ": " + TransferSilentText);
-    RunLinkAction(9);
+    RunLinkAction(LinkAction::ConnectFailed);
   }
 }
 
@@ -275,7 +275,7 @@ constexpr int LastQuietTick = TicksPerSecond - 1;
 }  // namespace
 
 int HoldQuietTicks() {
-  if (T.PendingAction != 0 || T.PlainQueue.count != 0 || T.BandQueue.count != 0 || T.RepeatLast ||
+  if (T.PendingAction != LinkAction::None || T.PlainQueue.count != 0 || T.BandQueue.count != 0 || T.RepeatLast ||
       receiveState.RxStage != RxHunting)
     return 0;
   return std::max(0, LastQuietTick - T.IdleTicks);
@@ -313,28 +313,28 @@ void HoldTimerTimer() {
   ReceiverTimePassed(HoldIntervalMs);
   T.IdleTicks = T.IdleTicks > 50 ? 50 : T.IdleTicks + 1;
 
-  if (T.ClearToSend && T.PendingAction != 0) {
-    const int action = T.PendingAction;
-    T.PendingAction = 0;
+  if (T.ClearToSend && T.PendingAction != LinkAction::None) {
+    const LinkAction action = T.PendingAction;
+    T.PendingAction = LinkAction::None;
     RunLinkAction(action);
     T.NoReplySeconds = 0;
     T.IdleTicks = 0;
-  } else if (T.PendingAction != 0 && T.IdleTicks == 50) {
+  } else if (T.PendingAction != LinkAction::None && T.IdleTicks == 50) {
     T.IdleTicks = 0;
     // A save parked behind a frame whose acknowledgement is lost would wait for good: that frame
     // goes again each silent second, and its acknowledgement lets the save leave.
-    if (T.PendingAction == PendingSaveWaiting) ResendUnacknowledged();
+    if (T.PendingAction == LinkAction::SendWaitingSave) ResendUnacknowledged();
     if (++T.NoReplySeconds > 50) {
       T.NoReplySeconds = 0;
       SetTimer(LinkTimer::Hold, false);
-      RunLinkAction(7);
+      RunLinkAction(LinkAction::LinkLost);
     }
   }
 
   DrainPlainQueue();
   DrainBandQueue();
 
-  if (T.LinkState == LinkConnected && T.IdleTicks == 50) {
+  if (T.LinkState == LinkState::Connected && T.IdleTicks == 50) {
     T.IdleTicks = 0;
     ++T.NoReplySeconds;
     if (T.ClearToSend) {
@@ -350,19 +350,19 @@ void HoldTimerTimer() {
     if (T.NoReplySeconds > 10) {
       T.NoReplySeconds = 0;
       SetTimer(LinkTimer::Hold, false);
-      RunLinkAction(7);
+      RunLinkAction(LinkAction::LinkLost);
     }
   }
 }
 
-void RunLinkAction(int action) {
+void RunLinkAction(LinkAction action) {
   switch (action) {
-    case 1:  // transfer done
+    case LinkAction::TransferDone:
       paramImage.ActiveBank = paramImage.DeviceTable[0][1];
       if (S.FirstRefreshStage == 0) S.FirstRefreshStage = 1;
       if (LinkWindow* window = AttachedLinkWindow()) window->ImageReloaded();
       T.ReplacedChanges.reset();  // the refresh has put the device's values in their place
-      T.LinkState = LinkConnected;
+      T.LinkState = LinkState::Connected;
       EmptyQueues();
       SelectLinkButton(true);
       SetLinkLabel("Device is Connected", StatusBlue);
@@ -370,59 +370,59 @@ void RunLinkAction(int action) {
       if (LinkWindow* window = AttachedLinkWindow()) window->ShowMainWindow();
       SetTimer(LinkTimer::Hold, true);
       break;
-    case 2:  // reload after a preset recall
+    case LinkAction::Reload:
       EmptyQueues();
-      StartTransfer(TransferStepsChannels, 0, "Loading...");
+      StartTransfer(TransferStepsChannels, TransferDirection::Read, "Loading...");
       break;
-    case 3:  // preset save acknowledged
+    case LinkAction::SaveAcknowledged:
       if (LinkWindow* window = AttachedLinkWindow()) window->RebuildPresetList();
-      T.LinkState = LinkConnected;
+      T.LinkState = LinkState::Connected;
       SetLinkLabel("Device is Connected", StatusBlue);
       ShowMessage("Prompt", "Save OK!");
       break;
-    case 4:  // connect download
+    case LinkAction::ConnectDownload:
       // A preset action of the connection before does not carry over to the new one.
-      T.PendingAction = 0;
+      T.PendingAction = LinkAction::None;
       EmptyQueues();
       S.RefusedPorts.clear();
       S.TriedPort.clear();
-      StartTransfer(TransferStepsDownload, 0, "Linking...");
+      StartTransfer(TransferStepsDownload, TransferDirection::Read, "Linking...");
       break;
-    case 5:  // the waiting preset save: the device is clear, the save leaves and waits in turn
+    case LinkAction::SendWaitingSave:  // the save leaves and waits for its acknowledgement in turn
       T.ClearToSend = false;
-      T.PendingAction = PendingSave;
+      T.PendingAction = LinkAction::SaveAcknowledged;
       WriteText(PresetSaveAddress, T.PresetSaveText);
       break;
-    case 6:  // upload of the whole image
-      if (T.LinkState != LinkConnected) return;
+    case LinkAction::Upload:
+      if (T.LinkState != LinkState::Connected) return;
       EmptyPlainQueue();
-      StartTransfer(TransferStepsChannels, 1, "Download...");
+      StartTransfer(TransferStepsChannels, TransferDirection::Upload, "Download...");
       break;
-    case 7:  // link lost
+    case LinkAction::LinkLost:
       StopStepper();
       SetTimer(LinkTimer::Scan, false);
-      T.SendSuppressed = 0;
-      T.LinkState = 0;
+      T.SendSuppressed = false;
+      T.LinkState = LinkState::NotReady;
       SelectLinkButton(false);
       SetLinkLabel("Unlink", StatusRed);
       UpdateStatusDialog(false);
       ShowMessage("Prompt", "Device Disconnect!");
       break;
-    case 9:  // connect failed
+    case LinkAction::ConnectFailed:
       ConnectFailed();
       break;
-    default:
+    case LinkAction::None:
       break;
   }
 }
 
 bool StartPresetSave(int slot, std::string_view name) {
-  if (T.LinkState != LinkConnected || slot < 0 || slot >= PresetSlotCount) return false;
+  if (T.LinkState != LinkState::Connected || slot < 0 || slot >= PresetSlotCount) return false;
   const std::string kept(name.substr(0, PresetNameChars));
   paramImage.PresetNames[static_cast<std::size_t>(slot)] = kept;
   T.PresetSaveText = std::string{static_cast<char>(slot), '\0'} + kept;
-  T.PendingAction = PendingSaveWaiting;
-  T.LinkState = 0;
+  T.PendingAction = LinkAction::SendWaitingSave;
+  T.LinkState = LinkState::NotReady;
   T.NoReplySeconds = 0;
   T.IdleTicks = 0;  // the frame before the save has a whole second to be acknowledged
   RestartSupervision();
@@ -431,5 +431,5 @@ bool StartPresetSave(int slot, std::string_view name) {
 }
 
 void LinkFormCloseQuery() {
-  if (T.LinkState == LinkConnected) SendLinkControl(LinkGoodbye);
+  if (T.LinkState == LinkState::Connected) SendLinkControl(LinkGoodbye);
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "link_action.h"
+#include "link_state.h"
 #include "link_window.h"
 
 class ComPort;
@@ -57,7 +59,7 @@ struct SessionState {
   int ScanLastIndex = 0;
   std::uint8_t TransferStep = 0;
   std::uint8_t TransferLast = 0;
-  int TransferDirection = 0;        // 0 read from the device, 1 upload to it
+  ::TransferDirection TransferDirection = ::TransferDirection::Read;
   std::uint8_t TransferTicks = 0;   // 100 ms ticks since the last step, up to 100
   int AcksOwed = 0;                 // acknowledgements the running upload step has still coming
   int FirstRefreshStage = 0;
@@ -110,7 +112,7 @@ void LinkPrompt();
 void LinkEventDone();
 // Makes the port's received bytes go to the receiver and then let the session step on at once.
 void AttachLink(ComPort& port);
-void RunLinkAction(int action);
+void RunLinkAction(LinkAction action);
 // Saves the device's set as preset `slot` (0..14) under `name` (cut to 20 characters): the name goes
 // into PresetNames, the status reads "Saving..." and the save frame leaves on the supervision tick
 // once the device has acknowledged the frame before it, so "Save OK!" answers the save itself. A

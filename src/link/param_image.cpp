@@ -72,7 +72,7 @@ int LocateBand(ParamAddress address) {
   if (const int band = FilterHandleBand(channel, slot); band >= 0) return Pack(band, 0);
   const int first = EqFirstSlot[channel];
   if (slot < first) return NotAnEqSlot;
-  return Pack((slot - first) / 5, (slot - first) % 5);
+  return Pack((slot - first) / BandRoleCount, (slot - first) % BandRoleCount);
 }
 
 ParamAddress ResolveQSlot(ParamAddress address) {

@@ -44,6 +44,19 @@ constexpr int ChannelOf(ParamAddress address) { return (address >> 8) & 0xFF; }
 constexpr int SlotOf(ParamAddress address) { return address & 0xFF; }
 constexpr ParamAddress MakeAddress(int channel, int slot) { return (channel << 8) | slot; }
 
+// The fields of an equaliser band, in the order of its five slots.
+enum BandRole : int { BandTypeRole, BandFrequencyRole, BandGainRole, BandPeakQRole, BandShelfQRole, BandRoleCount };
+
+// The view slot of field `role` of band `band` (counted from 0) of an equaliser channel (0..8): the
+// bands' fields follow each other from the channel's EqFirstSlot on. Whether the channel has that
+// band is the caller's to know; LocateBand goes the other way.
+constexpr int BandFieldSlot(int channel, int band, int role) {
+  return EqFirstSlot[static_cast<std::size_t>(channel)] + BandRoleCount * band + role;
+}
+constexpr ParamAddress BandFieldAddress(int channel, int band, int role) {
+  return MakeAddress(channel, BandFieldSlot(channel, band, role));
+}
+
 // Whether a bank value selects Disco (its low byte is not 0).
 bool IsDiscoBank(std::int32_t bank);
 // The bank a bank value selects: 0 Sing, 1 Disco.

@@ -87,7 +87,7 @@ void CheckAcknowledgement() {
   sendState.ClearToSend = true;
   // A read step waits for a data frame: a stray acknowledgement must neither hide its reply nor
   // stop its time-out.
-  if (!sendState.AwaitedReply.waiting) sendState.TransferEvent = TransferAcknowledged;
+  if (!sendState.AwaitedReply.waiting) sendState.TransferEvent = TransferEvent::Acknowledged;
 }
 
 // True when the frame is the reply the running read step asked for, or no read step is running.
@@ -140,7 +140,7 @@ bool ReadBody(std::size_t count) {
   if (rx.RxGot < rx.RxNeed) return false;
   if (IsAwaitedReply(buffer.view())) {
     DecodeFrame(buffer.view());
-    sendState.TransferEvent = TransferDataFrame;
+    sendState.TransferEvent = TransferEvent::DataFrame;
   }
   Restart();
   return true;

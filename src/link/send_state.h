@@ -8,27 +8,14 @@
 #include <string>
 
 #include "frame.h"
+#include "link_action.h"
+#include "link_state.h"
 #include "param_image.h"
 
 // The plain queue is far larger than a user can fill between two acknowledgements; the band
 // queue holds every equaliser band of every channel (61) at once, and never holds one twice.
 inline constexpr int PlainQueueCapacity = 1024;
 inline constexpr int BandQueueCapacity = 64;
-
-inline constexpr int LinkConnected = 2;  // LinkState: connected and idle, writes are sent
-
-// PendingAction: what the session does when the device acknowledges.
-inline constexpr int PendingReload = 2;  // a preset recall was sent: read all channels again
-inline constexpr int PendingSave = 3;    // a preset save was sent
-inline constexpr int PendingSaveWaiting = 5;  // a preset save waits for the device to be clear to send
-
-// TransferEvent: what the receiver saw last, as the transfer stepper reads it.
-inline constexpr int TransferNone = 0;
-inline constexpr int TransferAcknowledged = 1;
-inline constexpr int TransferDataFrame = 2;
-inline constexpr int TransferWaiting = 3;
-inline constexpr int TransferRepeated = 4;
-inline constexpr int TransferCopyAckWaiting = 5;  // an upload step sent twice waits for the copy's acknowledgement
 
 struct PlainEntry {
   ParamAddress address = 0;
@@ -63,17 +50,20 @@ struct AwaitedRead {
 };
 
 struct SendState {
-  int LinkState = 0;           // LinkConnected, or 0: not connected / transfer or preset action running
+  ::LinkState LinkState = ::LinkState::NotReady;
   bool ClearToSend = false;    // the device has acknowledged the last frame sent
-  int SendSuppressed = 0;      // 1 while the panel is refreshed: writes change the image only
-  int PendingAction = 0;       // 0, PendingReload, PendingSave or PendingSaveWaiting
+  bool SendSuppressed = false;  // raised while the panel is refreshed: writes change the image only
+  // What the session does when the device acknowledges: a preset recall was sent (Reload), a preset
+  // save was sent (SaveAcknowledged), or a save waits for the device to be clear to send
+  // (SendWaitingSave).
+  LinkAction PendingAction = LinkAction::None;
   std::string PresetSaveText;  // the waiting preset save: slot, a zero, the name (see WriteText)
   SendQueue<PlainEntry, PlainQueueCapacity> PlainQueue;
   SendQueue<BandEntry, BandQueueCapacity> BandQueue;
   bool RepeatLast = false;     // the plain drain sends its entry 0 once more
   int IdleTicks = 0;           // 20 ms ticks since the last write, drain or supervision step
   int NoReplySeconds = 0;      // one-second periods without an acknowledgement
-  int TransferEvent = TransferNone;  // one of the Transfer... values above
+  ::TransferEvent TransferEvent = ::TransferEvent::None;
   int NameSlot = 0;            // preset slot of the next name request; a name reply goes to NameSlot - 1
   int DeviceAnswered = 0;      // 1 after any acknowledgement
   AwaitedRead AwaitedReply;

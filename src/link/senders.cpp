@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int BandFieldCount = 5;
 constexpr std::size_t PresetNameLength = 20;
 
 // The data of one frame, gathered without allocating; bytes past the frame's limit are dropped.
@@ -47,10 +46,10 @@ enum class ChangeRoute {
 
 ChangeRoute RouteOfChange() {
   const SendState& T = sendState;
-  if (T.SendSuppressed == 1) return ChangeRoute::ImageOnly;
-  if (T.LinkState == LinkConnected) return ChangeRoute::Send;
-  if (T.PendingAction == PendingSaveWaiting || T.PendingAction == PendingSave) return ChangeRoute::AfterSave;
-  if (sessionState.Timer2On || T.PendingAction == PendingReload) return ChangeRoute::ReplacedByRefresh;
+  if (T.SendSuppressed) return ChangeRoute::ImageOnly;
+  if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
+  if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged) return ChangeRoute::AfterSave;
+  if (sessionState.Timer2On || T.PendingAction == LinkAction::Reload) return ChangeRoute::ReplacedByRefresh;
   return ChangeRoute::ImageOnly;
 }
 
@@ -68,7 +67,7 @@ void StoreFor(ChangeRoute route, ParamAddress address, std::int32_t value) {
 // The view slot of a band's first field, or -1 when (channel, band) is not a real band.
 int BandFirstSlot(int channel, int band) {
   if (channel < 0 || channel >= EqChannelCount || band < 0 || band >= EqBandCount[channel]) return -1;
-  return EqFirstSlot[channel] + BandFieldCount * band;
+  return BandFieldSlot(channel, band, BandTypeRole);
 }
 
 FrameData PresetSaveData(std::string_view text) {
@@ -92,8 +91,8 @@ FrameData ChannelUploadData(int channel) {
 
 // The address of a system value read step, or -1.
 ParamAddress SystemReadAddress(int step) {
-  if (step >= 10 && step <= 23) return 0x0901 + (step - 10);
-  if (step >= 24 && step <= 26) return 0x0920 + (step - 24);
+  if (step >= 10 && step <= 23) return SystemValuesFirst + (step - 10);
+  if (step >= 24 && step <= 26) return SystemVolumesFirst + (step - 24);
   if (step == 27) return DeviceIdentityAddress;
   return -1;
 }
@@ -142,7 +141,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
     return;
   }
   sendState.PlainQueue.entries[0] = {a, value};
-  sendState.TransferEvent = TransferNone;
+  sendState.TransferEvent = TransferEvent::None;
   StartPresetAction(a);
   SendShort(CmdWrite, a, value);
   sendState.ClearToSend = false;
@@ -151,11 +150,11 @@ void WriteParam(ParamAddress address, std::int32_t value) {
 void StartPresetAction(ParamAddress address) {
   if (address == PresetRecallAddress) {
     SetLinkLabel("Loading...");
-    sendState.LinkState = 0;
+    sendState.LinkState = LinkState::NotReady;
     sendState.NoReplySeconds = 0;
-    sendState.PendingAction = PendingReload;
+    sendState.PendingAction = LinkAction::Reload;
   } else {
-    sendState.PendingAction = address == PresetSaveAddress ? PendingSave : 0;
+    sendState.PendingAction = address == PresetSaveAddress ? LinkAction::SaveAcknowledged : LinkAction::None;
   }
 }
 
@@ -175,7 +174,7 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
     QueueBandWrite(entry);
     return SendResult::Queued;
   }
-  sendState.TransferEvent = TransferNone;
+  sendState.TransferEvent = TransferEvent::None;
   sendState.IdleTicks = 0;
   RestartSupervision();
   if (!sendState.ClearToSend || sendState.BandQueue.count == 0 || BandWaitsForBankSwitch(entry)) {
@@ -195,7 +194,7 @@ SendResult SendBandWrite(const BandEntry& entry) {
   FrameData data;
   AppendValue(data, entry.band);
   const auto& row = paramImage.DeviceTable[channel];
-  for (int r = 0; r < BandFieldCount; ++r) AppendValue(data, row[BankSlot(channel, first + r, entry.bank)]);
+  for (int r = 0; r < BandRoleCount; ++r) AppendValue(data, row[BankSlot(channel, first + r, entry.bank)]);
   return SendLong(CmdWrite, entry.block, data);
 }
 
@@ -212,13 +211,13 @@ SendResult WriteText(ParamAddress address, std::string_view text) {
   return SendLong(CmdWrite, address, digits);
 }
 
-SendResult RequestStep(int step, int direction, int presetSlot) {
+SendResult RequestStep(int step, TransferDirection direction, int presetSlot) {
   sendState.AwaitedReply = {};
-  if (direction == 1) {
+  if (direction == TransferDirection::Upload) {
     if (step < 0 || step >= EqChannelCount) return SendResult::Skipped;
     return SendLong(CmdWrite, ChannelUploadAddress, ChannelUploadData(step));
   }
-  if (direction != 0) return SendResult::Skipped;
+  if (direction != TransferDirection::Read) return SendResult::Skipped;
   if (step >= 0 && step <= 8) {
     AwaitReply(MakeAddress(step, 0));
     return SendShort(CmdRead, ChannelReadAddress, step);

@@ -59,7 +59,7 @@ SendResult WriteText(ParamAddress address, std::string_view text);
 // The frame of one transfer step. Direction 0 reads: steps 0..8 channel reads, 9 the preset name of
 // presetSlot, 10..27 the system values; the request is remembered as the reply awaited. Direction 1
 // uploads channel `step` (0..8) from DeviceTable.
-SendResult RequestStep(int step, int direction, int presetSlot = 0);
+SendResult RequestStep(int step, TransferDirection direction, int presetSlot = 0);
 
 // Sends again the last frame that the device acknowledges (a keep-alive when none was sent yet):
 // the frame whose acknowledgement is missing.

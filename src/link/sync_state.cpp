@@ -26,7 +26,7 @@ SyncSummary SummariseSync() {
   // Changes made during a transfer never reach the device: its refresh shows the device's values.
   if (replaced > 0) return {SyncKind::NotOnDevice, replaced};
   // On a connected link a write is on its way until the device acknowledges it.
-  const int waiting = queued + (sendState.LinkState == LinkConnected && ChangeInFlight() ? 1 : 0);
+  const int waiting = queued + (sendState.LinkState == LinkState::Connected && ChangeInFlight() ? 1 : 0);
   return {waiting > 0 ? SyncKind::Sending : SyncKind::OnDevice, waiting};
 }
 

@@ -8,7 +8,7 @@ constexpr int SingBank = 0;
 constexpr int DiscoBank = 1;
 
 std::int32_t CellOf(const EqChannelName& channel, int band, int role) {
-  const int slot = EqFirstSlot[static_cast<std::size_t>(channel.channel)] + BandRoleCount * band + role;
+  const int slot = BandFieldSlot(channel.channel, band, role);
   return MakeAddress(channel.channel, BankSlot(channel.channel, slot, channel.bank));
 }
 

@@ -70,8 +70,7 @@ void AddBandBlocks(CellList& list) {
   for (const EqGroup& group : EqGroups) {
     const int channel = group.channel;
     for (int band = 1; band <= BandCountOf(group); ++band) {
-      const int first = EqFirstSlot[channel] + 5 * (band - 1);
-      const ParamAddress mode = MakeAddress(channel, first);
+      const ParamAddress mode = BandFieldAddress(channel, band - 1, BandTypeRole);
       for (const BandCell& cell : BandCells)
         list.Put(mode + cell.role, cell.layer, BandControlName(group, cell.part, band), cell.index);
       // The mode slot's spin cell: a hidden button for the first Music band, else the placeholder.

@@ -63,10 +63,10 @@ PageRow UserQRow(std::string caption, ParamAddress address, std::string name, st
 }
 
 std::vector<RowColumn> MusicRows() {
-  PageRow port = ButtonRow(RowType::Radio, "Music Port：", MakeAddress(9, 14),
+  PageRow port = ButtonRow(RowType::Radio, "Music Port：", MusicPortAddress,
                            {{"SysInput", "1"}, {"SysInput2", "2"}});
   port.readout = "SysInput";
-  PageRow gain = ChoiceRow("Music Gain：", MakeAddress(9, 3), "SysMusInputLevelBox", {"0dB", "3dB", "6dB"});
+  PageRow gain = ChoiceRow("Music Gain：", MusicInputGainAddress, "SysMusInputLevelBox", {"0dB", "3dB", "6dB"});
   gain.group = "SignRzGroup";
   gain.buttons = {{"SysMusInputLevel", "0dB"}, {"SysMusInputLevel2", "3dB"}, {"SysMusInputLevel3", "6dB"}};
   return {{port, gain}};
@@ -163,11 +163,11 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
   if (page.channel == 6) {  // SUB: the delay closes the first column; high- and low-pass with types and Q
     levels.push_back(delays.front());
     filters.push_back(FilterRow("HPF：", at(10), "SubMusHPFreBar", "SubMusHPFrePane", "SubHPFreUpDownBtn"));
-    filters.push_back(ChoiceRow("HPF Mode：", at(8), "SubMusHPType", FilterTypes));
-    filters.push_back(UserQRow("HPF Q：", at(12), "SubMusHPuserQ", "SubMusHPuserQUpDownBtn"));
+    filters.push_back(ChoiceRow("HPF Mode：", SubHighPassTypeAddress, "SubMusHPType", FilterTypes));
+    filters.push_back(UserQRow("HPF Q：", SubHighPassQAddress, "SubMusHPuserQ", "SubMusHPuserQUpDownBtn"));
     filters.push_back(FilterRow("LPF：", at(16), "SubMusLPFreBar", "SubMusLPFrePane", "SubLPFreUpDownBtn"));
-    filters.push_back(ChoiceRow("LPF Mode：", at(14), "SubMusLPType", FilterTypes));
-    filters.push_back(UserQRow("LPF Q：", at(18), "SubMusLPuserQ", "SubMusLPuserQUpDownBtn"));
+    filters.push_back(ChoiceRow("LPF Mode：", SubLowPassTypeAddress, "SubMusLPType", FilterTypes));
+    filters.push_back(UserQRow("LPF Q：", SubLowPassQAddress, "SubMusLPuserQ", "SubMusLPuserQUpDownBtn"));
   } else {
     filters.push_back(FilterRow("Music HPF：", at(16), p + "MusHPFreBar", p + "MusHPFrePane", p + "HPFreUpDownBtn"));
     if (page.slope) {
@@ -278,9 +278,9 @@ const std::vector<PageRow>& VolumeManagementRows() {
 
 const std::vector<PageRow>& SystemRadioRows() {
   static const std::vector<PageRow> rows{
-      ButtonRow(RowType::Radio, "Choose：User/Administrators Mode", MakeAddress(9, 12),
+      ButtonRow(RowType::Radio, "Choose：User/Administrators Mode", UserLevelAddress,
                 {{"SysUserBtn", "User"}, {"SysManagerBtn", "Administrators"}}),
-      ButtonRow(RowType::Radio, "Auto Key Lock", MakeAddress(9, 13), {{"SysPanelBtn1", "Disable"}, {"SysPanelBtn2", "Enable"}}),
+      ButtonRow(RowType::Radio, "Auto Key Lock", KeyLockAddress, {{"SysPanelBtn1", "Disable"}, {"SysPanelBtn2", "Enable"}}),
   };
   return rows;
 }
@@ -289,7 +289,7 @@ const PageRow& PresetRow() {
   static const PageRow row = [] {
     std::vector<std::string> items;
     for (int k = 1; k <= 16; ++k) items.push_back(std::to_string(k) + "-");  // the list before the first refresh
-    return ChoiceRow("Equipment Mode：", MakeAddress(9, 2), "SysModeBox", std::move(items));
+    return ChoiceRow("Equipment Mode：", PresetRecallAddress, "SysModeBox", std::move(items));
   }();
   return row;
 }

@@ -62,7 +62,7 @@ inline constexpr std::array<EqGroup, 7> EqGroups{{
 
 inline int BandCountOf(const EqGroup& group) { return EqBandCount[group.channel]; }
 // The slot of band 1's frequency field: the Hint of the group's band number labels.
-inline int FirstFrequencySlot(const EqGroup& group) { return EqFirstSlot[group.channel] + 1; }
+inline int FirstFrequencySlot(const EqGroup& group) { return BandFieldSlot(group.channel, 0, BandFrequencyRole); }
 
 enum class BandPart {
   PointLabel,  // the band number, caption n; Tag = channel, Hint = FirstFrequencySlot

@@ -60,6 +60,6 @@ std::vector<CellChange> ChangedCells(const ViewRows& before, const ViewRows& aft
 bool IsBandField(ParamAddress address) {
   const int channel = ChannelOf(address), slot = SlotOf(address);
   if (channel >= EqChannelCount) return false;
-  const int first = EqFirstSlot[static_cast<std::size_t>(channel)];
-  return slot >= first && slot < first + 5 * EqBandCount[static_cast<std::size_t>(channel)];
+  return slot >= BandFieldSlot(channel, 0, BandTypeRole) &&
+         slot < BandFieldSlot(channel, EqBandCount[static_cast<std::size_t>(channel)], BandTypeRole);
 }

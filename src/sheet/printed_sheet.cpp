@@ -95,8 +95,7 @@ std::vector<Row> BandRows(const SheetSource& source, const SheetGroup& group) {
   const int c = group.channel;
   std::vector<Row> rows;
   for (int band = 0; band < EqBandCount[static_cast<std::size_t>(c)]; ++band) {
-    const int first = EqFirstSlot[static_cast<std::size_t>(c)] + 5 * band;
-    const auto column = [&](int role) { return BankSlot(c, first + role, group.bank); };
+    const auto column = [&](int role) { return BankSlot(c, BandFieldSlot(c, band, role), group.bank); };
     const bool peaking = source.table[static_cast<std::size_t>(c)][static_cast<std::size_t>(column(0))] == 0;
     rows.push_back({std::to_string(band + 1), CellValue(source, c, column(0)), CellValue(source, c, column(1)),
                     CellValue(source, c, column(2)), CellValue(source, c, column(peaking ? 3 : 4))});

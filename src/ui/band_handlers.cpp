@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "binding_state.h"
+#include "flag_raise.h"
 #include "combo_box.h"
 #include "control_lookup.h"
 #include "control_state_op.h"
@@ -37,10 +38,8 @@ void BandHandlers::MusFreEdit1Click(Edit& sender) {
   bindingState.LastGoodText = edit->Text().toStdString();
   // The value is applied again, which writes its text in the scale's form and selects its band,
   // but nothing is sent.
-  const int suppressed = sendState.SendSuppressed;
-  sendState.SendSuppressed = 1;
+  const FlagRaise suppressed(sendState.SendSuppressed);
   CommitEdit(ValueStep::None);
-  sendState.SendSuppressed = suppressed;
 }
 
 void BandHandlers::MusFreEdit1KeyPress(Edit& sender, QChar& key) {
@@ -119,7 +118,7 @@ void BandHandlers::MusModeBox1Change(ComboBox& sender) {
   if (mode < 0 || mode > 2) return;  // no mode chosen: nothing to show, store or send
   const ParamAddress address = sender.Tag;
   if (auto* image = TripleAs<Image>(address, mode)) ControlStateOp(image, StateAction::ShowModeImages);
-  if (sendState.SendSuppressed == 1) return;  // a refresh only shows the mode
+  if (sendState.SendSuppressed) return;  // a refresh only shows the mode
   WriteEqField(address, mode);
   // The Q edit shows the Q kept for the new mode, without sending it.
   const ParamAddress q = address + (mode == 0 ? 3 : 4);
@@ -142,7 +141,7 @@ void BandHandlers::MusPEQBtn1Click(Image& sender) {
 
 void BandHandlers::MusEQPointLabel1Click(Label& sender) {
   const int band = sender.Caption().toInt();
-  const ParamAddress address = (sender.Tag << 8) + 5 * (band - 1) + HintValue(sender);
+  const ParamAddress address = (sender.Tag << 8) + BandRoleCount * (band - 1) + HintValue(sender);
   auto* edit = PrimaryAs<Edit>(address);
   if (edit && edit->isEnabled()) MusFreEdit1Click(*edit);
 }

@@ -53,7 +53,7 @@ std::optional<ShownEqualiser> EqualiserOnShow() {
 }
 
 ParamAddress BandAddress(int viewChannel, int band, int role) {
-  return MakeAddress(viewChannel, EqFirstSlot[static_cast<std::size_t>(viewChannel)] + BandRoleCount * band + role);
+  return BandFieldAddress(viewChannel, band, role);
 }
 
 std::vector<BandSteps> ShownBands(int viewChannel) {

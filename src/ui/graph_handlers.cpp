@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int FrequencyKind = 2, GainKind = 3;
 constexpr int GainRole = 1, QRole = 2;  // past the band's frequency slot
 constexpr int PlotQStepPixels = 3;      // over the plot a Q step needs a longer move than on the handle
 
@@ -43,7 +42,7 @@ std::optional<ParamAddress> PressedBandAddress() {
   if (page < 0 || page >= EqGroupCount || !IsBandHandle(handle)) return std::nullopt;
   const Label* number = controlTable.BandPointLabels[static_cast<std::size_t>(page)][static_cast<std::size_t>(handle)];
   if (!number) return std::nullopt;
-  return (number->Tag << 8) + HintValue(*number) + 5 * (number->Caption().toInt() - 1);
+  return (number->Tag << 8) + HintValue(*number) + BandRoleCount * (number->Caption().toInt() - 1);
 }
 
 // A new drag starts from the pressed handle's own values, so its first step that differs from them
@@ -57,7 +56,7 @@ void StartDragFromPressedHandle() {
     g.SentGainStep = static_cast<float>(ViewValue(*address + GainRole));
   } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(), g.PressedHandle)) {
     g.SentFrequencyStep = static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(), rule->frequencySlot))));
-    g.SentGainStep = static_cast<float>(TextToIndex(GainKind, 0.0));
+    g.SentGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, 0.0));
   } else {
     return;
   }
@@ -135,8 +134,8 @@ void GraphHandlers::EP1MouseMove(Image& sender, QPoint at) {
   g.DragFrequency = moved->frequency;
   g.DragGain = moved->gain;
   g.DragHandle = g.PressedHandle;
-  g.DragFrequencyStep = static_cast<float>(TextToIndex(FrequencyKind, g.DragFrequency));
-  g.DragGainStep = static_cast<float>(TextToIndex(GainKind, g.DragGain));
+  g.DragFrequencyStep = static_cast<float>(TextToIndex(ValueKind::Frequency, g.DragFrequency));
+  g.DragGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, g.DragGain));
   if (g.DragFrequencyStep == g.SentFrequencyStep && g.DragGainStep == g.SentGainStep) return;
   ApplyHandleDrag();
 }

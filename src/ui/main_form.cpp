@@ -333,7 +333,7 @@ void TForm1::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
 void TForm1::FormResize() {
   areas_.graph.DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
-  areas_.graph.DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
+  areas_.graph.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
   areas_.graph.DrawSelectedBand();
 }
 

@@ -30,7 +30,6 @@ namespace {
 constexpr char OverwriteCaption[] = "*prompt*";
 constexpr char OverwriteQuestion[] = "File already exists, overwrite it?";
 constexpr char LoadCaption[] = "Confirm";
-constexpr int UploadAction = 6;  // the link uploads channels 0..8 from the device table
 
 // The mode-file messages go in a plain box.
 void ShowModeMessage(const std::string& text) { ShowMessage(ApplicationTitle, text); }
@@ -62,7 +61,7 @@ bool LoadModeSet(const std::string& name) {
   }
   ClearLog();
   for (const ModeValue& v : report.content.values) AppendLog(std::to_string(v.address) + " " + std::to_string(v.value));
-  RunLinkAction(UploadAction);
+  RunLinkAction(LinkAction::Upload);
   return true;
 }
 

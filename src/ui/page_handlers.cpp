@@ -7,6 +7,7 @@
 
 #include "band_panel.h"
 #include "binding_state.h"
+#include "flag_raise.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_lookup.h"
@@ -45,7 +46,7 @@ Edit* SelectedBandEdit(int page, int channel) {
   if (page < 0 || page >= EqGroupCount || channel >= EqChannelCount) return nullptr;
   const int band = bindingState.SelectedBand[static_cast<std::size_t>(page)];
   if (band < 0 || band >= EqBandCount[static_cast<std::size_t>(channel)]) return nullptr;
-  return PrimaryAs<Edit>(MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] + 5 * band + 1));
+  return PrimaryAs<Edit>(BandFieldAddress(channel, band, BandFrequencyRole));
 }
 
 // The three volume sliders the sender belongs to, in the order master, start, limit.
@@ -69,7 +70,7 @@ void PageHandlers::FormTabBtn1Click(BmpButton& sender) {
   const int channel = ChannelOf(bindingState.CurrentPageAddress);
   RebindEqPassButton();
   ShowChannelColours(page == MicPage && paramImage.MicGroupB == 1, channel);
-  graph_.DrawGraph(20, channel);
+  graph_.DrawGraph(AllGraphBands, channel);
   graph_.DrawSelectedBand();
   // The keys and the wheel act on the page's selected band; the System page has none.
   if (page == SystemPage)
@@ -143,14 +144,10 @@ void PageHandlers::AutoModeBtnClick(BmpButton& sender) {
   ShowBandEditorValues();  // the common band editor goes with the band columns it edits
   // The SUB user-Q sliders follow their filter type whatever the switch did; their writes stay in
   // the image.
-  const bool busy = bindingState.BindingBusy;
-  const int suppressed = sendState.SendSuppressed;
-  bindingState.BindingBusy = true;
-  sendState.SendSuppressed = 1;
+  const FlagRaise busy(bindingState.BindingBusy);
+  const FlagRaise suppressed(sendState.SendSuppressed);
   for (ComboBox* type : {BoundPanel().SubMusHPType, BoundPanel().SubMusLPType})
     if (type) SubMusHPTypeChange(*type);
-  bindingState.BindingBusy = busy;
-  sendState.SendSuppressed = suppressed;
 }
 
 void PageHandlers::SingModeBtnClick(BmpButton& sender) {
@@ -174,13 +171,13 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
     if (button) button->Hint = QString::number(i);
   }
   // The user level can be changed once per entry of the system password.
-  if (address == MakeAddress(9, 12)) SetEnabled(BoundPanel().SysUserMangerGrop, false);
+  if (address == UserLevelAddress) SetEnabled(BoundPanel().SysUserMangerGrop, false);
   ShowRadioChoice(address, index);
   if (index >= 0 && index < count) WriteParam(address, index);
   const bool administrator = paramImage.ViewTable[9][12] != 0;
   SetEnabled(BoundPanel().SignRzGroup, administrator);
   SetEnabled(BoundPanel().RzBmpButton138, administrator);
-  if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0)) graph_.DrawGraph(20, ChannelOf(bindingState.CurrentPageAddress));
+  if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0)) graph_.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
 }
 
 void PageHandlers::SubMusHPTypeChange(ComboBox& sender) {
@@ -204,7 +201,7 @@ void PageHandlers::SysMusNormalVolBarChange(TrackBar& sender) {
   const VolumeSliders triple = VolumeTripleOf(views_, sender);
   if (triple[0] && triple[1] && triple[2] && pane) {
     // A master volume rises by at most one step per change; lowering is immediate.
-    if (&sender == triple[0] && sender.Position() > previous && sendState.SendSuppressed != 1)
+    if (&sender == triple[0] && sender.Position() > previous && !sendState.SendSuppressed)
       sender.SetPosition(previous + 1);
     LimitVolumeTriple(*triple[0], *triple[1], *triple[2], HintValue(sender), *pane);
     pane->Hint = QString::number(sender.Position());

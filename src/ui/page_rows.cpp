@@ -41,7 +41,7 @@ QFont ReadoutFont() { return theme::UiFont(11); }
 QString WidestReadout(const PageRow& row, const QFontMetrics& metrics) {
   QString widest;
   for (int x = 0; x <= row.max; ++x) {
-    const QString text = QString::fromStdString(ValueKindText(row.kind, x).value_or(std::to_string(x)));
+    const QString text = QString::fromStdString(ValueKindText(KindOfHint(row.kind), x).value_or(std::to_string(x)));
     if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
   }
   return widest;

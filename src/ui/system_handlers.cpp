@@ -28,7 +28,7 @@ namespace {
 
 constexpr QChar Backspace(8), Enter(13);
 
-bool Connected() { return sendState.LinkState == LinkConnected; }
+bool Connected() { return sendState.LinkState == LinkState::Connected; }
 
 // The user level as last stored: 0 "User", 1 "Administrators".
 int UserLevel() {

@@ -88,18 +88,18 @@ PanelControls BoundControlsOf(const WindowViews& views, QWidget& form, PanelWind
   p.EQCotrolGrop = views.bandEditor.group;
   p.SingleDiscoGrop = bar.SingleDiscoGrop;
   // The SUB output's filter types and their user-Q sliders.
-  const auto list = [&](int slot) {
-    const RowView* row = RowViewAt(views, MakeAddress(6, slot), RowType::Choice);
+  const auto list = [&](ParamAddress address) {
+    const RowView* row = RowViewAt(views, address, RowType::Choice);
     return row ? row->list : nullptr;
   };
-  const auto slider = [&](int slot) {
-    const RowView* row = RowViewAt(views, MakeAddress(6, slot), RowType::Slider);
+  const auto slider = [&](ParamAddress address) {
+    const RowView* row = RowViewAt(views, address, RowType::Slider);
     return row ? row->slider : nullptr;
   };
-  p.SubMusHPType = list(8);
-  p.SubMusLPType = list(14);
-  p.SubMusHPuserQBar = slider(12);
-  p.SubMusLPuserQBar = slider(18);
+  p.SubMusHPType = list(SubHighPassTypeAddress);
+  p.SubMusLPType = list(SubLowPassTypeAddress);
+  p.SubMusHPuserQBar = slider(SubHighPassQAddress);
+  p.SubMusLPuserQBar = slider(SubLowPassQAddress);
   p.BandEditorSliders = views.bandEditor.sliders;
   p.BandEditorSpins = views.bandEditor.spins;
   p.BandEditorEdits = views.bandEditor.edits;

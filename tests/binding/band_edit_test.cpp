@@ -273,7 +273,7 @@ class BandEditorTest : public PanelTest {
       EXPECT_EQ(column.slider->Tag, slot);
       EXPECT_EQ(column.spin->Tag, slot);
       EXPECT_EQ(column.slider->Position(), View(slot));
-      const QString text = QString::fromStdString(ValueKindText(kinds[i], column.slider->Position()).value_or(""));
+      const QString text = QString::fromStdString(ValueKindText(KindOfHint(kinds[i]), column.slider->Position()).value_or(""));
       EXPECT_EQ(column.edit->Text(), kinds[i] == 3 ? text + QStringLiteral("dB") : text);
     }
     EXPECT_TRUE(C<QWidget>("EQCotrolGrop")->isEnabled());
@@ -444,7 +444,7 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
 // shows the device's values again, and nothing is sent.
 TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
   const auto deviceSide = paramImage.DeviceTable;
-  sendState.LinkState = 0;
+  sendState.LinkState = LinkState::NotReady;
   sessionState.Timer2On = true;
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
   ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);

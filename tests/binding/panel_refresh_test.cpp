@@ -54,6 +54,21 @@ TEST_F(PanelRefreshTest, EveryKindOfControlShowsItsSlotAndNothingIsSent) {
   EXPECT_EQ(C<StatusPane>("EchoTimePane")->Caption(), QStringLiteral("200"));
 }
 
+// A refresh run by a caller that has already raised the re-entry flags (a handler showing values
+// without sending them) hands them back raised: the rest of the caller's work stays unsent.
+TEST_F(PanelRefreshTest, ARefreshInsideARaisedFlagLeavesItRaised) {
+  for (const bool raised : {false, true}) {
+    SCOPED_TRACE(raised ? "raised by the caller" : "down before");
+    bindingState.BindingBusy = raised;
+    sendState.SendSuppressed = raised;
+    RefreshPanel(20);
+    EXPECT_EQ(bindingState.BindingBusy, raised);
+    EXPECT_EQ(sendState.SendSuppressed, raised);
+  }
+  bindingState.BindingBusy = false;
+  sendState.SendSuppressed = false;
+}
+
 TEST_F(PanelRefreshTest, ASliderThatStaysWhereItIsStillShowsItsSlot) {
   C<StatusPane>("EchoTimePane")->SetCaption(QStringLiteral("stale"));
   RefreshPanel(3);

@@ -22,7 +22,7 @@ TEST_F(WindowDeviceTest, ConnectShowsTheDevicesValues) {
   EXPECT_EQ(C<TrackBar>("EchoTimeBar")->Position(), Device()[3][7]);
   EXPECT_EQ(C<TrackBar>("MainRmsLevelBar")->Position(), Device()[5][22]);
   EXPECT_EQ(C<TrackBar>("SysMusNormalVolBar")->Position(), Device()[9][32]);
-  EXPECT_EQ(C<Edit>("MusFreEdit1")->Text().toStdString(), ValueKindText(2, Device()[0][5]).value());
+  EXPECT_EQ(C<Edit>("MusFreEdit1")->Text().toStdString(), ValueKindText(ValueKind::Frequency, Device()[0][5]).value());
   EXPECT_EQ(C<ComboBox>("SubMusHPType")->ItemIndex(), Device()[6][8]);
   EXPECT_TRUE(shown.shown.empty());
 }

@@ -62,9 +62,9 @@ class DeviceSessionTest : public LinkTest {
     RunUntil([] { return false; }, ms / TickMs);
   }
   static bool Settled() {
-    return !sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkConnected &&
+    return !sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkState::Connected &&
            sendState.ClearToSend && sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 &&
-           !sendState.RepeatLast && sendState.PendingAction == 0;
+           !sendState.RepeatLast && sendState.PendingAction == LinkAction::None;
   }
   // Runs until the session is connected and idle again.
   void RunUntilConnected() {
@@ -155,8 +155,8 @@ TEST_F(DeviceSessionTest, PresetSaveAndRecallGoThroughTheDevice) {
   std::string save{static_cast<char>(4), static_cast<char>(0)};
   save += "Evening";
   ASSERT_EQ(WriteText(0x0901, save), SendResult::Sent);
-  sendState.PendingAction = PendingSave;
-  sendState.LinkState = 0;
+  sendState.PendingAction = LinkAction::SaveAcknowledged;
+  sendState.LinkState = LinkState::NotReady;
   RunUntilConnected();
   EXPECT_EQ(device.memory().presets[4].name, "Evening             ");
 

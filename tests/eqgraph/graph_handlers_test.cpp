@@ -183,7 +183,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     MoveCentreTo(handle, 250);
     EXPECT_EQ(handle->y(), top);
     EXPECT_EQ(View(c.address), FreeStep);
-    EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QString::fromStdString(ValueKindText(6, FreeStep).value()));
+    EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QString::fromStdString(ValueKindText(ValueKind::HighPass, FreeStep).value()));
     const std::vector<int> written = WritesTo(c.address, Sends());
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.back(), FreeStep);

@@ -81,7 +81,7 @@ TEST(HandleDrag, FiltersMoveSidewaysAndStopAtTheirPins) {
     EXPECT_EQ(moved->box.top, start.top);
     EXPECT_EQ(moved->box.left, c.pinned > 0 ? LeftAt(c.pinned, Filter) : start.left + c.dx);
     if (c.pinned > 0) {  // the step written is the pin's
-      EXPECT_EQ(TextToIndex(2, moved->frequency), TextToIndex(2, c.pinned));
+      EXPECT_EQ(TextToIndex(ValueKind::Frequency, moved->frequency), TextToIndex(ValueKind::Frequency, c.pinned));
     }
   }
 }

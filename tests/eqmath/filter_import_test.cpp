@@ -125,7 +125,7 @@ TEST_F(FilterImportTest, WrittenBandsImportToTheSameSteps) {
   std::vector<BandSteps> all;
   for (int type : {PeakingBand, LowShelfBand, HighShelfBand})
     for (int i = 0; i < FrequencySteps; ++i) {
-      const int qSteps = ValueKindRange(4, type)->high + 1;
+      const int qSteps = ValueKindRange(ValueKind::Q, type)->high + 1;
       BandSteps band{type, i, (i * 7) % GainSteps, 16, 10};
       band[QRoleOfType(type)] = (i * 5) % qSteps;
       all.push_back(band);

@@ -93,8 +93,8 @@ TEST(ValueScalesTest, TextOfEveryKind) {
       {16, 4, "12"},        {17, 9, "11"},        {18, 5, "0.5"},        {18, 500, "50.0"},    {18, 0, "0.0"},
       {19, 0, "0.40"},      {19, 23, "1.50"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ValueKindText(c.kind, c.x), c.text) << "kind " << c.kind << " x " << c.x;
-  for (int kind : {0, 1, 5, 20, -1}) EXPECT_EQ(ValueKindText(kind, 3), std::nullopt) << kind;
+  for (const auto& c : cases) EXPECT_EQ(ValueKindText(KindOfHint(c.kind), c.x), c.text) << "kind " << c.kind << " x " << c.x;
+  for (int kind : {0, 1, 5, 20, -1}) EXPECT_EQ(ValueKindText(KindOfHint(kind), 3), std::nullopt) << kind;
 }
 
 TEST(ValueScalesTest, TablesAreNeverReadPastTheirEnds) {
@@ -108,7 +108,7 @@ TEST(ValueScalesTest, TablesAreNeverReadPastTheirEnds) {
       {6, 900, "20600.0Hz"}, {7, 400, "20600.0Hz"}, {7, -3, "472.0Hz"}, {7, -200, "19.7Hz"}, {15, 99, "100"},     {16, -1, "2"},
       {17, 1e300, "90"},     {19, -0.5, "0.40"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ValueKindText(c.kind, c.x), c.text) << "kind " << c.kind << " x " << c.x;
+  for (const auto& c : cases) EXPECT_EQ(ValueKindText(KindOfHint(c.kind), c.x), c.text) << "kind " << c.kind << " x " << c.x;
 }
 
 TEST(ValueScalesTest, RangeOfEveryKind) {
@@ -121,12 +121,12 @@ TEST(ValueScalesTest, RangeOfEveryKind) {
       {19, 0, 0, 23},
   };
   for (const auto& c : cases) {
-    const auto range = ValueKindRange(c.kind, c.bandType);
+    const auto range = ValueKindRange(KindOfHint(c.kind), c.bandType);
     ASSERT_TRUE(range.has_value()) << c.kind;
     EXPECT_EQ(range->low, c.low) << c.kind;
     EXPECT_EQ(range->high, c.high) << c.kind << "/" << c.bandType;
   }
-  for (int kind : {0, 1, 5, 20}) EXPECT_EQ(ValueKindRange(kind), std::nullopt) << kind;
+  for (int kind : {0, 1, 5, 20}) EXPECT_EQ(ValueKindRange(KindOfHint(kind)), std::nullopt) << kind;
 }
 
 TEST(ValueScalesTest, TextToIndex) {
@@ -140,7 +140,7 @@ TEST(ValueScalesTest, TextToIndex) {
       {3, 0.3, 122},  {4, 1, 16},     {4, 1.01, 17},  {4, 0.1, 0},   {4, 128, 100},  {4, 200, 101},
       {8, 42.5, 42.5}, {18, -3, -3},
   };
-  for (const auto& c : cases) EXPECT_EQ(TextToIndex(c.kind, c.value), c.step) << "kind " << c.kind << " value " << c.value;
+  for (const auto& c : cases) EXPECT_EQ(TextToIndex(KindOfHint(c.kind), c.value), c.step) << "kind " << c.kind << " value " << c.value;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class LinkSessionTest : public LinkTest {
       ReplyWithData();
       Timer2Timer();
     }
-    ASSERT_EQ(sendState.LinkState, LinkConnected);
+    ASSERT_EQ(sendState.LinkState, LinkState::Connected);
     TakeWrites();
   }
   // The connect download's 42 requests in their order.
@@ -171,7 +171,7 @@ TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
   paramImage.DeviceTable[0][1] = 1;
   ReplyWithData();
   Timer2Timer();
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(paramImage.ActiveBank, 1);
   EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
   EXPECT_EQ(host.refreshes, 1);
@@ -249,7 +249,7 @@ TEST_F(LinkSessionTest, SilentLinkIsLostAboutTwelveSecondsAfterTheLastAcknowledg
   EXPECT_THAT(Messages(), ElementsAre("Device Disconnect!"));
   EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
   EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(sendState.LinkState, 0);
+  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
 }
 
 TEST_F(LinkSessionTest, PresetRecallReloadsTheChannelsOnly) {
@@ -271,7 +271,7 @@ TEST_F(LinkSessionTest, PresetRecallReloadsTheChannelsOnly) {
   ReplyWithData();
   Timer2Timer();
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
   EXPECT_EQ(paramImage.PresetNames[0], "Pop");
 }
@@ -280,8 +280,8 @@ TEST_F(LinkSessionTest, PresetSaveReportsWhenAcknowledged) {
   ConnectAndDownload();
   sendState.ClearToSend = true;
   WriteText(PresetSaveAddress, std::string("\x02\x00", 2) + "Live");
-  sendState.PendingAction = PendingSave;
-  sendState.LinkState = 0;
+  sendState.PendingAction = LinkAction::SaveAcknowledged;
+  sendState.LinkState = LinkState::NotReady;
   sendState.ClearToSend = false;
   HoldTimerTimer();
   EXPECT_TRUE(shown.shown.empty());
@@ -289,7 +289,7 @@ TEST_F(LinkSessionTest, PresetSaveReportsWhenAcknowledged) {
   HoldTimerTimer();
   EXPECT_THAT(Messages(), ElementsAre("Save OK!"));
   EXPECT_EQ(host.presetListRebuilds, 1);
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
 }
 
 TEST_F(LinkSessionTest, AStartedPresetSaveLeavesWhenTheDeviceIsClearAndOnlyWhileConnected) {
@@ -298,13 +298,13 @@ TEST_F(LinkSessionTest, AStartedPresetSaveLeavesWhenTheDeviceIsClearAndOnlyWhile
   EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
   ConnectAndDownload();
   for (int slot : {-1, 15}) EXPECT_FALSE(StartPresetSave(slot, "Live")) << slot;
-  EXPECT_EQ(sendState.PendingAction, 0);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
 
   sendState.ClearToSend = false;  // a keep-alive waits for its acknowledgement
   ASSERT_TRUE(StartPresetSave(2, "A name longer than twenty"));
   EXPECT_EQ(paramImage.PresetNames[2], "A name longer than t");
   EXPECT_EQ(linkTexts.LinkLabel, "Saving...");
-  EXPECT_EQ(sendState.LinkState, 0);
+  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
   HoldTimerTimer();
   EXPECT_TRUE(port.writes.empty());
   Acknowledge();
@@ -328,15 +328,15 @@ TEST_F(LinkSessionTest, APresetSaveDoesNotCarryOverToTheNextConnection) {
   Ticks(HoldTimerTimer, 3);
   for (const auto& frame : port.writes) EXPECT_NE(frame[4] << 8 | frame[5], PresetSaveAddress);
   EXPECT_TRUE(shown.shown.empty());
-  EXPECT_EQ(sendState.PendingAction, 0);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
 }
 
 TEST_F(LinkSessionTest, UploadSendsEveryChannelAfterEachAcknowledgement) {
-  RunLinkAction(6);
+  RunLinkAction(LinkAction::Upload);
   EXPECT_TRUE(port.writes.empty()) << "an upload needs a connected link";
   ConnectAndDownload();
-  sendState.TransferEvent = TransferAcknowledged;  // a stale acknowledgement from before
-  RunLinkAction(6);
+  sendState.TransferEvent = TransferEvent::Acknowledged;  // a stale acknowledgement from before
+  RunLinkAction(LinkAction::Upload);
   EXPECT_EQ(linkTexts.LinkLabel, "Download...");
   EXPECT_EQ(TakeWrites().size(), 7u + 2 + 2 * 106);
   Timer2Timer();
@@ -350,7 +350,7 @@ TEST_F(LinkSessionTest, UploadSendsEveryChannelAfterEachAcknowledgement) {
   }
   Acknowledge();
   Timer2Timer();
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.lastPercent, 100);
 }
 
@@ -368,7 +368,7 @@ TEST_F(LinkSessionTest, DisconnectSaysGoodbyeAndStopsTheTimers) {
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkGoodbye, 0}));
   EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
   EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(sendState.LinkState, 0);
+  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
 }
 
 // A block cut off on the line (the device switched off mid-reply) leaves the receiver waiting for
@@ -420,7 +420,7 @@ TEST_F(LinkSessionTest, SilentSecondsSendAgainTheFrameWaitingForItsAcknowledgeme
     SCOPED_TRACE(c.what);
     paramImage = {};
     sendState = {};
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     sendState.ClearToSend = true;
     sendState.PlainQueue.entries[0] = {0x0000, 0};  // the last plain write, long ago
     c.inFlight();
@@ -452,7 +452,7 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
   HoldTimerTimer();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
-  EXPECT_EQ(sendState.LinkState, 0);
+  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
   Acknowledge();
   HoldTimerTimer();
   // The reload's first request, and not the recall once more as the last write that left.
@@ -461,7 +461,7 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
     ReplyWithData();
     Timer2Timer();
   }
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
   TakeWrites();
   HoldTimerTimer();
@@ -480,22 +480,22 @@ TEST_F(LinkSessionTest, UnansweredPresetActionIsReportedLostAfterFiftyOneSeconds
   EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
   EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
   EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(sendState.LinkState, 0);
+  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
 }
 
 TEST_F(LinkSessionTest, ActionsShowTheirStatusInTheirColour) {
   const struct {
-    int action;
+    LinkAction action;
     const char* text;
     std::uint32_t color;
   } cases[] = {
-      {1, "Device is Connected", StatusBlue},
-      {3, "Device is Connected", StatusBlue},
-      {7, "Unlink", StatusRed},
-      {9, "Device Disconnect", StatusRed},
+      {LinkAction::TransferDone, "Device is Connected", StatusBlue},
+      {LinkAction::SaveAcknowledged, "Device is Connected", StatusBlue},
+      {LinkAction::LinkLost, "Unlink", StatusRed},
+      {LinkAction::ConnectFailed, "Device Disconnect", StatusRed},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.action);
+    SCOPED_TRACE(static_cast<int>(c.action));
     SetLinkLabel("Loading...", 0x123456);
     RunLinkAction(c.action);
     EXPECT_EQ(linkTexts.LinkLabel, c.text);
@@ -510,7 +510,7 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
   for (const bool bothAnswered : {true, false}) {
     SCOPED_TRACE(bothAnswered ? "both copies answered" : "the first copy lost");
     ConnectAndDownload();
-    RunLinkAction(6);
+    RunLinkAction(LinkAction::Upload);
     const Bytes channel0 = TakeWrites();
     Ticks(Timer2Timer, 11);
     EXPECT_EQ(TakeWrites(), channel0);
@@ -535,7 +535,7 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
       Acknowledge();
       Timer2Timer();
     }
-    EXPECT_EQ(sendState.LinkState, LinkConnected);
+    EXPECT_EQ(sendState.LinkState, LinkState::Connected);
     EXPECT_TRUE(shown.shown.empty());
   }
 }
@@ -569,7 +569,7 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   EXPECT_EQ(requests, DownloadRequests());
   ReplyWithData();
   ASSERT_TRUE(RunPrompt());
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
 
   // A reload after a preset recall steps the same way.
@@ -590,7 +590,7 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   EXPECT_EQ(host.refreshes, 2);
 
   // An upload keeps one block per tick: the device may still be storing the one it acknowledged.
-  RunLinkAction(6);
+  RunLinkAction(LinkAction::Upload);
   TakeWrites();
   Acknowledge();
   EXPECT_FALSE(RunPrompt());
@@ -615,7 +615,7 @@ TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
                                         Request(CmdRead, ChannelReadAddress, {1, 0}))));
   Ticks(Timer2Timer, 11);
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_EQ(sendState.TransferEvent, TransferRepeated);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::Repeated);
   Ticks(Timer2Timer, 99);
   EXPECT_TRUE(shown.shown.empty());
   Timer2Timer();
@@ -637,7 +637,7 @@ TEST_F(LinkSessionTest, PacedLinkKeepsEveryStepOnTheTicks) {
   }
   EXPECT_EQ(requests.size(), 42u);
   EXPECT_EQ(host.prompts, 0);
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(FallBackLines(), 0) << "the option is no fall-back and says nothing";
 }
 
@@ -660,7 +660,7 @@ TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
   }
   ReplyWithData();
   Timer2Timer();
-  ASSERT_EQ(sendState.LinkState, LinkConnected);
+  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   // A reload in the same connection stays on the ticks; a second miss adds no line.
   sendState.ClearToSend = true;
   WriteParam(PresetRecallAddress, 3);

@@ -16,7 +16,7 @@ class ReceiverTest : public LinkTest {
     ParamImage image;
     std::vector<std::string> log;
     std::string deviceId;
-    int transferEvent;
+    TransferEvent transferEvent;
     int deviceAnswered;
     bool clearToSend;
     bool operator==(const Outcome& o) const {
@@ -57,7 +57,7 @@ TEST_F(ReceiverTest, AcknowledgementsClearTheWay) {
     Feed({0xFE, second});
     EXPECT_TRUE(sendState.ClearToSend);
     EXPECT_EQ(sendState.DeviceAnswered, 1);
-    EXPECT_EQ(sendState.TransferEvent, TransferAcknowledged);
+    EXPECT_EQ(sendState.TransferEvent, TransferEvent::Acknowledged);
     EXPECT_EQ(receiveState.RxStage, RxHunting);
   }
 }
@@ -101,7 +101,7 @@ TEST_F(ReceiverTest, FramesLandInTheImage) {
     sendState.NameSlot = 1;
     Feed(c.bytes);
     c.check();
-    EXPECT_EQ(sendState.TransferEvent, TransferDataFrame);
+    EXPECT_EQ(sendState.TransferEvent, TransferEvent::DataFrame);
     EXPECT_EQ(receiveState.RxStage, RxHunting);
     EXPECT_EQ(Log().size(), 2u);  // "Memo1" and the body line
   }
@@ -115,7 +115,7 @@ TEST_F(ReceiverTest, BodyLineCountsTheBytesWaiting) {
 TEST_F(ReceiverTest, SecondStartByteRuinsTheFrame) {
   Feed(Concat({0xFC}, BlockFrame));
   EXPECT_EQ(paramImage.DeviceTable[1][5], 0);
-  EXPECT_EQ(sendState.TransferEvent, TransferNone);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::None);
   EXPECT_EQ(receiveState.RxStage, RxHunting);
   EXPECT_EQ(port.BytesAvailable(), 0u);
   Feed(BlockFrame);  // the next frame is received normally
@@ -216,7 +216,7 @@ TEST_F(ReceiverTest, EverySplitDecodesOnceAndAlike) {
 TEST_F(ReceiverTest, SeveralUnitsInOneArrivalAreAllTaken) {
   Feed(Concat(Concat({0xFE, 0xBB}, BlockFrame), {0x77, 0xFE, 0xAA}));
   EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
-  EXPECT_EQ(sendState.TransferEvent, TransferAcknowledged);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::Acknowledged);
   EXPECT_EQ(port.BytesAvailable(), 0u);
 }
 
@@ -233,7 +233,7 @@ TEST_F(ReceiverTest, HeaderTooShortForAnAddressIsDropped) {
 TEST_F(ReceiverTest, ShortestFrameCarriesNoData) {
   Feed(Wire(BuildFrame(CmdRead, 0x0903, {})));
   EXPECT_EQ(paramImage.DeviceTable[9][3], 0);
-  EXPECT_EQ(sendState.TransferEvent, TransferDataFrame);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::DataFrame);
   EXPECT_EQ(Log().back(), "system reply ignored: 9:3 carries 0 of 2 bytes");
 }
 
@@ -385,10 +385,10 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
     sendState = {};
     sendState.NameSlot = 1;
     sendState.AwaitedReply = {true, c.awaited, false};
-    sendState.TransferEvent = TransferWaiting;
+    sendState.TransferEvent = TransferEvent::Waiting;
     const Frame frame = BuildFrame(CmdRead, c.frame, Bytes{0x21, 0});
     Feed(Wire(frame));
-    EXPECT_EQ(sendState.TransferEvent, c.taken ? TransferDataFrame : TransferWaiting);
+    EXPECT_EQ(sendState.TransferEvent, c.taken ? TransferEvent::DataFrame : TransferEvent::Waiting);
     EXPECT_EQ(sendState.AwaitedReply.answered, c.taken);
     const bool stored = c.frame == PresetNameAddress ? !paramImage.PresetNames[0].empty()
                                                      : paramImage.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)] != 0;
@@ -399,10 +399,10 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
       continue;
     }
     // The same reply again, as from a request that went out twice.
-    sendState.TransferEvent = TransferWaiting;
+    sendState.TransferEvent = TransferEvent::Waiting;
     paramImage = {};
     Feed(Wire(frame));
-    EXPECT_EQ(sendState.TransferEvent, TransferWaiting);
+    EXPECT_EQ(sendState.TransferEvent, TransferEvent::Waiting);
     EXPECT_EQ(paramImage.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)], 0);
     EXPECT_EQ(paramImage.PresetNames[0], "");
     EXPECT_EQ(Log().back(), "duplicate reply dropped: " + AddressText(c.frame) + " while waiting for " +
@@ -414,12 +414,12 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
 // before it, nor stop the step's time-out.
 TEST_F(ReceiverTest, AcknowledgementLeavesAReadStepsReplyAlone) {
   sendState.AwaitedReply = {true, 0x0100, false};
-  sendState.TransferEvent = TransferWaiting;
+  sendState.TransferEvent = TransferEvent::Waiting;
   Feed({0xFE, 0xBB});
-  EXPECT_EQ(sendState.TransferEvent, TransferWaiting);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::Waiting);
   EXPECT_TRUE(sendState.ClearToSend);
   Feed(Concat(BlockFrame, {0xFE, 0xBB}));
-  EXPECT_EQ(sendState.TransferEvent, TransferDataFrame);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::DataFrame);
 }
 
 TEST_F(ReceiverTest, DecodeFrameRefusesFragments) {

@@ -29,7 +29,7 @@ class SendQueuesTest : public LinkTest {
 };
 
 TEST_F(SendQueuesTest, RepeatedWritesFoldOnlyBehindASecondWaitingWrite) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   for (int v : {1, 2, 3}) WriteParam(0x0500, v);
   const auto& q = sendState.PlainQueue;
   EXPECT_EQ(q.count, 2);
@@ -39,7 +39,7 @@ TEST_F(SendQueuesTest, RepeatedWritesFoldOnlyBehindASecondWaitingWrite) {
 }
 
 TEST_F(SendQueuesTest, WritesWaitBehindAnEarlierOneEvenWhenClear) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteParam(0x0500, 1);
   sendState.ClearToSend = true;
   WriteParam(0x0501, 2);
@@ -60,7 +60,7 @@ TEST_F(SendQueuesTest, FullPlainQueueOverwritesItsLastEntryAndSaysSo) {
 }
 
 TEST_F(SendQueuesTest, LastWaitingWriteIsSentTwiceThenTheQueueFallsSilent) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteParam(0x0500, 300);
   Acknowledge();
   Tick();
@@ -78,7 +78,7 @@ TEST_F(SendQueuesTest, LastWaitingWriteIsSentTwiceThenTheQueueFallsSilent) {
 }
 
 TEST_F(SendQueuesTest, WaitingWritesLeaveInOrder) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteParam(0x0500, 1);
   WriteParam(0x0501, 2);
   WriteParam(0x0502, 3);
@@ -97,20 +97,20 @@ TEST_F(SendQueuesTest, WaitingWritesLeaveInOrder) {
 TEST_F(SendQueuesTest, QueuedPresetWritesStartTheirActionAsTheyLeave) {
   const struct {
     ParamAddress address;
-    int pending;
-    int linkState;
+    LinkAction pending;
+    LinkState linkState;
     const char* label;
   } cases[] = {
-      {PresetRecallAddress, PendingReload, 0, "Loading..."},
-      {PresetSaveAddress, PendingSave, LinkConnected, "设备未连接"},
+      {PresetRecallAddress, LinkAction::Reload, LinkState::NotReady, "Loading..."},
+      {PresetSaveAddress, LinkAction::SaveAcknowledged, LinkState::Connected, "设备未连接"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
     sendState = {};
     linkTexts = {};
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     WriteParam(c.address, 4);
-    EXPECT_EQ(sendState.PendingAction, 0);
+    EXPECT_EQ(sendState.PendingAction, LinkAction::None);
     Acknowledge();
     Tick();
     EXPECT_EQ(TakeWrites(), ParamFrame(c.address, 4));
@@ -144,7 +144,7 @@ TEST_F(SendQueuesTest, BandWriteWaitsForTheTickAndCarriesTheLatestValues) {
 }
 
 TEST_F(SendQueuesTest, BandWriteWaitsWhileAPlainWriteIsWaiting) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteParam(0x0500, 1);
   WriteEqField(0x0005, 7);
   Acknowledge();
@@ -159,7 +159,7 @@ TEST_F(SendQueuesTest, BandWriteWaitsWhileAPlainWriteIsWaiting) {
 }
 
 TEST_F(SendQueuesTest, BandWriteGoesAheadOfWaitingBandsWhenClear) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteEqField(0x000A, 1);  // band 1 waits
   sendState.ClearToSend = true;
   EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Sent);
@@ -170,7 +170,7 @@ TEST_F(SendQueuesTest, BandWriteGoesAheadOfWaitingBandsWhenClear) {
 }
 
 TEST_F(SendQueuesTest, AWaitingBandIsQueuedOnce) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteEqField(0x0005, 50);  // band 0 frequency
   WriteEqField(0x000A, 1);   // band 1 type
   WriteEqField(0x0006, 60);  // band 0 gain
@@ -184,7 +184,7 @@ TEST_F(SendQueuesTest, AWaitingBandIsQueuedOnce) {
 }
 
 TEST_F(SendQueuesTest, EveryBandOfEveryChannelFitsTheBandQueue) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   int bands = 0;
   for (int channel = 0; channel < EqChannelCount; ++channel)
     for (int band = 0; band < EqBandCount[channel]; ++band, ++bands)
@@ -278,7 +278,7 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     sendState.ClearToSend = false;
     c.edits();
     std::vector<Bytes> frames;

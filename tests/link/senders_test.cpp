@@ -23,12 +23,12 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
       {"keep-alive", [] { SendLinkControl(LinkKeepAlive); },
        {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
       {"goodbye", [] { SendLinkControl(LinkGoodbye); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}},
-      {"read channel 0", [] { RequestStep(0, 0); }, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}},
-      {"read channel 8", [] { RequestStep(8, 0); }, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x08, 0x00, 0x0C}},
-      {"read preset name 0", [] { RequestStep(9, 0, 0); },
+      {"read channel 0", [] { RequestStep(0, TransferDirection::Read); }, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}},
+      {"read channel 8", [] { RequestStep(8, TransferDirection::Read); }, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x08, 0x00, 0x0C}},
+      {"read preset name 0", [] { RequestStep(9, TransferDirection::Read, 0); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x00, 0x00, 0x00, 0x14}},
-      {"read 0x0903", [] { RequestStep(12, 0); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
-      {"read 0x0940", [] { RequestStep(27, 0); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
+      {"read 0x0903", [] { RequestStep(12, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
+      {"read 0x0940", [] { RequestStep(27, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
       {"write 0x0001 := 1",
        [] {
          Connect();
@@ -63,7 +63,7 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
 TEST_F(SendersTest, ClosedOrMissingPortSendsNothing) {
   port.Close();
   EXPECT_EQ(SendLinkControl(LinkHello), SendResult::Skipped);
-  EXPECT_EQ(RequestStep(0, 1), SendResult::Skipped);
+  EXPECT_EQ(RequestStep(0, TransferDirection::Upload), SendResult::Skipped);
   comPort = nullptr;
   EXPECT_EQ(SendLinkControl(LinkHello), SendResult::Skipped);
   EXPECT_TRUE(port.writes.empty());
@@ -78,7 +78,7 @@ TEST_F(SendersTest, RefusedWriteIsReportedAndLoggedNotThrown) {
   RefusingPort refusing;
   refusing.Open("COM2");
   comPort = &refusing;
-  EXPECT_EQ(RequestStep(3, 1), SendResult::WriteFailed);
+  EXPECT_EQ(RequestStep(3, TransferDirection::Upload), SendResult::WriteFailed);
   EXPECT_TRUE(Log().back().starts_with("write failed: FC B1")) << Log().back();
   EXPECT_FALSE(SendFailureMessage(SendResult::WriteFailed).empty());
 
@@ -113,29 +113,30 @@ TEST_F(SendersTest, FailureMessagesOnlyForFailures) {
 TEST_F(SendersTest, RequestStepReadsEverySystemValue) {
   for (int step = 10; step <= 27; ++step) {
     const ParamAddress expected = step <= 23 ? 0x0901 + step - 10 : step <= 26 ? 0x0920 + step - 24 : 0x0940;
-    EXPECT_EQ(RequestStep(step, 0), SendResult::Sent);
+    EXPECT_EQ(RequestStep(step, TransferDirection::Read), SendResult::Sent);
     EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdRead, expected, {}))) << step;
   }
 }
 
 TEST_F(SendersTest, RequestStepAsksForThePreparedPresetName) {
-  RequestStep(9, 0, 14);
+  RequestStep(9, TransferDirection::Read, 14);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdRead, PresetNameAddress, Bytes{14, 0})));
 }
 
 // The receiver takes only the reply that the running read step asked for.
 TEST_F(SendersTest, RequestStepRemembersTheReplyItAsksFor) {
   const struct {
-    int step, direction;
+    int step;
+    TransferDirection direction;
     AwaitedRead awaited;
   } cases[] = {
-      {0, 0, {true, 0x0000, false}},     {8, 0, {true, 0x0800, false}},  {9, 0, {true, PresetNameAddress, false}},
-      {12, 0, {true, 0x0903, false}},    {26, 0, {true, 0x0922, false}}, {27, 0, {true, DeviceIdentityAddress, false}},
-      {3, 1, {false, 0, false}},  // an upload waits for an acknowledgement
-      {28, 0, {false, 0, false}},
+      {0, TransferDirection::Read, {true, 0x0000, false}},     {8, TransferDirection::Read, {true, 0x0800, false}},  {9, TransferDirection::Read, {true, PresetNameAddress, false}},
+      {12, TransferDirection::Read, {true, 0x0903, false}},    {26, TransferDirection::Read, {true, 0x0922, false}}, {27, TransferDirection::Read, {true, DeviceIdentityAddress, false}},
+      {3, TransferDirection::Upload, {false, 0, false}},  // an upload waits for an acknowledgement
+      {28, TransferDirection::Read, {false, 0, false}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "step " << c.step << " direction " << c.direction);
+    SCOPED_TRACE(::testing::Message() << "step " << c.step << " direction " << static_cast<int>(c.direction));
     sendState.AwaitedReply = {true, 0x0777, true};
     RequestStep(c.step, c.direction, 2);
     const AwaitedRead& got = sendState.AwaitedReply;
@@ -157,7 +158,7 @@ TEST_F(SendersTest, ResendUnacknowledgedRepeatsTheLastFrameTheDeviceAcknowledges
   };
   const Case cases[] = {
       {"nothing sent yet", [] {}, keepAlive},
-      {"a write, then a read", [] { WriteParam(0x0500, 300); RequestStep(3, 0); }, write},
+      {"a write, then a read", [] { WriteParam(0x0500, 300); RequestStep(3, TransferDirection::Read); }, write},
       {"a write, then a keep-alive", [] { WriteParam(0x0500, 300); SendLinkControl(LinkKeepAlive); }, keepAlive},
       {"a band write", [] { sendState.BandQueue.count = 1; WriteEqField(0x0005, 7); },
        Wire(BuildFrame(CmdWrite, 0x0002, Bytes{0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}))},
@@ -199,16 +200,18 @@ TEST_F(SendersTest, UploadCarriesTheChannelBlockWithBothBanks) {
     const int count = channel == 0 ? 106 : ChannelParamCount[channel];
     Bytes data{static_cast<std::uint8_t>(channel), 0};
     for (int column = 0; column < count; ++column) AppendValue(data, channel * 1000 + column);
-    EXPECT_EQ(RequestStep(channel, 1), SendResult::Sent);
+    EXPECT_EQ(RequestStep(channel, TransferDirection::Upload), SendResult::Sent);
     EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, ChannelUploadAddress, data))) << channel;
   }
-  RequestStep(0, 1);
+  RequestStep(0, TransferDirection::Upload);
   EXPECT_EQ(TakeWrites().size(), 2 + 2 * 106 + FrameOverhead);  // both banks of channel 0
 }
 
 TEST_F(SendersTest, UnknownStepsSendNothing) {
-  for (auto [step, direction] : {std::pair{28, 0}, {-1, 0}, {9, 1}, {-1, 1}, {0, 2}})
-    EXPECT_EQ(RequestStep(step, direction), SendResult::Skipped) << step << "/" << direction;
+  const auto Read = TransferDirection::Read, Upload = TransferDirection::Upload;
+  const auto Unknown = static_cast<TransferDirection>(2);
+  for (auto [step, direction] : {std::pair{28, Read}, {-1, Read}, {9, Upload}, {-1, Upload}, {0, Unknown}})
+    EXPECT_EQ(RequestStep(step, direction), SendResult::Skipped) << step << "/" << static_cast<int>(direction);
   EXPECT_TRUE(port.writes.empty());
 }
 
@@ -240,8 +243,9 @@ TEST_F(SendersTest, PresetSaveCutsTheNameToTwentyCharacters) {
 }
 
 TEST_F(SendersTest, WriteParamOnlyStoresWhileNotSending) {
-  for (auto [linkState, suppressed] : {std::pair{0, 0}, {LinkConnected, 1}}) {
-    SCOPED_TRACE(testing::Message() << "link state " << linkState << ", sending suppressed " << suppressed);
+  for (auto [linkState, suppressed] : {std::pair{LinkState::NotReady, 0}, {LinkState::Connected, 1}}) {
+    SCOPED_TRACE(testing::Message() << "link state " << static_cast<int>(linkState) << ", sending suppressed "
+                                    << suppressed);
     SetUp();
     sendState.LinkState = linkState;
     sendState.SendSuppressed = suppressed;
@@ -255,14 +259,14 @@ TEST_F(SendersTest, WriteParamOnlyStoresWhileNotSending) {
 
 TEST_F(SendersTest, ImmediateWriteBecomesTheLastSentEntry) {
   Connect();
-  sendState.PendingAction = PendingSave;
-  sendState.TransferEvent = TransferDataFrame;
+  sendState.PendingAction = LinkAction::SaveAcknowledged;
+  sendState.TransferEvent = TransferEvent::DataFrame;
   sendState.IdleTicks = 17;
   WriteParam(0x0500, 300);
   EXPECT_EQ(sendState.PlainQueue.entries[0], (PlainEntry{0x0500, 300}));
   EXPECT_FALSE(sendState.ClearToSend);
-  EXPECT_EQ(sendState.PendingAction, 0);
-  EXPECT_EQ(sendState.TransferEvent, TransferNone);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  EXPECT_EQ(sendState.TransferEvent, TransferEvent::None);
   EXPECT_EQ(sendState.IdleTicks, 0);
 }
 
@@ -274,22 +278,22 @@ TEST_F(SendersTest, ImmediatePresetWritesStartThePresetAction) {
   WriteParam(PresetRecallAddress, 4);
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
   EXPECT_EQ(host.textChanges, 1);
-  EXPECT_EQ(sendState.LinkState, 0);
+  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
   EXPECT_EQ(sendState.NoReplySeconds, 0);
-  EXPECT_EQ(sendState.PendingAction, PendingReload);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::Reload);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PresetRecallAddress, Bytes{4, 0})));
 
   Connect();
   WriteParam(PresetSaveAddress, 1);
-  EXPECT_EQ(sendState.PendingAction, PendingSave);
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::SaveAcknowledged);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
 }
 
 TEST_F(SendersTest, QueuedPresetWriteStartsNoAction) {
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   WriteParam(PresetRecallAddress, 4);
-  EXPECT_EQ(sendState.PendingAction, 0);
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(linkTexts.LinkLabel, LinkTexts{}.LinkLabel);
   EXPECT_EQ(sendState.PlainQueue.count, 1);
 }

@@ -67,7 +67,7 @@ class SimLinkTest : public ::testing::Test {
       QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return condition();
   }
-  bool Connected() const { return sendState.LinkState == LinkConnected; }
+  bool Connected() const { return sendState.LinkState == LinkState::Connected; }
   static bool Logged(const std::string& start) {
     return std::any_of(Memo2.lines.begin(), Memo2.lines.end(),
                        [&](const std::string& line) { return line.starts_with(start); });

@@ -37,7 +37,7 @@ class LinkTest : public ::testing::Test {
 
   // Connected, idle and clear to send.
   static void Connect() {
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     sendState.ClearToSend = true;
   }
   void Acknowledge() { port.Feed({AckStart, AckOk}); }

@@ -45,7 +45,7 @@ class LinkedPanelTest : public ::testing::Test {
     port.Open("COM1");
     comPort = &port;
     AttachReceiver(port);
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     sendState.ClearToSend = true;
   }
 

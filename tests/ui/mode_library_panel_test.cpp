@@ -244,7 +244,7 @@ TEST_F(ModeLibraryPanelTest, LoadingAsksAndOnlyYesLoadsAndUploads) {
 }
 
 TEST_F(ModeLibraryPanelTest, WithoutALinkALoadFillsTheImageAndSendsNothing) {
-  sendState.LinkState = 0;
+  sendState.LinkState = LinkState::NotReady;
   Put("Live.Nddt", FileOf(Patterned(5)));
   const int shownLevel = C<TrackBar>("MainMusLevelBar")->Position();
   Load(QStringLiteral("Live"));

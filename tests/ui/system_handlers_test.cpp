@@ -133,7 +133,7 @@ TEST_F(SystemPageTest, TheSystemPasswordOpensTheUserLevelChoiceOnceAndIsSentBack
 
 TEST_F(SystemPageTest, TheRightSystemPasswordWithoutALinkDoesNothingMore) {
   paramImage.SystemPassword = "888888";
-  sendState.LinkState = 0;
+  sendState.LinkState = LinkState::NotReady;
   Type(C<Edit>("SysPassEdit"), QStringLiteral("888888"));
   C<BmpButton>("RzBmpButton118")->Click();
   EXPECT_TRUE(shown.shown.empty());
@@ -237,14 +237,14 @@ TEST_P(PasswordChangeTest, TheNewFieldsStayClosedWithoutTheOldPasswordALinkOrADo
   };
   const Case cases[] = {
       {"wrong old password", [] {}, Q(Code('2'))},
-      {"not connected", [] { sendState.LinkState = 0; }, Q(Code('1'))},
+      {"not connected", [] { sendState.LinkState = LinkState::NotReady; }, Q(Code('1'))},
       {"no password received yet", [this] { Stored().clear(); }, QString()},
       {"a password of the wrong length", [this] { Stored() = "12"; }, QStringLiteral("12")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Stored() = Code('1');
-    sendState.LinkState = LinkConnected;
+    sendState.LinkState = LinkState::Connected;
     c.set();
     old->clear();
     Type(old, c.typed);
@@ -393,7 +393,7 @@ TEST_F(PresetTest, CallAsksAndRecallsOnlyOnYes) {
 
   call->Click();
   EXPECT_EQ(Frames(), (std::vector<Written>{{PresetRecallAddress, {2, 0}}}));
-  EXPECT_EQ(sendState.PendingAction, PendingReload);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::Reload);
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
 }
 
@@ -424,7 +424,7 @@ TEST_F(PresetTest, WithoutAChosenPresetCallAndSaveDoNothing) {
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_TRUE(Frames().empty());
   EXPECT_EQ(paramImage.PresetNames, names);
-  EXPECT_EQ(sendState.PendingAction, 0);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
 }
 
 TEST_F(PresetTest, TheUserLevelCannotSave) {
@@ -433,7 +433,7 @@ TEST_F(PresetTest, TheUserLevelCannotSave) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"User mode can not save operation!"});
   Ticks();
   for (const Written& frame : Frames()) EXPECT_NE(frame.address, PresetSaveAddress);
-  EXPECT_EQ(sendState.PendingAction, 0);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
 }
 
 TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
@@ -461,7 +461,7 @@ TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save OK!"});
   EXPECT_EQ(presets->Items()[2], QStringLiteral("3-Party"));
   EXPECT_EQ(presets->ItemIndex(), 2);
-  EXPECT_EQ(sendState.LinkState, LinkConnected);
+  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
 }
 
@@ -496,14 +496,14 @@ TEST_F(PresetTest, ASaveTheDeviceNeverAcknowledgesEndsInTheLossOfTheLink) {
 
 TEST_F(PresetTest, WithoutALinkSavingChangesNoNameAndLeavesNoSavingBehind) {
   Administrator();
-  sendState.LinkState = 0;
+  sendState.LinkState = LinkState::NotReady;
   const std::string label = linkTexts.LinkLabel;
   save->Click();
   EXPECT_EQ(Messages(), std::vector<std::string>{"The device is not connected or busy: nothing was saved."});
   Ticks();
   EXPECT_EQ(paramImage.PresetNames[2], "Name3");
   EXPECT_EQ(linkTexts.LinkLabel, label);
-  EXPECT_EQ(sendState.PendingAction, 0);
+  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
   EXPECT_TRUE(Frames().empty());
 }
 

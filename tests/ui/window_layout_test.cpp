@@ -54,7 +54,7 @@ QString Describe(const QWidget* w) {
 QString Widest(const QFontMetrics& metrics, int kind, int last, const QString& suffix = {}) {
   QString widest;
   for (int x = 0; x <= last; ++x) {
-    const QString text = QString::fromStdString(ValueKindText(kind, x).value_or(std::to_string(x))) + suffix;
+    const QString text = QString::fromStdString(ValueKindText(KindOfHint(kind), x).value_or(std::to_string(x))) + suffix;
     if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
   }
   return widest;

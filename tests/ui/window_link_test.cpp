@@ -80,7 +80,7 @@ TEST_F(WindowLinkTest, PresetListIsRebuiltFromTheNamesKeepingTheChoice) {
 
 TEST_F(WindowLinkTest, AFinishedTransferShowsTheImageOnTheControls) {
   paramImage.DeviceTable[5][22] = 30;  // Main limiter level
-  RunLinkAction(1);
+  RunLinkAction(LinkAction::TransferDone);
   EXPECT_EQ(form.Control<TrackBar>("MainRmsLevelBar")->Position(), 30);
 }
 

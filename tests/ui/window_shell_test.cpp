@@ -160,7 +160,7 @@ TEST_F(WindowShellTest, CloseSaysGoodbyeWhenConnectedAndClosesTheWindow) {
   MemoryPort port;
   port.Open("COM1");
   comPort = &port;
-  sendState.LinkState = LinkConnected;
+  sendState.LinkState = LinkState::Connected;
   Click("RzBmpButton3");
   ASSERT_EQ(port.writes.size(), 1u);
   EXPECT_EQ(port.writes[0], (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}));
