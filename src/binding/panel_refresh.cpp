@@ -1,5 +1,4 @@
 #include "panel_refresh.h"
-#include "system_addresses.h"
 
 #include <array>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "decimal_format.h"
 #include "edit.h"
 #include "flag_raise.h"
+#include "graph_state.h"
 #include "image.h"
 #include "label.h"
 #include "link_session.h"
@@ -21,6 +21,7 @@
 #include "send_state.h"
 #include "senders.h"
 #include "spin_buttons.h"
+#include "system_addresses.h"
 #include "track_bar.h"
 #include "value_ops.h"
 #include "value_scales.h"

@@ -8,9 +8,6 @@
 class BmpButton;
 class ComboBox;
 
-// DrawGraph's and LoadGraphBands' band for every band of the channel.
-inline constexpr int AllGraphBands = 20;
-
 class PanelWindow {
  public:
   virtual ~PanelWindow() = default;

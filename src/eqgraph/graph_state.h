@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "band_response.h"
-#include "panel_window.h"  // AllGraphBands
 #include "param_image.h"
 
 class QWidget;
@@ -24,6 +23,8 @@ inline constexpr std::uint32_t CurveMicBColour = 0xFFFF6600;
 inline constexpr int GraphSlotCount = 17;
 inline constexpr int HighPassHandle = 15;
 inline constexpr int LowPassHandle = 16;
+// DrawGraph's and LoadGraphBands' band for every band of the channel.
+inline constexpr int AllGraphBands = 20;
 
 struct GraphBand {
   BandCode code = 0;

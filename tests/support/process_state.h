@@ -10,3 +10,12 @@ void ResetProcessState();
 // The part of ResetProcessState that only the window's build has (window_state.cpp); the plain
 // build has no window state to reset (no_window_state.cpp).
 void ResetWindowState();
+
+// A fixture's first member: the process state is reset before the members declared after it are
+// built (a window fills the graph's controls as it is made) and again once they are gone.
+struct FreshProcessState {
+  FreshProcessState() { ResetProcessState(); }
+  ~FreshProcessState() { ResetProcessState(); }
+  FreshProcessState(const FreshProcessState&) = delete;
+  FreshProcessState& operator=(const FreshProcessState&) = delete;
+};

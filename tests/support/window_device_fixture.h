@@ -20,7 +20,6 @@ inline constexpr int TickMs = 20;  // the supervision tick; the other timers tic
 class WindowDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
     dialogs = &shown;
     host.ports = {"ttyDSP0"};
     host.window = &form;
@@ -30,7 +29,6 @@ class WindowDeviceTest : public ::testing::Test {
     form.show();  // the first show presses Connect
     RunUntilSettled();
   }
-  void TearDown() override { ResetProcessState(); }
 
   // Runs the link's timers until it is connected and nothing waits to be sent.
   void RunUntilSettled() {
@@ -55,5 +53,6 @@ class WindowDeviceTest : public ::testing::Test {
   FakeHost host;
   VirtualDevice device;
   VirtualDevicePort port{device};
+  FreshProcessState fresh;
   TForm1 form;
 };

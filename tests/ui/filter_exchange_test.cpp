@@ -30,7 +30,6 @@ constexpr ParamAddress MainBandBlock = 0x051C;
 
 class FakeFilterFiles : public FilterFiles {
  public:
-  FakeFilterFiles() { filterFiles = this; }
   ~FakeFilterFiles() override { filterFiles = nullptr; }
   std::string OpenPath() override { return path; }
   std::string SavePath(const std::string& suggestedName) override {
@@ -44,6 +43,7 @@ class FilterExchangeTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
+    filterFiles = &files;
     C<BmpButton>(Pages[MainPage].button)->Click();
     files.path = (folder.path() + "/filters.txt").toStdString();
   }

@@ -19,12 +19,10 @@ namespace {
 class WindowLinkTest : public ::testing::Test {
  protected:
   WindowLinkTest() {
-    ResetProcessState();
     host.window = &form;
     sessionState.host = &host;
     form.show();
   }
-  ~WindowLinkTest() override { ResetProcessState(); }
 
   // True when the button shows the picture kept in the given slot.
   static bool Shows(const BmpButton* button, const QPixmap& picture) {
@@ -32,6 +30,7 @@ class WindowLinkTest : public ::testing::Test {
   }
 
   FakeHost host;
+  FreshProcessState fresh;
   TForm1 form;
   BmpButton* connect = form.Control<BmpButton>("LinkBtn");
   BmpButton* disconnect = form.Control<BmpButton>("UnLinkBtn");

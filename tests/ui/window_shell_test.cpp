@@ -30,9 +30,6 @@ namespace {
 
 class WindowShellTest : public ::testing::Test {
  protected:
-  WindowShellTest() { ResetProcessState(); }
-  ~WindowShellTest() override { ResetProcessState(); }
-
   void Show() {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -41,6 +38,7 @@ class WindowShellTest : public ::testing::Test {
   int PageOnShow() { return form.Control<PageControl>("FormPageItem")->ActivePageIndex(); }
   QTimer* Timer1() { return form.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
+  FreshProcessState fresh;
   TForm1 form;
 };
 
