@@ -44,12 +44,12 @@ struct ShownWindow {
 };
 
 // main() of a benchmark program that runs the window offscreen.
-#define BENCHMARK_PANEL_MAIN()                                                                                   \
-  int main(int argc, char** argv) {                                                                              \
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");                          \
-    QApplication application(argc, argv);                                                                        \
-    benchmark::Initialize(&argc, argv);                                                                          \
-    benchmark::RunSpecifiedBenchmarks();                                                                         \
-    benchmark::Shutdown();                                                                                       \
-    return 0;                                                                                                    \
+#define BENCHMARK_PANEL_MAIN()                                                         \
+  int main(int argc, char** argv) {                                                    \
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication application(argc, argv);                                              \
+    benchmark::Initialize(&argc, argv);                                                \
+    benchmark::RunSpecifiedBenchmarks();                                               \
+    benchmark::Shutdown();                                                             \
+    return 0;                                                                          \
   }

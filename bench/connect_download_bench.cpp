@@ -197,8 +197,8 @@ int main(int argc, char* argv[]) {
       runs = std::max(1, std::atoi(argv[i]));
   }
 
-  std::printf("%-4s %10s %11s %8s %9s %9s %9s %10s %10s\n", "run", "connect ms", "download ms", "wire ms",
-              "dl/wire", "conn/wire", "reload ms", "backup ms", "restore ms");
+  std::printf("%-4s %10s %11s %8s %9s %9s %9s %10s %10s\n", "run", "connect ms", "download ms", "wire ms", "dl/wire",
+              "conn/wire", "reload ms", "backup ms", "restore ms");
   std::vector<double> connect, download, ratio, reload, backup, restore;
   for (int run = 1; run <= runs; ++run) {
     const RunResult r = RunOnce(paced);
@@ -206,8 +206,8 @@ int main(int argc, char* argv[]) {
       std::printf("%-4d a transfer or a run of dsp-panel did not finish\n", run);
       return 1;
     }
-    std::printf("%-4d %10.1f %11.1f %8.1f %9.2f %9.2f %9.1f %10.1f %10.1f\n", run, r.connectMs, r.downloadMs,
-                r.wireMs, r.downloadMs / r.wireMs, r.connectMs / r.wireMs, r.reloadMs, r.backupMs, r.restoreMs);
+    std::printf("%-4d %10.1f %11.1f %8.1f %9.2f %9.2f %9.1f %10.1f %10.1f\n", run, r.connectMs, r.downloadMs, r.wireMs,
+                r.downloadMs / r.wireMs, r.connectMs / r.wireMs, r.reloadMs, r.backupMs, r.restoreMs);
     connect.push_back(r.connectMs);
     download.push_back(r.downloadMs);
     ratio.push_back(r.downloadMs / r.wireMs);
@@ -215,8 +215,9 @@ int main(int argc, char* argv[]) {
     backup.push_back(r.backupMs);
     restore.push_back(r.restoreMs);
   }
-  std::printf("median: connect %.1f ms, download %.1f ms (%.2f x its wire time), reload %.1f ms, backup %.1f ms, "
-              "restore %.1f ms\n",
-              Median(connect), Median(download), Median(ratio), Median(reload), Median(backup), Median(restore));
+  std::printf(
+      "median: connect %.1f ms, download %.1f ms (%.2f x its wire time), reload %.1f ms, backup %.1f ms, "
+      "restore %.1f ms\n",
+      Median(connect), Median(download), Median(ratio), Median(reload), Median(backup), Median(restore));
   return 0;
 }

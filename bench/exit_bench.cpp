@@ -27,7 +27,7 @@ namespace {
 
 struct Case {
   const char* name;
-  int closeAfterMs;       // how long the panel runs before it is asked to close
+  int closeAfterMs;  // how long the panel runs before it is asked to close
   bool stopSimulator;
 };
 
@@ -51,7 +51,8 @@ std::vector<qint64> ChildrenOf(qint64 parent) {
     if (close == std::string::npos) continue;
     char state = 0;
     long long ppid = 0;
-    if (std::sscanf(line.c_str() + close + 1, " %c %lld", &state, &ppid) == 2 && ppid == parent) children.push_back(pid);
+    if (std::sscanf(line.c_str() + close + 1, " %c %lld", &state, &ppid) == 2 && ppid == parent)
+      children.push_back(pid);
   }
   return children;
 }

@@ -55,12 +55,8 @@ void CheckReceiver(const FuzzPort& port) {
   Check(rx.RxBuffer.size <= rx.RxBuffer.bytes.size());
   Check(Memo2.lines.size() <= LogLineLimit);
   switch (rx.RxStage) {
-    case RxHunting:
-      Check(port.BytesAvailable() == 0);
-      break;
-    case RxUnit:
-      Check(port.BytesAvailable() == 0 && rx.RxBuffer.size == 1u + rx.RxGot);
-      break;
+    case RxHunting: Check(port.BytesAvailable() == 0); break;
+    case RxUnit: Check(port.BytesAvailable() == 0 && rx.RxBuffer.size == 1u + rx.RxGot); break;
     default:  // waiting for a body that has not all arrived
       Check(rx.RxNeed >= 3 && rx.RxNeed <= 254 && rx.RxBuffer.size == 4u + rx.RxGot);
       Check(port.BytesAvailable() < static_cast<std::size_t>(rx.RxNeed - rx.RxGot));

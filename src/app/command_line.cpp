@@ -22,13 +22,17 @@ struct QtWindowOption {
   const char* name;
   bool takesValue;
 };
-constexpr QtWindowOption QtWindowOptions[] = {
-    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},         {"qwindowtitle", true},  {"title", true},
-    {"qwindowicon", true},   {"icon", true},               {"display", true},       {"name", true},
-    {"visual", true},        {"session", true},            {"style", true},         {"stylesheet", true},
-    {"reverse", false},      {"widgetcount", false},       {"testability", false},  {"nograb", false},
-    {"dograb", false},       {"qmljsdebugger", false}};
+constexpr QtWindowOption QtWindowOptions[] = {{"platform", true},        {"platformpluginpath", true},
+                                              {"platformtheme", true},   {"plugin", true},
+                                              {"qwindowgeometry", true}, {"geometry", true},
+                                              {"qwindowtitle", true},    {"title", true},
+                                              {"qwindowicon", true},     {"icon", true},
+                                              {"display", true},         {"name", true},
+                                              {"visual", true},          {"session", true},
+                                              {"style", true},           {"stylesheet", true},
+                                              {"reverse", false},        {"widgetcount", false},
+                                              {"testability", false},    {"nograb", false},
+                                              {"dograb", false},         {"qmljsdebugger", false}};
 
 // The arguments as the program sees them once Qt's window layer has taken its own out.
 QStringList WithoutQtWindowOptions(const QStringList& arguments) {
@@ -60,23 +64,26 @@ struct Options {
                                          "/dev/ttyUSB0, or tcp://HOST:PORT for a serial line passed through a network "
                                          "socket."),
                           QStringLiteral("path")};
-  QCommandLineOption demo{QStringLiteral("demo"), QStringLiteral("Run on the built-in virtual device instead of hardware.")};
+  QCommandLineOption demo{QStringLiteral("demo"),
+                          QStringLiteral("Run on the built-in virtual device instead of hardware.")};
   QCommandLineOption backup{QStringLiteral("backup"),
                             QStringLiteral("Without a window: connect, save the device's whole set as the mode file "
                                            "<file>, and end."),
                             QStringLiteral("file")};
-  QCommandLineOption restore{QStringLiteral("restore"),
-                             QStringLiteral("Without a window: check the mode file <file>, connect, upload it, read the "
-                                            "device again and compare every value, and end."),
-                             QStringLiteral("file")};
+  QCommandLineOption restore{
+      QStringLiteral("restore"),
+      QStringLiteral("Without a window: check the mode file <file>, connect, upload it, read the "
+                     "device again and compare every value, and end."),
+      QStringLiteral("file")};
   QCommandLineOption force{QStringLiteral("force"),
                            QStringLiteral("With --restore: upload the file even when values lie outside the ranges of "
                                           "their controls (the device may accept more than the panel knows).")};
 
-  QCommandLineOption pacedLink{QStringLiteral("paced-link"),
-                               QStringLiteral("Send each transfer request on the link's 100 ms tick rather than as soon "
-                                              "as the device has answered the one before, for a device that needs "
-                                              "the time.")};
+  QCommandLineOption pacedLink{
+      QStringLiteral("paced-link"),
+      QStringLiteral("Send each transfer request on the link's 100 ms tick rather than as soon "
+                     "as the device has answered the one before, for a device that needs "
+                     "the time.")};
 
   QCommandLineOption log{QStringLiteral("log"),
                          QStringLiteral("Append every line of the diagnostic log to <file> as it is written, each with "
@@ -93,7 +100,8 @@ struct Options {
 QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o) {
   if (!parsed) return parser.errorText() + QStringLiteral(" (--help lists the options)");
   if (!parser.positionalArguments().isEmpty())
-    return QStringLiteral("unexpected argument '%1' (--help lists the options)").arg(parser.positionalArguments().first());
+    return QStringLiteral("unexpected argument '%1' (--help lists the options)")
+        .arg(parser.positionalArguments().first());
   const bool backup = parser.isSet(o.backup), restore = parser.isSet(o.restore);
   if (backup && restore) return QStringLiteral("--backup and --restore exclude each other.");
   if ((backup || restore) && parser.isSet(o.demo)) return QStringLiteral("--demo opens a window; give --port instead.");
@@ -114,9 +122,8 @@ bool NeedsNoWindow(const QStringList& arguments) {
   QCommandLineParser parser;
   const Options o(parser);
   const bool parsed = parser.parse(WithoutQtWindowOptions(arguments));
-  return !Mistake(parser, parsed, o).isEmpty() || parser.isSet(o.help) ||
-         parser.isSet(QStringLiteral("help-all")) || parser.isSet(o.version) || parser.isSet(o.backup) ||
-         parser.isSet(o.restore);
+  return !Mistake(parser, parsed, o).isEmpty() || parser.isSet(o.help) || parser.isSet(QStringLiteral("help-all")) ||
+         parser.isSet(o.version) || parser.isSet(o.backup) || parser.isSet(o.restore);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -134,6 +141,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
-  return {parser.values(o.port), parser.isSet(o.demo), parser.value(o.backup), parser.value(o.restore),
-          parser.value(o.log), parser.isSet(o.force), parser.isSet(o.pacedLink)};
+  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),   parser.value(o.restore),
+          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink)};
 }

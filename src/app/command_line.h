@@ -15,10 +15,10 @@ inline constexpr char MessagePrefix[] = "dsp-panel: ";
 struct CommandLine {
   QStringList ports;  // when given, the port list holds exactly these, in this order
   bool demo = false;
-  QString backup;   // the mode file to write; empty: no backup
-  QString restore;  // the mode file to put on the device; empty: no restore
-  QString logFile;  // the file every diagnostic log line is appended to; empty: none
-  bool force = false;  // restore a file even with values outside their controls' ranges
+  QString backup;          // the mode file to write; empty: no backup
+  QString restore;         // the mode file to put on the device; empty: no restore
+  QString logFile;         // the file every diagnostic log line is appended to; empty: none
+  bool force = false;      // restore a file even with values outside their controls' ranges
   bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }

@@ -92,8 +92,10 @@ class Simulator {
       if (!outgoing_.empty() && WireFree()) fds[0].events |= POLLOUT;
       const int ready = poll(fds, 2, TimeoutMs());
       if (ready < 0 && errno != EINTR) break;
-      if (ready > 0 && (fds[1].revents & POLLIN)) TakeNewClient();
-      else if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadInput();
+      if (ready > 0 && (fds[1].revents & POLLIN))
+        TakeNewClient();
+      else if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)))
+        ReadInput();
       Queue(device_.TakeDue(NowMs()));
       WriteOutput();
       SaveStateIfDue(false);
@@ -109,7 +111,8 @@ class Simulator {
   int TimeoutMs() const {
     std::int64_t timeout = 200;
     if (const auto due = device_.NextDueMs()) timeout = std::min(timeout, std::max<std::int64_t>(0, *due - NowMs()));
-    if (!outgoing_.empty() && !WireFree()) timeout = std::min(timeout, (wireFreeUs_ - PaceLookaheadUs - NowUs()) / 1000 + 1);
+    if (!outgoing_.empty() && !WireFree())
+      timeout = std::min(timeout, (wireFreeUs_ - PaceLookaheadUs - NowUs()) / 1000 + 1);
     return static_cast<int>(timeout);
   }
 
@@ -212,7 +215,8 @@ int main(int argc, char** argv) {
   if (options.tcpPort >= 0) {
     const TcpListener listener = ListenOnLoopback(options.tcpPort);
     if (listener.fd < 0) {
-      std::fprintf(stderr, "dsp-device-sim: cannot listen on TCP port %d: %s\n", options.tcpPort, listener.error.c_str());
+      std::fprintf(stderr, "dsp-device-sim: cannot listen on TCP port %d: %s\n", options.tcpPort,
+                   listener.error.c_str());
       return 1;
     }
     std::printf("%s\n", LoopbackAddress(listener.port).c_str());

@@ -159,9 +159,8 @@ int Sheet(const std::vector<std::string>& args) {
     Complain(args[0], report.result);
     return Bad;
   }
-  const std::string failure =
-      WriteSettingsSheetPdf(args[1], {std::filesystem::path(args[0]).filename().string(), "", DSP_PANEL_VERSION,
-                                      TableOfContent(report.content)});
+  const std::string failure = WriteSettingsSheetPdf(args[1], {std::filesystem::path(args[0]).filename().string(), "",
+                                                              DSP_PANEL_VERSION, TableOfContent(report.content)});
   if (failure.empty()) return Good;
   std::cerr << failure << "\n";
   return Bad;

@@ -42,7 +42,8 @@ std::string Joined(const std::vector<std::string>& texts) {
 // that a failure message follows or that a transfer's end repeats.
 std::string ProgressWords(const std::string& label) {
   const SessionState& s = sessionState;
-  if (label == "Equipment search...") return s.Ports.empty() ? std::string() : "searching for the device on " + Joined(s.Ports);
+  if (label == "Equipment search...")
+    return s.Ports.empty() ? std::string() : "searching for the device on " + Joined(s.Ports);
   if (label == "Linking..." && s.PortIndex >= 0 && s.PortIndex < static_cast<int>(s.Ports.size()))
     return "the device answered on " + s.Ports[static_cast<std::size_t>(s.PortIndex)] + "; downloading its set";
   if (label == "Download...") return "uploading the file's set";
@@ -156,8 +157,8 @@ void SayCells(const Cells& cells, Line line) {
 void ReportDisagreement(const std::vector<ModeValue>& differing, const std::string& file) {
   Say("the device holds other values than " + file + " in " + std::to_string(differing.size()) + " cells");
   SayCells(differing, [](const ModeValue& cell) {
-    const std::int32_t held = paramImage.DeviceTable[static_cast<std::size_t>(cell.channel())]
-                                                    [static_cast<std::size_t>(cell.column())];
+    const std::int32_t held =
+        paramImage.DeviceTable[static_cast<std::size_t>(cell.channel())][static_cast<std::size_t>(cell.column())];
     return CellName(cell.address) + ": file " + CellValueText(cell.address, cell.value) + ", device " +
            CellValueText(cell.address, held);
   });
@@ -176,7 +177,8 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
   const std::vector<ModeValue> outside = ValuesOutOfRange(report.content);
   if (!outside.empty()) {
     Say(file + ": " + std::to_string(outside.size()) + " values outside the ranges of their controls" +
-        (force ? ", restored all the same (--force)" : "; the device is left alone (--force restores it all the same)"));
+        (force ? ", restored all the same (--force)"
+               : "; the device is left alone (--force restores it all the same)"));
     SayCells(outside, OutOfRangeText);
     if (!force) return HeadlessExit::OutOfRange;
   } else {

@@ -5,8 +5,8 @@
 #include <string>
 
 struct TcpListener {
-  int fd = -1;    // the listening socket, non-blocking; -1 when it could not be made
-  int port = 0;   // the port it listens on (the system's choice when 0 was asked for)
+  int fd = -1;   // the listening socket, non-blocking; -1 when it could not be made
+  int port = 0;  // the port it listens on (the system's choice when 0 was asked for)
   std::string error;
 };
 

@@ -46,9 +46,10 @@ void ShapeBands(TForm1& form, int page) {
     double value;
   };
   constexpr ValueKind F = ValueKind::Frequency, G = ValueKind::Gain, Q = ValueKind::Q;
-  const Entry entries[] = {{BandPart::FreEdit, 2, F, 100},  {BandPart::GainEdit, 2, G, 6},  {BandPart::QEdit, 2, Q, 0.7},
-                           {BandPart::FreEdit, 5, F, 1000}, {BandPart::GainEdit, 5, G, -9}, {BandPart::QEdit, 5, Q, 8},
-                           {BandPart::FreEdit, 8, F, 6000}, {BandPart::GainEdit, 8, G, 12}, {BandPart::QEdit, 8, Q, 1.4}};
+  const Entry entries[] = {
+      {BandPart::FreEdit, 2, F, 100},  {BandPart::GainEdit, 2, G, 6},  {BandPart::QEdit, 2, Q, 0.7},
+      {BandPart::FreEdit, 5, F, 1000}, {BandPart::GainEdit, 5, G, -9}, {BandPart::QEdit, 5, Q, 8},
+      {BandPart::FreEdit, 8, F, 6000}, {BandPart::GainEdit, 8, G, 12}, {BandPart::QEdit, 8, Q, 1.4}};
   for (const Entry& e : entries)
     if (auto* edit = form.Control<Edit>(BandControlName(EqGroups[page], e.field, e.band)))
       ApplyValue(edit, ValueStep::None, ApplyMode::Commit, TextToIndex(e.kind, e.value));
@@ -78,7 +79,8 @@ int main(int argc, char* argv[]) {
   link.SetLinkWindow(&form);
   link.SetFixedPorts({port.toStdString()});
   form.show();
-  if (port.isEmpty() || !WaitForDownload()) qWarning("No download from the virtual device: the pages show the start-up values.");
+  if (port.isEmpty() || !WaitForDownload())
+    qWarning("No download from the virtual device: the pages show the start-up values.");
 
   bool saved = true;
   for (int page = 0; page < PageCount; ++page) {
@@ -91,7 +93,8 @@ int main(int argc, char* argv[]) {
     form.Control<BmpButton>(Pages[page].button)->Click();
     ShapeBands(form, page);
     form.Control<BmpButton>(Pages[page].button)->Click();
-    saved &= Save(form, folder, QStringLiteral("graph-%1-shaped").arg(page == 0 ? QStringLiteral("music") : QStringLiteral("mic")));
+    saved &= Save(form, folder,
+                  QStringLiteral("graph-%1-shaped").arg(page == 0 ? QStringLiteral("music") : QStringLiteral("mic")));
   }
   // The System page as the key lock leaves it: the lock panel on show, the page bar and the pages
   // greyed until the right password is typed.

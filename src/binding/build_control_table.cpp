@@ -47,7 +47,9 @@ void FillLayers(const Names& names) {
       case Layer::Primary: controlTable.PrimaryControls[channel][slot] = control; break;
       case Layer::Readout: controlTable.ReadoutControls[channel][slot] = control; break;
       case Layer::Step: controlTable.StepControls[channel][slot] = control; break;
-      case Layer::Triple: controlTable.TripleControls[channel][slot][static_cast<std::size_t>(cell.index)] = control; break;
+      case Layer::Triple:
+        controlTable.TripleControls[channel][slot][static_cast<std::size_t>(cell.index)] = control;
+        break;
     }
   }
 }
@@ -57,7 +59,8 @@ void FillSideLists(const Names& names) {
   auto* hiddenSlider = names.As<TrackBar>(ControlName::MusEQTrackBar1);
   for (int g = 0; g < EqGroupCount; ++g)
     for (int band = 0; band < BandCountOf(EqGroups[g]); ++band) {
-      controlTable.BandPointLabels[g][band] = names.As<Label>(BandControlName(EqGroups[g], BandPart::PointLabel, band + 1));
+      controlTable.BandPointLabels[g][band] =
+          names.As<Label>(BandControlName(EqGroups[g], BandPart::PointLabel, band + 1));
       controlTable.BandFreqSliders[g][band] = hiddenSlider;
     }
   bindingState.CurrentEdit = names.As<Edit>(BandControlName(EqGroups[0], BandPart::FreEdit, 1));

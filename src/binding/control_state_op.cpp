@@ -119,9 +119,7 @@ int ControlStateOp(QWidget* control, StateAction action, int group) {
     case StateAction::TogglePhase: return TogglePhase(*button);
     case StateAction::SelectAutoManual: return SelectPair(*button, p.AutoModeBtn, p.ManulModeBtn, false);
     case StateAction::SelectSingDisco: return SelectPair(*button, p.SingModeBtn, p.DiscoModeBtn, true);
-    case StateAction::SelectRadio:
-      ShowRadioChoice(button->Tag, HintValue(*button));
-      return HintValue(*button);
+    case StateAction::SelectRadio: ShowRadioChoice(button->Tag, HintValue(*button)); return HintValue(*button);
     case StateAction::SelectMicGroup: return SelectPair(*button, p.MicABtn, p.MicBBtn, false);
     case StateAction::SelectLinkButton: return SelectPair(*button, p.LinkBtn, p.UnLinkBtn, false);
     default: return 0;

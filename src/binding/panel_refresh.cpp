@@ -108,7 +108,8 @@ void ShowPresetNames(int index) {
   if (!presets) return;
   QStringList items;
   for (int k = 1; k <= PresetSlotCount; ++k)
-    items << QString::number(k) + QLatin1Char('-') + QString::fromStdString(paramImage.PresetNames[static_cast<std::size_t>(k - 1)]);
+    items << QString::number(k) + QLatin1Char('-') +
+                 QString::fromStdString(paramImage.PresetNames[static_cast<std::size_t>(k - 1)]);
   presets->SetItems(items);
   presets->SetItemIndex(index);
 }
@@ -157,7 +158,8 @@ void RefreshPanel(int which) {
   PanelWindow* window = BoundPanel().window;
   const int currentPreset = ShowViewUnsent(which, window);
   if (Label* label = BoundPanel().CurrentModeLabel)
-    label->SetCaption(QString::fromUtf8("（Current Mode：") + QString::number(currentPreset + 1) + QString::fromUtf8(" ）"));
+    label->SetCaption(QString::fromUtf8("（Current Mode：") + QString::number(currentPreset + 1) +
+                      QString::fromUtf8(" ）"));
   if (window) EngagePanelLock(*window);
 }
 
@@ -187,7 +189,8 @@ std::optional<BandOnShow> BandOfPageOnShow(ParamAddress address) {
   const int located = LocateBand(address);
   const int band = located / 256, role = located & 0xFF;
   if (located == NoGraphBand || located == NotAnEqSlot || role > 4) return std::nullopt;
-  if (ChannelOf(address) >= EqChannelCount || band >= EqBandCount[static_cast<std::size_t>(ChannelOf(address))]) return std::nullopt;
+  if (ChannelOf(address) >= EqChannelCount || band >= EqBandCount[static_cast<std::size_t>(ChannelOf(address))])
+    return std::nullopt;
   return BandOnShow{address - role, band, role};
 }
 
@@ -283,7 +286,9 @@ void ResetEqualisers(int which) {
           paramImage.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)] = d;
         }
       }
-      if (which != AllChannels) WriteEqField(MakeAddress(c, slot), paramImage.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
+      if (which != AllChannels)
+        WriteEqField(MakeAddress(c, slot),
+                     paramImage.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
     }
   }
   RefreshPanel(which);

@@ -20,9 +20,7 @@
 
 namespace {
 
-double Stepped(double x, ValueStep step) {
-  return step == ValueStep::Up ? x + 1 : step == ValueStep::Down ? x - 1 : x;
-}
+double Stepped(double x, ValueStep step) { return step == ValueStep::Up ? x + 1 : step == ValueStep::Down ? x - 1 : x; }
 
 // The band's mode (its role-0 value) for a field address of the band.
 int BandModeOf(ParamAddress address) {

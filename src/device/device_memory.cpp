@@ -13,6 +13,7 @@ struct FactoryValue {
 };
 
 // Everything outside the equaliser bands. Banked slots get the same value in both banks.
+// clang-format off
 constexpr FactoryValue FactoryValues[] = {
     // Music: automatic mode, Sing, equaliser in circuit.
     {0, 0, 1}, {0, 1, 0}, {0, 3, 0},
@@ -39,16 +40,17 @@ constexpr FactoryValue FactoryValues[] = {
     {9, 2, 0}, {9, 3, 1}, {9, 6, 30}, {9, 7, 70}, {9, 8, 30}, {9, 9, 70}, {9, 10, 30}, {9, 11, 70},
     {9, 12, 0}, {9, 13, 0}, {9, 14, 0}, {9, 32, 50}, {9, 33, 50}, {9, 34, 50},
 };
+// clang-format on
 
-constexpr const char* PresetNames[PresetCount] = {
-    "Pop",  "Rock", "Jazz", "Classic", "Ballad", "Dance",   "Karaoke", "Live",
-    "Speech", "Party", "Club", "Hall", "Church", "Outdoor", "User"};
+constexpr const char* PresetNames[PresetCount] = {"Pop",   "Rock",    "Jazz",   "Classic", "Ballad",
+                                                  "Dance", "Karaoke", "Live",   "Speech",  "Party",
+                                                  "Club",  "Hall",    "Church", "Outdoor", "User"};
 
 constexpr int GainZeroDb = 120;
-constexpr int PeakQ = 20;     // Q 1.26
-constexpr int ShelfQ = 16;    // Q 1.00
-constexpr int LowestBand = 24;   // 31.3 Hz
-constexpr int HighestBand = 348; // 16 kHz
+constexpr int PeakQ = 20;         // Q 1.26
+constexpr int ShelfQ = 16;        // Q 1.00
+constexpr int LowestBand = 24;    // 31.3 Hz
+constexpr int HighestBand = 348;  // 16 kHz
 
 void SetBothBanks(DeviceRows& rows, int channel, int slot, std::int32_t value) {
   for (const int bank : {SingBank, DiscoBank}) rows[channel][MemoryColumn(channel, slot, bank)] = value;
@@ -66,7 +68,8 @@ void SetFactoryBands(DeviceRows& rows) {
     }
   }
   // Disco lifts the two lowest music bands by 3 dB.
-  for (int band = 0; band < 2; ++band) rows[0][MemoryColumn(0, BandFieldSlot(0, band, BandGainRole), DiscoBank)] = GainZeroDb + 15;
+  for (int band = 0; band < 2; ++band)
+    rows[0][MemoryColumn(0, BandFieldSlot(0, band, BandGainRole), DiscoBank)] = GainZeroDb + 15;
 }
 
 }  // namespace

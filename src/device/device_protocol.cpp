@@ -92,7 +92,8 @@ void ApplyWrite(DeviceMemory& memory, const DeviceRequest& request) {
   if (data.size() != ValueBytes) return;
   const std::int32_t value = ValueAt(data, 0);
   if (address == PresetRecallAddress) return RecallPreset(memory, value);
-  if (channel < SystemChannel) return Store(memory, channel, MemoryColumn(channel, SlotOf(address), CurrentBank(memory)), value);
+  if (channel < SystemChannel)
+    return Store(memory, channel, MemoryColumn(channel, SlotOf(address), CurrentBank(memory)), value);
   if (channel == SystemChannel && IsSystemValue(address)) Store(memory, channel, SlotOf(address), value);
 }
 

@@ -25,7 +25,8 @@ std::optional<std::string> Unhex(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); i += 2) {
     unsigned value = 0;
     for (char c : text.substr(i, 2)) {
-      const auto digit = std::string("0123456789ABCDEF").find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+      const auto digit =
+          std::string("0123456789ABCDEF").find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
       if (digit == std::string::npos) return std::nullopt;
       value = value * 16 + static_cast<unsigned>(digit);
     }

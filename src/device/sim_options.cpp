@@ -19,7 +19,8 @@ struct NumberOption {
 
 constexpr NumberOption NumberOptions[] = {
     {"--silent-after", "MS", &FaultOptions::silentAfterMs, nullptr, "fall silent MS milliseconds after the start"},
-    {"--cut-after", "N", nullptr, &FaultOptions::cutAfterBytes, "fall silent once N reply bytes have left, mid-frame if need be"},
+    {"--cut-after", "N", nullptr, &FaultOptions::cutAfterBytes,
+     "fall silent once N reply bytes have left, mid-frame if need be"},
     {"--silent-for", "MS", &FaultOptions::silentForMs, nullptr, "answer again MS milliseconds after falling silent"},
     {"--delay", "MS", &FaultOptions::replyDelayMs, nullptr, "send each reply MS milliseconds after its request"},
     {"--drop-ack-every", "N", nullptr, &FaultOptions::dropAckEvery, "leave out every Nth acknowledgement"},
@@ -102,7 +103,8 @@ std::optional<std::string> ParseSimOptions(const std::vector<std::string>& args,
       options.linkPath = value;
     } else if (arg == "--tcp") {
       std::int64_t port = 0;
-      if (!ParseNumber(value, port) || port > LargestTcpPort) return arg + ": not a port number from 0 to 65535: " + value;
+      if (!ParseNumber(value, port) || port > LargestTcpPort)
+        return arg + ": not a port number from 0 to 65535: " + value;
       options.tcpPort = static_cast<int>(port);
     } else {
       std::int64_t n = 0;

@@ -74,9 +74,9 @@ void LoadFilter(GraphBand& slot, const FilterRule& rule, int channel) {
     slot.code = base;
     slot.frequency = rule.lowPass ? static_cast<float>(FrequencyNumber(FrequencySteps - 1)) : HighPassOffFrequency;
   } else {
-    slot.code = rule.typeSlot >= 0                                      ? base + TypeShapeBase + View(channel, rule.typeSlot)
+    slot.code = rule.typeSlot >= 0 ? base + TypeShapeBase + View(channel, rule.typeSlot)
                 : rule.slopeSlot >= 0 && View(channel, rule.slopeSlot) != 0 ? base + SteepShape
-                                                                        : base + SecondOrderShape;
+                                                                            : base + SecondOrderShape;
     slot.frequency = static_cast<float>(FrequencyNumber(x + rule.scaleOffset));
   }
   slot.gain = 0;

@@ -9,11 +9,11 @@
 struct FilterRule {
   bool lowPass = false;
   int frequencySlot = 0;
-  int offValue = -1;       // the x that switches the filter off; -1: it cannot be switched off
-  int scaleOffset = 0;     // the frequency shown is FrequencyScale[x + scaleOffset]
-  int paneOrigin = 0;      // the frequency step the pane's 0 stands for
-  int typeSlot = -1;       // a type box: code base + 4 + type (SUB)
-  int slopeSlot = -1;      // a slope switch: on gives the steeper shape (Main, Center)
+  int offValue = -1;    // the x that switches the filter off; -1: it cannot be switched off
+  int scaleOffset = 0;  // the frequency shown is FrequencyScale[x + scaleOffset]
+  int paneOrigin = 0;   // the frequency step the pane's 0 stands for
+  int typeSlot = -1;    // a type box: code base + 4 + type (SUB)
+  int slopeSlot = -1;   // a slope switch: on gives the steeper shape (Main, Center)
   int qSlot = -1;
 };
 

@@ -19,8 +19,8 @@ const QColor GridBright(0, 200, 0);
 const QColor GridMedium(0, 103, 51);
 const QColor GridDim(0, 18, 9);
 
-constexpr double MediumFrequencyLines[] = {20,   30,   40,   50,   60,   70,   80,   90,   200,  300,  400,  500, 600,
-                                           700,  800,  900,  2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 20000};
+constexpr double MediumFrequencyLines[] = {20,  30,  40,  50,   60,   70,   80,   90,   200,  300,  400,  500,  600,
+                                           700, 800, 900, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 20000};
 constexpr double BrightFrequencyLines[] = {100, 1000, 10000};
 
 constexpr int FirstFrequencyLabelNumber = 11;  // the frequency labels are EQLabelX11 .. EQLabelX20
@@ -107,9 +107,9 @@ void ShowReadout(int slot) {
     readout->adjustSize();
   }
   int left = handle->x() + handle->width() / 2 - readout->width() / 2;
-  int top = band.code >= 100        ? handle->y() + handle->height() - 5
-            : band.gain >= 0        ? handle->y() + handle->height()
-                                    : handle->y() - readout->height() - 1;
+  int top = band.code >= 100 ? handle->y() + handle->height() - 5
+            : band.gain >= 0 ? handle->y() + handle->height()
+                             : handle->y() - readout->height() - 1;
   if (const QWidget* area = readout->parentWidget()) {
     left = std::clamp(left, 0, std::max(0, area->width() - readout->width()));
     top = std::clamp(top, 0, std::max(0, area->height() - readout->height()));
@@ -171,7 +171,8 @@ void DrawGrid(int mode) {
   if (!plot) return;
   if (mode == GridRestore) {
     QPixmap& canvas = plot->Canvas();
-    if (canvas.size() == graphView.GridBackground.size() && canvas.devicePixelRatio() == graphView.GridBackground.devicePixelRatio()) {
+    if (canvas.size() == graphView.GridBackground.size() &&
+        canvas.devicePixelRatio() == graphView.GridBackground.devicePixelRatio()) {
       QPainter painter(&canvas);
       painter.setCompositionMode(QPainter::CompositionMode_Source);
       painter.drawImage(0, 0, graphView.GridBackground);
@@ -205,7 +206,8 @@ void PlaceAxisLabels(int mode) {
     const FrequencyLabel& entry = FrequencyAxisLabels[i];
     if (!label) {
       if (mode != GridCreate) continue;
-      label = NewAxisLabel(QStringLiteral("EQLabelX%1").arg(FirstFrequencyLabelNumber + i), QString::fromUtf8(entry.caption));
+      label = NewAxisLabel(QStringLiteral("EQLabelX%1").arg(FirstFrequencyLabelNumber + i),
+                           QString::fromUtf8(entry.caption));
     }
     label->move(RoundToInt(FreqToX(entry.frequency, w)) + area->x() - label->width() / 2, area->y() + h);
   }

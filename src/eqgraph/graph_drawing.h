@@ -20,7 +20,7 @@ class QPainter;
 class QPainterPath;
 class QWidget;
 
-inline constexpr int GainLabelCount = 7;       // -24 dB .. +12 dB in steps of 6
+inline constexpr int GainLabelCount = 7;  // -24 dB .. +12 dB in steps of 6
 inline constexpr int GainStepsPerLabel = 6;
 inline constexpr int FrequencyLabelCount = 10;  // 20 Hz .. 20 kHz
 inline constexpr double CurveTension = 0.4;
@@ -32,16 +32,16 @@ struct FrequencyLabel {
   const char* caption;
 };
 inline constexpr FrequencyLabel FrequencyAxisLabels[FrequencyLabelCount] = {
-    {20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"},  {200, "200Hz"},   {500, "500Hz"},
+    {20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"}, {200, "200Hz"},   {500, "500Hz"},
     {1000, "1KHz"}, {2000, "2KHz"}, {5000, "5KHz"}, {10000, "10KHz"}, {20000, "20KHz"}};
 
 // The graph's controls on the window (the window fills them in when it is created) and what the
 // drawing keeps between draws.
 struct GraphView {
-  QWidget* AdvPanel1 = nullptr;  // the graph panel; the axis labels lie on it
-  QWidget* AdvPanel2 = nullptr;  // the plot area: the plot, the read-out and the handles
-  Image* Image1 = nullptr;       // the plot
-  Label* EQlabel = nullptr;      // the read-out
+  QWidget* AdvPanel1 = nullptr;                       // the graph panel; the axis labels lie on it
+  QWidget* AdvPanel2 = nullptr;                       // the plot area: the plot, the read-out and the handles
+  Image* Image1 = nullptr;                            // the plot
+  Label* EQlabel = nullptr;                           // the read-out
   std::array<Image*, GraphSlotCount> GraphHandles{};  // EP1 .. EP15, HPF, LPF; each Tag is its index
   std::array<Label*, GainLabelCount> GainLabels{};
   std::array<Label*, FrequencyLabelCount> FrequencyLabels{};

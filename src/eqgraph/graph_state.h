@@ -16,7 +16,7 @@
 class QWidget;
 struct FilterRule;
 
-inline constexpr std::uint32_t CurveInputColour = 0xFF00CCFF;   // ARGB
+inline constexpr std::uint32_t CurveInputColour = 0xFF00CCFF;  // ARGB
 inline constexpr std::uint32_t CurveOutputColour = 0xFF99FFFF;
 inline constexpr std::uint32_t CurveMicBColour = 0xFFFF6600;
 

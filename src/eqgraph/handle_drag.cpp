@@ -14,7 +14,9 @@ namespace {
 constexpr int MicAndOutputHighest = 143, EffectHighPassHighest = 241, EffectLowPassLowest = 168;
 constexpr double OutputPin = 309.0, EffectHighPassPin = 2000.0, EffectLowPassPin = 500.0;
 
-int PinnedLeft(double frequency, int width, int half) { return static_cast<int>(RoundHalfEven(FreqToX(frequency, width) - half)); }
+int PinnedLeft(double frequency, int width, int half) {
+  return static_cast<int>(RoundHalfEven(FreqToX(frequency, width) - half));
+}
 
 }  // namespace
 

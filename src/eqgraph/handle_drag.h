@@ -13,8 +13,8 @@ struct HandleBox {
 };
 
 struct HandleDrag {
-  int page = 0;         // the page on show
-  int handle = 0;       // 0..14 a band, 15 the high-pass, 16 the low-pass filter
+  int page = 0;           // the page on show
+  int handle = 0;         // 0..14 a band, 15 the high-pass, 16 the low-pass filter
   bool autoMode = false;  // the Auto setting locks the Music equaliser and the output filters
   int plotWidth = 0;
   int plotHeight = 0;

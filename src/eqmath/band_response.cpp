@@ -48,16 +48,16 @@ struct Shape {
 };
 
 constexpr Shape Shapes[10] = {
-    {0, Stage::Bessel, Stage::Bessel, 1},                        // off
-    {1, Stage::Bessel, Stage::Bessel, 1},                        // Bessel 12 dB/octave
-    {1, Stage::Butterworth, Stage::Butterworth, 1},              // Butterworth 12 dB/octave
-    {2, Stage::FirstOrder, Stage::FirstOrder, 1},                // Linkwitz-Riley 12 dB/octave
-    {2, Stage::Bessel, Stage::Bessel, 1},                        // Bessel 24 dB/octave
-    {2, Stage::Butterworth4First, Stage::Butterworth4Second, 1}, // Butterworth 24 dB/octave
-    {2, Stage::Butterworth, Stage::Butterworth, 1},              // Linkwitz-Riley 24 dB/octave
-    {1, Stage::User, Stage::User, 1},                            // user 12 dB/octave
-    {2, Stage::User, Stage::User, 1},                            // user 24 dB/octave
-    {2, Stage::Butterworth3First, Stage::FirstOrder, 2},         // Linkwitz-Riley 36 dB/octave
+    {0, Stage::Bessel, Stage::Bessel, 1},                         // off
+    {1, Stage::Bessel, Stage::Bessel, 1},                         // Bessel 12 dB/octave
+    {1, Stage::Butterworth, Stage::Butterworth, 1},               // Butterworth 12 dB/octave
+    {2, Stage::FirstOrder, Stage::FirstOrder, 1},                 // Linkwitz-Riley 12 dB/octave
+    {2, Stage::Bessel, Stage::Bessel, 1},                         // Bessel 24 dB/octave
+    {2, Stage::Butterworth4First, Stage::Butterworth4Second, 1},  // Butterworth 24 dB/octave
+    {2, Stage::Butterworth, Stage::Butterworth, 1},               // Linkwitz-Riley 24 dB/octave
+    {1, Stage::User, Stage::User, 1},                             // user 12 dB/octave
+    {2, Stage::User, Stage::User, 1},                             // user 24 dB/octave
+    {2, Stage::Butterworth3First, Stage::FirstOrder, 2},          // Linkwitz-Riley 36 dB/octave
 };
 
 void FilterCurve(const Shape& shape, bool highPass, float q, ResponseRow& points) {
@@ -126,9 +126,7 @@ void BandCurve(BandCode code, float gain, float q, ResponseRow& points) {
 
 }  // namespace
 
-double ColumnOfFrequency(double frequency) {
-  return N * (std::log10(std::max(frequency, 1.0)) - 1) / Log10Of2400();
-}
+double ColumnOfFrequency(double frequency) { return N * (std::log10(std::max(frequency, 1.0)) - 1) / Log10Of2400(); }
 
 double FrequencyOfColumn(double column) { return std::pow(10.0, column * Log10Of2400() / N + 1); }
 

@@ -98,7 +98,8 @@ FilterImportResult ImportFilters(const FilterText& text, std::span<const BandSte
                 QNumber(band[qRole]));
   }
   for (int k = 0; k <= GraphColumns; ++k)
-    import.largestDifference = std::max(import.largestDifference, static_cast<double>(std::fabs(asked[k] - quantised[k])));
+    import.largestDifference =
+        std::max(import.largestDifference, static_cast<double>(std::fabs(asked[k] - quantised[k])));
   return result;
 }
 
@@ -130,7 +131,9 @@ std::vector<FilterSpec> FiltersOfBands(std::span<const BandSteps> bands) {
     const std::int32_t type = band[BandTypeRole];
     if (type != PeakingBand && type != LowShelfBand && type != HighShelfBand) continue;
     FilterSpec filter;
-    filter.type = type == LowShelfBand ? FilterType::LowShelf : type == HighShelfBand ? FilterType::HighShelf : FilterType::Peaking;
+    filter.type = type == LowShelfBand    ? FilterType::LowShelf
+                  : type == HighShelfBand ? FilterType::HighShelf
+                                          : FilterType::Peaking;
     filter.frequency = FrequencyNumber(band[BandFrequencyRole]);
     filter.gain = GainNumber(std::clamp(band[BandGainRole], 0, GainSteps - 1));
     filter.q = QNumber(band[QRoleOfType(type)]);

@@ -19,9 +19,9 @@
 inline constexpr double StandardShelfQ = 0.71;
 
 struct FilterImport {
-  std::vector<BandSteps> bands;          // every band of the channel, after the import
-  std::vector<std::string> clamped;      // one note per value set to a scale's end
-  std::optional<double> preamp;          // dB, reported, never applied
+  std::vector<BandSteps> bands;      // every band of the channel, after the import
+  std::vector<std::string> clamped;  // one note per value set to a scale's end
+  std::optional<double> preamp;      // dB, reported, never applied
   int filtersImported = 0;
   // The largest difference in dB, over the graph's columns, between the response the filters ask
   // for and the one the imported steps give.

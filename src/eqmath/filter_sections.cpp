@@ -78,9 +78,7 @@ Biquad FirstOrderSection(bool highPass) {
 float BesselAlpha() { return F(SinW0 / (2 / std::numbers::sqrt3)); }
 float ButterworthAlpha() { return F(SinW0 / (2 * (1 / std::numbers::sqrt2))); }
 float UserAlpha(float q) { return F(SinW0 / (2.0 * F(std::min(q, 4.0f) + 0.001))); }
-float ButterworthCascadeAlpha(int k, int order) {
-  return F(SinW0 * std::sin(std::numbers::pi / order * (k + 0.5)));
-}
+float ButterworthCascadeAlpha(int k, int order) { return F(SinW0 * std::sin(std::numbers::pi / order * (k + 0.5))); }
 
 void SectionCurve(const Biquad& section, SampleGrid grid, ResponseRow& points) {
   const double b0 = section.b[0], b1 = section.b[1], b2 = section.b[2];

@@ -34,7 +34,7 @@ enum class SampleGrid { Linear, Shelf, Filter };
 // The normalised angular frequency of point j (0..N) of a grid, as a float.
 float GridAngle(SampleGrid grid, int j);
 
-Biquad PeakingSection(float gain, float q);        // q is the band's Q number
+Biquad PeakingSection(float gain, float q);           // q is the band's Q number
 Biquad ShelfSection(bool high, float gain, float q);  // q is the band's Q number, used as the slope
 // A high- or low-pass second-order section with the damping alpha = sin w0 / (2 q).
 Biquad PassSection(bool highPass, float alpha);

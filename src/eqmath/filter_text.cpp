@@ -135,7 +135,8 @@ FilterTextParse ParseFilterText(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     const std::size_t colon = line.find(':');
     const std::string head = colon == std::string_view::npos ? std::string() : Lower(Trim(line.substr(0, colon)));
-    const std::vector<std::string> words = colon == std::string_view::npos ? std::vector<std::string>{} : Words(line.substr(colon + 1));
+    const std::vector<std::string> words =
+        colon == std::string_view::npos ? std::vector<std::string>{} : Words(line.substr(colon + 1));
     LineResult result;
     if (head == "preamp") {
       result = ReadPreamp(words, parse.text.preamp);
@@ -173,7 +174,8 @@ constexpr std::size_t NumberRoom = 400;
 
 std::string Fixed(double value, int digits) {
   std::array<char, NumberRoom> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, digits);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, digits);
   return std::string(buffer.data(), result.ptr);
 }
 

@@ -36,7 +36,7 @@ struct FilterRefusal {
 };
 
 struct FilterText {
-  std::optional<double> preamp;  // dB, the sum of the Preamp lines when there are any
+  std::optional<double> preamp;     // dB, the sum of the Preamp lines when there are any
   std::vector<FilterSpec> filters;  // the ON filters in text order
   int offFilters = 0;
 };

@@ -24,9 +24,7 @@ double GainToY(double gain, int height) {
   return (GraphTopGain - gain) / (GraphTopGain - GraphBottomGain) * GainRows(height);
 }
 
-double YToGain(double y, int height) {
-  return GraphTopGain - y * (GraphTopGain - GraphBottomGain) / GainRows(height);
-}
+double YToGain(double y, int height) { return GraphTopGain - y * (GraphTopGain - GraphBottomGain) / GainRows(height); }
 
 void CurvePoints(std::span<const float> gains, int width, int height, double ratio, std::vector<SplinePoint>& points) {
   if (!(ratio > 0)) ratio = 1;
@@ -35,5 +33,6 @@ void CurvePoints(std::span<const float> gains, int width, int height, double rat
   // The column pitch as a float, as the grid's own ratio is kept.
   const auto pitch = static_cast<float>(Width(width) * ratio / GraphColumns);
   for (std::size_t j = 0; j < count; ++j)
-    points[j] = {RoundHalfEven(static_cast<double>(j) * pitch) / ratio, RoundHalfEven(GainToY(gains[j], height) * ratio) / ratio};
+    points[j] = {RoundHalfEven(static_cast<double>(j) * pitch) / ratio,
+                 RoundHalfEven(GainToY(gains[j], height) * ratio) / ratio};
 }

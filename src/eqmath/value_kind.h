@@ -23,8 +23,8 @@ enum class ValueKind : int {
   LimiterRatio = 15,
   LimiterRelease = 16,
   LimiterAttack = 17,
-  Delay = 18,           // tenths of a millisecond
-  SubFilterQ = 19,      // the SUB filters' user Q, 0.40 to 1.50
+  Delay = 18,       // tenths of a millisecond
+  SubFilterQ = 19,  // the SUB filters' user Q, 0.40 to 1.50
 };
 
 // The kind a control's Hint number names.

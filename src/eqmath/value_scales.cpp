@@ -8,6 +8,7 @@
 
 // Step i is 1000 * 2^((i - 204) / 36) Hz to three significant digits, halves away from zero, except
 // steps 81 to 84, which the device labels 94, 95, 97 and 99 Hz.
+// clang-format off
 constexpr std::array<std::string_view, FrequencySteps> FrequencyScale{
     "19.7", "20.1", "20.5", "20.9", "21.3", "21.7", "22.1", "22.5", "23.0", "23.4",
     "23.9", "24.3", "24.8", "25.3", "25.8", "26.3", "26.8", "27.3", "27.8", "28.4",
@@ -67,6 +68,7 @@ constexpr std::array<std::string_view, RatioSteps> RatioScale{
     "5.6", "6.0", "6.4", "6.8",  "7.2",  "7.6",  "8.0",  "8.4", "9.0", "9.6", "10.2", "10.8", "11.4", "12",
     "13",  "14",  "15",  "16",   "17",   "18",   "19",   "20",  "22",  "24",  "26",  "30",  "100",
 };
+// clang-format on
 
 constexpr std::array<std::string_view, ReleaseSteps> ReleaseScale{"2", "4", "6", "8", "12", "16", "24", "32"};
 
@@ -188,8 +190,8 @@ double TextToIndex(ValueKind kind, double value) {
     }
     case ValueKind::Gain: return RoundHalfEven((value + 24) * 5);
     case ValueKind::Q: {
-      const auto above = std::find_if(QNumbers.begin(), QNumbers.end(),
-                                      [value](double number) { return !(number < value); });
+      const auto above =
+          std::find_if(QNumbers.begin(), QNumbers.end(), [value](double number) { return !(number < value); });
       return static_cast<double>(above - QNumbers.begin());
     }
     default: return value;

@@ -227,8 +227,9 @@ void Timer2Timer() {
   ReceiverTimePassed(StepperIntervalMs);
   if (S.TransferTicks < 100) ++S.TransferTicks;
   UpdateStatusDialog(true);
-  const bool replied = T.TransferEvent == TransferEvent::DataFrame ||
-                       (T.TransferEvent == TransferEvent::Acknowledged && S.TransferDirection == TransferDirection::Upload);
+  const bool replied =
+      T.TransferEvent == TransferEvent::DataFrame ||
+      (T.TransferEvent == TransferEvent::Acknowledged && S.TransferDirection == TransferDirection::Upload);
   if (replied) {
     // A read reply is the one asked for (the receiver drops any other); an upload step sent twice
     // is acknowledged twice, and the second acknowledgement must not pass for the next step's.
@@ -408,11 +409,8 @@ void RunLinkAction(LinkAction action) {
       UpdateStatusDialog(false);
       ShowMessage("Prompt", "Device Disconnect!");
       break;
-    case LinkAction::ConnectFailed:
-      ConnectFailed();
-      break;
-    case LinkAction::None:
-      break;
+    case LinkAction::ConnectFailed: ConnectFailed(); break;
+    case LinkAction::None: break;
   }
 }
 

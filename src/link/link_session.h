@@ -60,8 +60,8 @@ struct SessionState {
   std::uint8_t TransferStep = 0;
   std::uint8_t TransferLast = 0;
   ::TransferDirection TransferDirection = ::TransferDirection::Read;
-  std::uint8_t TransferTicks = 0;   // 100 ms ticks since the last step, up to 100
-  int AcksOwed = 0;                 // acknowledgements the running upload step has still coming
+  std::uint8_t TransferTicks = 0;  // 100 ms ticks since the last step, up to 100
+  int AcksOwed = 0;                // acknowledgements the running upload step has still coming
   int FirstRefreshStage = 0;
   std::vector<std::string> RefusedPorts;  // "port: reason" lines of the running scan and transfer
   std::string TriedPort;                  // opened on the last scan tick, its answer still awaited

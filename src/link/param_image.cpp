@@ -12,22 +12,19 @@ constexpr int Pack(int band, int role) { return band * 256 + role; }
 int FilterHandleBand(int channel, int slot) {
   switch (channel) {
     case 1:
-    case 2:
-      return slot == 0 ? 15 : -1;
+    case 2: return slot == 0 ? 15 : -1;
     case 3:
       if (slot == 4) return 3;
       if (slot == 5) return 4;
       return -1;
     case 5:
     case 7:
-    case 8:
-      return slot == 16 ? 5 : -1;
+    case 8: return slot == 16 ? 5 : -1;
     case 6:
       if (slot == 8 || slot == 10 || slot == 12) return 3;
       if (slot == 14 || slot == 16 || slot == 18) return 4;
       return -1;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
@@ -47,21 +44,14 @@ ParamAddress MapMicGroup(ParamAddress address) {
 int EqGroupOfChannel(ParamAddress address) {
   switch (ChannelOf(address)) {
     case 1:
-    case 2:
-      return 1;
+    case 2: return 1;
     case 3:
-    case 4:
-      return 2;
-    case 5:
-      return 3;
-    case 7:
-      return 4;
-    case 6:
-      return 5;
-    case 8:
-      return 6;
-    default:
-      return 0;
+    case 4: return 2;
+    case 5: return 3;
+    case 7: return 4;
+    case 6: return 5;
+    case 8: return 6;
+    default: return 0;
   }
 }
 
@@ -87,16 +77,12 @@ ParamAddress ResolveQSlot(ParamAddress address) {
 int BankSlot(int channel, int slot, std::int32_t bank) {
   const int b = BankIndex(bank);
   switch (channel) {
-    case 0:
-      return slot < 2 ? slot : slot + 52 * b;
+    case 0: return slot < 2 ? slot : slot + 52 * b;
     case 5:
     case 6:
-    case 7:
-      return slot <= 19 ? slot + b : slot;
-    case 8:
-      return slot <= 17 ? slot + b : slot;
-    default:
-      return slot;
+    case 7: return slot <= 19 ? slot + b : slot;
+    case 8: return slot <= 17 ? slot + b : slot;
+    default: return slot;
   }
 }
 

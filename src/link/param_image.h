@@ -8,18 +8,18 @@
 
 using ParamAddress = int;
 
-inline constexpr int ChannelCount = 11;   // 0..9 carry parameters, 10 has none
-inline constexpr int ViewColumns = 86;    // the panel's slot layout
-inline constexpr int DeviceColumns = 113; // the device's block layout, both mode banks
-inline constexpr int EqChannelCount = 9;  // channels 0..8 have an equaliser
+inline constexpr int ChannelCount = 11;    // 0..9 carry parameters, 10 has none
+inline constexpr int ViewColumns = 86;     // the panel's slot layout
+inline constexpr int DeviceColumns = 113;  // the device's block layout, both mode banks
+inline constexpr int EqChannelCount = 9;   // channels 0..8 have an equaliser
 inline constexpr int PresetNameCount = 21;
 
 // Channels: 0 Music, 1 MIC A, 2 MIC B, 3 Echo, 4 Reverb, 5 Main, 6 SUB, 7 Center, 8 SUR, 9 System.
 inline constexpr std::array<int, ChannelCount> ChannelParamCount{54, 79, 79, 28, 8, 55, 43, 53, 53, 35, 0};
 inline constexpr std::array<int, EqChannelCount> EqFirstSlot{4, 4, 4, 13, 0, 30, 28, 28, 28};
 inline constexpr std::array<int, EqChannelCount> EqBandCount{10, 15, 15, 3, 0, 5, 3, 5, 5};
-inline constexpr std::array<ParamAddress, EqChannelCount> EqBlockAddress{
-    0x0002, 0x0102, 0x0202, 0x030B, 0x0408, 0x051C, 0x061A, 0x071A, 0x081A};
+inline constexpr std::array<ParamAddress, EqChannelCount> EqBlockAddress{0x0002, 0x0102, 0x0202, 0x030B, 0x0408,
+                                                                         0x051C, 0x061A, 0x071A, 0x081A};
 
 // The Sing/Disco switch (Music slot 1): the device's active bank, to which it applies band writes.
 inline constexpr ParamAddress ActiveBankAddress = 0x0001;

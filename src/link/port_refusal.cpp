@@ -27,8 +27,7 @@ std::string RefusalText(const std::string& path, const PortFileFacts& facts) {
   if (!facts.exists) return "the device file " + path + " does not exist";
   if (!facts.accessible) {
     if (facts.groupMayReadWrite && !facts.group.empty())
-      return "no access for this user: add yourself to the group " + facts.group +
-             ", then log in again";
+      return "no access for this user: add yourself to the group " + facts.group + ", then log in again";
     return "no access for this user: " + path + " needs read and write permission";
   }
   if (!facts.characterDevice) return path + " is not a serial device";

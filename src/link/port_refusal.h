@@ -6,10 +6,10 @@
 // What the file system says about a port's device file.
 struct PortFileFacts {
   bool exists = false;
-  bool accessible = false;        // readable and writable by this user
-  bool characterDevice = false;   // a terminal device rather than a plain file
-  std::string group;              // the owning group's name; empty when unknown
-  bool groupMayReadWrite = false; // members of that group may read and write it
+  bool accessible = false;         // readable and writable by this user
+  bool characterDevice = false;    // a terminal device rather than a plain file
+  std::string group;               // the owning group's name; empty when unknown
+  bool groupMayReadWrite = false;  // members of that group may read and write it
 };
 
 // A bare name (ttyUSB0) is taken as /dev/ttyUSB0; a path is used as it is.

@@ -204,15 +204,9 @@ void LogShortReply(int channel, int slot, std::size_t need, std::size_t got) {
 
 void ApplySystemReply(int channel, int slot, std::span<const std::uint8_t> data) {
   switch (slot) {
-    case SlotOf(PresetNameAddress):
-      StorePresetName(data);
-      return;
-    case SlotOf(SystemPasswordAddress):
-      paramImage.SystemPassword = Digits(data);
-      return;
-    case SlotOf(PanelPasswordAddress):
-      paramImage.PanelPassword = Digits(data);
-      return;
+    case SlotOf(PresetNameAddress): StorePresetName(data); return;
+    case SlotOf(SystemPasswordAddress): paramImage.SystemPassword = Digits(data); return;
+    case SlotOf(PanelPasswordAddress): paramImage.PanelPassword = Digits(data); return;
     case SlotOf(DeviceIdentityAddress): {
       if (data.size() < 4) return LogShortReply(channel, slot, 4, data.size());
       std::string id;
@@ -223,8 +217,7 @@ void ApplySystemReply(int channel, int slot, std::span<const std::uint8_t> data)
     case SlotOf(PresetSaveAddress):
     case SlotOf(PresetRecallAddress):
     case SlotOf(ChannelUploadAddress):
-    case SlotOf(ChannelReadAddress):
-      return;
+    case SlotOf(ChannelReadAddress): return;
     default:
       if (slot >= FirstIgnoredSystemSlot) return;
       if (data.size() < 2) return LogShortReply(channel, slot, 2, data.size());
@@ -241,14 +234,9 @@ void ComPortRxChar(std::size_t count) {
   for (;;) {
     bool progressed = false;
     switch (receiveState.RxStage) {
-      case RxHunting:
-        progressed = Hunt();
-        break;
-      case RxUnit:
-        progressed = ReadUnit();
-        break;
-      default:
-        progressed = ReadBody(count);
+      case RxHunting: progressed = Hunt(); break;
+      case RxUnit: progressed = ReadUnit(); break;
+      default: progressed = ReadBody(count);
     }
     if (!progressed) return;
   }

@@ -83,7 +83,8 @@ void DrainPlainQueue() {
 
 SendResult DrainBandQueue() {
   auto& queue = sendState.BandQueue;
-  if (!sendState.ClearToSend || queue.count == 0 || BandWaitsForBankSwitch(queue.entries[1])) return SendResult::Skipped;
+  if (!sendState.ClearToSend || queue.count == 0 || BandWaitsForBankSwitch(queue.entries[1]))
+    return SendResult::Skipped;
   StartDrain();
   ShiftDown(queue);
   const BandEntry& sent = queue.entries[0];

@@ -28,7 +28,7 @@ struct PlainEntry {
 struct BandEntry {
   ParamAddress block = 0;  // the channel's equaliser block address
   int band = 0;
-  int bank = 0;            // 1: queued while Disco was active
+  int bank = 0;  // 1: queued while Disco was active
   bool operator==(const BandEntry&) const = default;
 };
 
@@ -51,7 +51,7 @@ struct AwaitedRead {
 
 struct SendState {
   ::LinkState LinkState = ::LinkState::NotReady;
-  bool ClearToSend = false;    // the device has acknowledged the last frame sent
+  bool ClearToSend = false;     // the device has acknowledged the last frame sent
   bool SendSuppressed = false;  // raised while the panel is refreshed: writes change the image only
   // What the session does when the device acknowledges: a preset recall was sent (Reload), a preset
   // save was sent (SaveAcknowledged), or a save waits for the device to be clear to send
@@ -60,12 +60,12 @@ struct SendState {
   std::string PresetSaveText;  // the waiting preset save: slot, a zero, the name (see WriteText)
   SendQueue<PlainEntry, PlainQueueCapacity> PlainQueue;
   SendQueue<BandEntry, BandQueueCapacity> BandQueue;
-  bool RepeatLast = false;     // the plain drain sends its entry 0 once more
-  int IdleTicks = 0;           // 20 ms ticks since the last write, drain or supervision step
-  int NoReplySeconds = 0;      // one-second periods without an acknowledgement
+  bool RepeatLast = false;  // the plain drain sends its entry 0 once more
+  int IdleTicks = 0;        // 20 ms ticks since the last write, drain or supervision step
+  int NoReplySeconds = 0;   // one-second periods without an acknowledgement
   ::TransferEvent TransferEvent = ::TransferEvent::None;
-  int NameSlot = 0;            // preset slot of the next name request; a name reply goes to NameSlot - 1
-  int DeviceAnswered = 0;      // 1 after any acknowledgement
+  int NameSlot = 0;        // preset slot of the next name request; a name reply goes to NameSlot - 1
+  int DeviceAnswered = 0;  // 1 after any acknowledgement
   AwaitedRead AwaitedReply;
   // The last frame sent that the device acknowledges: what the supervision sends again while its
   // acknowledgement is missing, whatever it was (a write, a band, a keep-alive).

@@ -48,7 +48,8 @@ ChangeRoute RouteOfChange() {
   const SendState& T = sendState;
   if (T.SendSuppressed) return ChangeRoute::ImageOnly;
   if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
-  if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged) return ChangeRoute::AfterSave;
+  if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged)
+    return ChangeRoute::AfterSave;
   if (sessionState.Timer2On || T.PendingAction == LinkAction::Reload) return ChangeRoute::ReplacedByRefresh;
   return ChangeRoute::ImageOnly;
 }
@@ -84,8 +85,7 @@ FrameData ChannelUploadData(int channel) {
   FrameData data;
   data.push_back(static_cast<std::uint8_t>(channel));
   data.push_back(0);
-  for (int column = 0; column < count; ++column)
-    AppendValue(data, paramImage.DeviceTable[channel][column]);
+  for (int column = 0; column < count; ++column) AppendValue(data, paramImage.DeviceTable[channel][column]);
   return data;
 }
 
@@ -103,12 +103,9 @@ void AwaitReply(ParamAddress address) { sendState.AwaitedReply = {true, address,
 
 std::string SendFailureMessage(SendResult result) {
   switch (result) {
-    case SendResult::WriteFailed:
-      return "The data could not be written to the serial port.";
-    case SendResult::NotDigits:
-      return "Only the digits 0 to 9 can be sent.";
-    default:
-      return {};
+    case SendResult::WriteFailed: return "The data could not be written to the serial port.";
+    case SendResult::NotDigits: return "Only the digits 0 to 9 can be sent.";
+    default: return {};
   }
 }
 
@@ -135,8 +132,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
   if (route == ChangeRoute::AfterSave) return QueuePlainWrite(a, value);
   sendState.IdleTicks = 0;
   RestartSupervision();
-  if (!sendState.ClearToSend || sendState.PlainQueue.count != 0 ||
-      (a == ActiveBankAddress && BankSwitchWaits(value))) {
+  if (!sendState.ClearToSend || sendState.PlainQueue.count != 0 || (a == ActiveBankAddress && BankSwitchWaits(value))) {
     QueuePlainWrite(a, value);
     return;
   }

@@ -7,17 +7,17 @@
 
 #include "param_image.h"
 
-inline constexpr ParamAddress PresetNameAddress = 0x0900;     // read with the slot; reply: the name
-inline constexpr ParamAddress PresetSaveAddress = 0x0901;     // slot and name
-inline constexpr ParamAddress PresetRecallAddress = 0x0902;   // value = preset slot
-inline constexpr int PresetSlotCount = 15;   // the device's presets, slots 0..14
-inline constexpr int PresetNameChars = 20;   // the longest preset name
-inline constexpr ParamAddress SystemPasswordAddress = 0x0904; // 6 digits
-inline constexpr ParamAddress PanelPasswordAddress = 0x0905;  // 4 digits
+inline constexpr ParamAddress PresetNameAddress = 0x0900;      // read with the slot; reply: the name
+inline constexpr ParamAddress PresetSaveAddress = 0x0901;      // slot and name
+inline constexpr ParamAddress PresetRecallAddress = 0x0902;    // value = preset slot
+inline constexpr int PresetSlotCount = 15;                     // the device's presets, slots 0..14
+inline constexpr int PresetNameChars = 20;                     // the longest preset name
+inline constexpr ParamAddress SystemPasswordAddress = 0x0904;  // 6 digits
+inline constexpr ParamAddress PanelPasswordAddress = 0x0905;   // 4 digits
 inline constexpr ParamAddress ChannelUploadAddress = 0x090F;
 inline constexpr ParamAddress ChannelReadAddress = 0x0910;
 inline constexpr ParamAddress LinkControlAddress = 0x0930;
-inline constexpr ParamAddress DeviceIdentityAddress = 0x0940; // read only, 4 bytes
+inline constexpr ParamAddress DeviceIdentityAddress = 0x0940;  // read only, 4 bytes
 
 // The system values the connect download reads one by one, in two runs (the passwords among the
 // first are never read back by a device).

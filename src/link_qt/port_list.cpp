@@ -7,12 +7,10 @@
 
 std::vector<std::string> ListSerialPorts() {
   QStringList paths;
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-    paths.append(info.systemLocation());
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) paths.append(info.systemLocation());
   QCollator collator;
   collator.setNumericMode(true);
-  std::sort(paths.begin(), paths.end(),
-            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  std::sort(paths.begin(), paths.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
   std::vector<std::string> ports;
   ports.reserve(paths.size());
   for (const QString& path : paths) ports.push_back(path.toStdString());

@@ -24,9 +24,7 @@ void OnQuitSignal(int) {
 }  // namespace
 
 void InstallQuitSignals(QWidget* mainWindow) {
-  if (quitPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0,
-                                      quitPipe) != 0)
-    return;
+  if (quitPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitPipe) != 0) return;
   // Owned by the application, so that a signal after the window is gone still quits.
   static QPointer<QSocketNotifier> notifier;
   delete notifier;
@@ -34,8 +32,7 @@ void InstallQuitSignals(QWidget* mainWindow) {
   QPointer<QWidget> window(mainWindow);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [window] {
     char bytes[16];
-    while (::read(quitPipe[1], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(quitPipe[1], bytes, sizeof bytes) > 0) {}
     if (window)
       window->close();
     else

@@ -52,8 +52,8 @@ class TcpPort : public QObject, public ComPort {
   void OnError(QAbstractSocket::SocketError error);
 
   QTcpSocket socket_;
-  QByteArray waiting_;  // written while the connection is being made
-  std::string name_;  // as given to Open, for the log
+  QByteArray waiting_;   // written while the connection is being made
+  std::string name_;     // as given to Open, for the log
   std::string trouble_;  // why the connection failed or ended since Open
 };
 

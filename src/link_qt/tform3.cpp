@@ -21,9 +21,7 @@ TForm3::~TForm3() {
 
 void TForm3::SetTimer(LinkTimer timer, bool on) { timers_.Set(timer, on); }
 
-std::vector<std::string> TForm3::ListPorts() {
-  return fixedPorts_.empty() ? ListSerialPorts() : fixedPorts_;
-}
+std::vector<std::string> TForm3::ListPorts() { return fixedPorts_.empty() ? ListSerialPorts() : fixedPorts_; }
 
 std::string TForm3::RefusalReason(const std::string& port) { return port_.RefusalReason(port); }
 

@@ -65,7 +65,8 @@ ModeDumpParse ParseModeDump(std::string_view text) {
     const std::int32_t channel = *numbers[0], column = *numbers[1];
     if (column < 0 || column > 0xFF || channel < -ChannelLimit || channel >= ChannelLimit)
       return fail("no cell has channel " + std::to_string(channel) + ", column " + std::to_string(column));
-    parse.content.values.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(channel) << 8 | column), *numbers[2]});
+    parse.content.values.push_back(
+        {static_cast<std::int32_t>(static_cast<std::uint32_t>(channel) << 8 | column), *numbers[2]});
   }
   if (!model || !second) {
     parse.error = std::string("the \"") + (model ? "second" : "model") + "\" line is missing";

@@ -16,7 +16,8 @@ int BandsOf(const EqChannelName& channel) { return EqBandCount[static_cast<std::
 
 // The file's last line for the cell, or null.
 ModeValue* LastLineOf(std::vector<ModeValue>& values, std::int32_t cell) {
-  const auto line = std::find_if(values.rbegin(), values.rend(), [cell](const ModeValue& v) { return v.address == cell; });
+  const auto line =
+      std::find_if(values.rbegin(), values.rend(), [cell](const ModeValue& v) { return v.address == cell; });
   return line == values.rend() ? nullptr : &*line;
 }
 
@@ -48,7 +49,8 @@ std::vector<BandSteps> ModeFileBands(const ModeFileContent& content, const EqCha
 
 std::vector<BandSteps> FlatBands(const EqChannelName& channel) {
   std::vector<BandSteps> bands;
-  for (int b = 0; b < BandsOf(channel); ++b) bands.push_back(DefaultBand(b, BandsOf(channel), channel.bank == DiscoBank));
+  for (int b = 0; b < BandsOf(channel); ++b)
+    bands.push_back(DefaultBand(b, BandsOf(channel), channel.bank == DiscoBank));
   return bands;
 }
 

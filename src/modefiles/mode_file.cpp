@@ -18,7 +18,7 @@ std::optional<std::int32_t> Field(const std::string& line, std::size_t index) {
 
 ModeFileResult NotANumber(std::size_t line, std::size_t index) {
   return ModeFileFailure(ModeFileStatus::Unreadable,
-                 LineName(line) + ": field " + std::to_string(index + 1) + " is missing or not an integer");
+                         LineName(line) + ": field " + std::to_string(index + 1) + " is missing or not an integer");
 }
 
 // A mode file carries the sound channels only: a cell of the System channel (passwords, key lock,
@@ -27,7 +27,9 @@ bool InModeChannels(std::int32_t address) {
   return address >= 0 && (address >> 8) <= ModeFileLastChannel && (address & 0xFF) < DeviceColumns;
 }
 
-std::string PlainLine(std::string_view keyword, std::int64_t number) { return std::string(keyword) + std::to_string(number); }
+std::string PlainLine(std::string_view keyword, std::int64_t number) {
+  return std::string(keyword) + std::to_string(number);
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ ModeFileResult ModeFileFailure(ModeFileStatus status, std::string detail) {
 
 int ModeLastColumn(int channel) { return ChannelParamCount[channel] + (channel == 0 ? 52 : 0); }
 
-std::int32_t ModeChecksum(std::int64_t sum) { return static_cast<std::int32_t>((0 - static_cast<std::uint64_t>(sum)) & 0xFF); }
+std::int32_t ModeChecksum(std::int64_t sum) {
+  return static_cast<std::int32_t>((0 - static_cast<std::uint64_t>(sum)) & 0xFF);
+}
 
 ModeFileContent ModeFileContentOf(const DeviceTableCells& table) {
   ModeFileContent content;
@@ -80,7 +84,8 @@ ModeFileLines DecodeModeFile(std::string_view bytes) {
     const auto end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
     auto plain = DecodeModeLine(bytes.substr(start, end - start));
     if (!plain) {
-      decoded.result = ModeFileFailure(ModeFileStatus::Unreadable, LineName(decoded.lines.size()) + " is not hexadecimal text");
+      decoded.result =
+          ModeFileFailure(ModeFileStatus::Unreadable, LineName(decoded.lines.size()) + " is not hexadecimal text");
       decoded.lines.clear();
       return decoded;
     }
@@ -95,7 +100,7 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   ModeFileReport report;
   if (lines.size() < 2) {
     report.result = ModeFileFailure(ModeFileStatus::Unreadable, "the file has " + std::to_string(lines.size()) +
-                                                           " lines, fewer than its two header lines");
+                                                                    " lines, fewer than its two header lines");
     return report;
   }
   for (std::size_t header = 0; header < 2; ++header) {
@@ -107,8 +112,9 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
     (header == 0 ? report.content.modelCode : report.content.secondCode) = *number ^ ModeHeaderMask;
   }
   if (report.content.modelCode != ModeModelCode) {
-    report.result = ModeFileFailure(ModeFileStatus::WrongModel, "model code " + std::to_string(report.content.modelCode) +
-                                                            ", expected " + std::to_string(ModeModelCode));
+    report.result =
+        ModeFileFailure(ModeFileStatus::WrongModel, "model code " + std::to_string(report.content.modelCode) +
+                                                        ", expected " + std::to_string(ModeModelCode));
     return report;
   }
 
@@ -125,7 +131,7 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   report.countValid = *count >= 0 && static_cast<std::size_t>(*count) == n - 1;
   if (!report.countValid)
     report.result = ModeFileFailure(ModeFileStatus::Damaged, LineName(n - 1) + ": count " + std::to_string(*count) +
-                                                         ", the file has " + std::to_string(n - 1));
+                                                                 ", the file has " + std::to_string(n - 1));
 
   std::int64_t sum = 0;
   for (std::size_t line = 2; line + 1 < n; ++line) {
@@ -138,9 +144,10 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
     }
     const ModeValue v{*address ^ k, *value ^ k};
     if (!InModeChannels(v.address) && report.result.ok())
-      report.result = ModeFileFailure(ModeFileStatus::Damaged, LineName(line) + ": channel " + std::to_string(v.channel()) +
-                                                           ", column " + std::to_string(v.column()) +
-                                                           " lies outside the channels 0 to " + std::to_string(ModeFileLastChannel) + " of a mode file");
+      report.result = ModeFileFailure(ModeFileStatus::Damaged,
+                                      LineName(line) + ": channel " + std::to_string(v.channel()) + ", column " +
+                                          std::to_string(v.column()) + " lies outside the channels 0 to " +
+                                          std::to_string(ModeFileLastChannel) + " of a mode file");
     report.content.values.push_back(v);
     sum += v.value;
   }
@@ -148,8 +155,9 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   report.valuesChecksum = ModeChecksum(sum);
   report.checksumValid = report.valuesChecksum == report.checksum;
   if (!report.checksumValid && report.result.ok())
-    report.result = ModeFileFailure(ModeFileStatus::Damaged, LineName(n) + ": checksum " + std::to_string(report.checksum) +
-                                                         ", the values give " + std::to_string(report.valuesChecksum));
+    report.result =
+        ModeFileFailure(ModeFileStatus::Damaged, LineName(n) + ": checksum " + std::to_string(report.checksum) +
+                                                     ", the values give " + std::to_string(report.valuesChecksum));
   return report;
 }
 

@@ -76,7 +76,7 @@ struct ModeFileReport {
   ModeFileContent content;
   std::int32_t count = 0;  // the number on the count line
   bool countValid = false;
-  std::int32_t checksum = 0;  // the number on the checksum line
+  std::int32_t checksum = 0;        // the number on the checksum line
   std::int32_t valuesChecksum = 0;  // the checksum the values give
   bool checksumValid = false;
 };

@@ -41,8 +41,8 @@ struct SpareSlots {
 
 std::vector<SpareSlots> Spares() {
   std::vector<SpareSlots> spares{
-      {0, {2}, {}},          {1, {2, 3}, {}},       {3, {}, {11, 12}},      {5, {19, 28, 29}, {}},
-      {6, {19, 26, 27}, {}}, {7, {19}, {26, 27}},  {8, {26}, {27}},        {9, {0, 1, 4, 5, 15, 16}, {}},
+      {0, {2}, {}},          {1, {2, 3}, {}},     {3, {}, {11, 12}}, {5, {19, 28, 29}, {}},
+      {6, {19, 26, 27}, {}}, {7, {19}, {26, 27}}, {8, {26}, {27}},   {9, {0, 1, 4, 5, 15, 16}, {}},
   };
   // The output channels keep the Disco copies of their banked slots on the odd slots 1..17.
   for (SpareSlots& spare : spares)
@@ -93,7 +93,9 @@ void AddRow(CellList& list, const PageRow& row) {
       break;
     case RowType::Choice: list.Bound(row.address, row.list, {}); break;
     case RowType::Radio:
-    case RowType::Pair: list.Bound(row.address, row.primary.empty() ? row.buttons.front().name : row.primary, row.readout); break;
+    case RowType::Pair:
+      list.Bound(row.address, row.primary.empty() ? row.buttons.front().name : row.primary, row.readout);
+      break;
     case RowType::Toggle:
       for (const RowButton& button : row.buttons) list.Bound(button.address, button.name, {});
       break;

@@ -22,6 +22,6 @@ QWidget* CellOf(const LayerCells<QWidget*>& layer, ParamAddress address) {
 
 QWidget* TripleOf(ParamAddress address, int index) {
   if (!InTable(address) || index < 0 || index > 2) return nullptr;
-  return controlTable.TripleControls[static_cast<std::size_t>(ChannelOf(address))][static_cast<std::size_t>(SlotOf(address))]
-                                    [static_cast<std::size_t>(index)];
+  return controlTable.TripleControls[static_cast<std::size_t>(ChannelOf(address))]
+                                    [static_cast<std::size_t>(SlotOf(address))][static_cast<std::size_t>(index)];
 }

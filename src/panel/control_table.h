@@ -50,7 +50,7 @@ struct ControlTable {
 // The window's single controls that the binding and the page handlers reach. The window fills them
 // from what its builders made and keeps them while it lives.
 struct PanelControls {
-  QWidget* form = nullptr;  // the main window the table belongs to
+  QWidget* form = nullptr;        // the main window the table belongs to
   PanelWindow* window = nullptr;  // its page handlers and graph
   Edit* Example = nullptr;
   BmpButton* ExampleBtn = nullptr;

@@ -2,8 +2,8 @@
 
 namespace {
 
-PageRow SliderRow(std::string caption, ParamAddress address, std::string slider, int max, std::string pane,
-                  int kind, std::string unit = {}) {
+PageRow SliderRow(std::string caption, ParamAddress address, std::string slider, int max, std::string pane, int kind,
+                  std::string unit = {}) {
   PageRow row;
   row.caption = std::move(caption);
   row.address = address;
@@ -57,14 +57,14 @@ PageRow FilterRow(std::string caption, ParamAddress address, std::string slider,
 
 // The user Q of a SUB filter type: usable only with the "USER" types.
 PageRow UserQRow(std::string caption, ParamAddress address, std::string name, std::string spin) {
-  PageRow row = WithSpin(SliderRow(std::move(caption), address, name + "Bar", 23, name + "Pane", 19), std::move(spin), 15);
+  PageRow row =
+      WithSpin(SliderRow(std::move(caption), address, name + "Bar", 23, name + "Pane", 19), std::move(spin), 15);
   row.disabled = true;
   return row;
 }
 
 std::vector<RowColumn> MusicRows() {
-  PageRow port = ButtonRow(RowType::Radio, "Music Port：", MusicPortAddress,
-                           {{"SysInput", "1"}, {"SysInput2", "2"}});
+  PageRow port = ButtonRow(RowType::Radio, "Music Port：", MusicPortAddress, {{"SysInput", "1"}, {"SysInput2", "2"}});
   port.readout = "SysInput";
   PageRow gain = ChoiceRow("Music Gain：", MusicInputGainAddress, "SysMusInputLevelBox", {"0dB", "3dB", "6dB"});
   gain.group = "SignRzGroup";
@@ -73,11 +73,12 @@ std::vector<RowColumn> MusicRows() {
 }
 
 std::vector<RowColumn> MicRows() {
-  PageRow group = ButtonRow(RowType::Pair, "MIC(Group choose)：", 0, {{"MicABtn", "MIC A group"}, {"MicBBtn", "MIC B group"}});
+  PageRow group =
+      ButtonRow(RowType::Pair, "MIC(Group choose)：", 0, {{"MicABtn", "MIC A group"}, {"MicBBtn", "MIC B group"}});
   group.bound = false;  // the group only chooses which MIC channel the page shows
-  PageRow fbe = ButtonRow(RowType::Radio, "MIC FBE：", MakeAddress(1, 1),
-                          {{"MicFBERadioBtn1", "OFF"}, {"MicFBERadioBtn2", "1"}, {"MicFBERadioBtn3", "2"},
-                           {"MicFBERadioBtn4", "3"}});
+  PageRow fbe = ButtonRow(
+      RowType::Radio, "MIC FBE：", MakeAddress(1, 1),
+      {{"MicFBERadioBtn1", "OFF"}, {"MicFBERadioBtn2", "1"}, {"MicFBERadioBtn3", "2"}, {"MicFBERadioBtn4", "3"}});
   PageRow hpf = FilterRow("MIC HPF：", MakeAddress(1, 0), "MicHPFreBar", "MicHPFrePane", "MicHPFreUpDownBtn");
   return {{group, fbe, hpf}};
 }
@@ -87,10 +88,12 @@ std::vector<RowColumn> MicRows() {
 RowColumn EffectColumn(int channel, const std::string& p, const std::string& word, int highPassSlot) {
   const auto at = [&](int slot) { return MakeAddress(channel, slot); };
   RowColumn rows;
-  rows.push_back(WithPhase(SliderRow("MIC " + word + " Level：", at(1), p + "EffLevelBar", 100, p + "EffLevelPane", 8, "%"),
-                           p + "EffPhaseBtn", at(0)));
-  rows.push_back(WithPhase(SliderRow("MIC Direct Level：", at(3), p + "DirectLevelBar", 100, p + "DirectLevelPane", 8, "%"),
-                           p + "DirectPhaseBtn", at(2)));
+  rows.push_back(
+      WithPhase(SliderRow("MIC " + word + " Level：", at(1), p + "EffLevelBar", 100, p + "EffLevelPane", 8, "%"),
+                p + "EffPhaseBtn", at(0)));
+  rows.push_back(
+      WithPhase(SliderRow("MIC Direct Level：", at(3), p + "DirectLevelBar", 100, p + "DirectLevelPane", 8, "%"),
+                p + "DirectPhaseBtn", at(2)));
   rows.push_back(WithSpin(SliderRow(word + " HPF：", at(highPassSlot), p + "HPFreBar", 241, p + "HPFrePane", 13),
                           p + "HPFreUpDownBtn"));
   rows.push_back(WithSpin(SliderRow(word + " LPF：", at(highPassSlot + 1), p + "LPFreBar", 194, p + "LPFrePane", 7),
@@ -107,7 +110,8 @@ std::vector<RowColumn> EffectRows() {
   columns[0].push_back(SliderRow("Echo PRE Delay：", echo(6), "EchoPreDelayBar", 125, "EchoPreDelayPane", 11, "ms"));
   columns[0].push_back(SliderRow("Echo Delay Time：", echo(7), "EchoTimeBar", 250, "EchoTimePane", 11, "ms"));
   columns[0].push_back(SliderRow("Echo Repeat：", echo(8), "EchoRepeatBar", 90, "EchoRepeatPane", 8, "%"));
-  columns[0].push_back(SliderRow("Echo R CH PRE Delay：", echo(10), "EchoRPreDelayBar", 50, "EchoRPreDelayPane", 8, "%"));
+  columns[0].push_back(
+      SliderRow("Echo R CH PRE Delay：", echo(10), "EchoRPreDelayBar", 50, "EchoRPreDelayPane", 8, "%"));
   columns[0].push_back(SliderRow("Echo R CH Delay Time：", echo(9), "EchoRTimeBar", 100, "EchoRTimePane", 10, "%"));
   columns[1].push_back(SliderRow("Reverb PRE Delay：", reverb(5), "RvbPreDelayBar", 100, "RvbPreDelayPane", 11, "ms"));
   columns[1].push_back(SliderRow("Reverb Time：", reverb(4), "RvbTimeBar", 80, "RvbTimePane", 12, "ms"));
@@ -119,11 +123,11 @@ std::vector<RowColumn> EffectRows() {
 struct OutputPage {
   const char* prefix;
   int channel;
-  int levels;        // Music, MIC, Echo, Reverb: all four or the first two
+  int levels;  // Music, MIC, Echo, Reverb: all four or the first two
   int levelMax;
-  int limiterSlot;   // attack; release, level and ratio follow
-  bool slope;        // a high-pass slope choice
-  bool stereo;       // left and right delays and mutes
+  int limiterSlot;  // attack; release, level and ratio follow
+  bool slope;       // a high-pass slope choice
+  bool stereo;      // left and right delays and mutes
 };
 
 std::vector<RowColumn> OutputRows(const OutputPage& page) {
@@ -134,9 +138,9 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
       {{"Music Level：", "Mus"}, {"MIC Level：", "Mic"}, {"Echo Level：", "Echo"}, {"Reverb Level：", "Rvb"}}};
   for (int i = 0; i < page.levels; ++i) {
     const std::string role = p + mixes[i].second;
-    levels.push_back(WithPhase(SliderRow(mixes[i].first, at(4 * i), role + "LevelBar", page.levelMax, role + "LevelPane",
-                                         9, "%"),
-                               role + "PhaseBtn", at(4 * i + 2)));
+    levels.push_back(
+        WithPhase(SliderRow(mixes[i].first, at(4 * i), role + "LevelBar", page.levelMax, role + "LevelPane", 9, "%"),
+                  role + "PhaseBtn", at(4 * i + 2)));
   }
   const int l = page.limiterSlot;
   levels.push_back(SliderRow("Limit Level：", at(l + 2), p + "RmsLevelBar", 34, p + "RmsLevelPane", 14, "dBu"));
@@ -171,8 +175,8 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
   } else {
     filters.push_back(FilterRow("Music HPF：", at(16), p + "MusHPFreBar", p + "MusHPFrePane", p + "HPFreUpDownBtn"));
     if (page.slope) {
-      filters.push_back(
-          ButtonRow(RowType::Radio, "Filter Slope：", at(18), {{p + "MusHPslope", "12dB"}, {p + "MusHPslope2", "24dB"}}));
+      filters.push_back(ButtonRow(RowType::Radio, "Filter Slope：", at(18),
+                                  {{p + "MusHPslope", "12dB"}, {p + "MusHPslope2", "24dB"}}));
       filters.back().readout = p + "MusHPslope2";
     }
     filters.insert(filters.end(), delays.begin(), delays.end());
@@ -184,8 +188,8 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
   return columns;
 }
 
-std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, const char* role, const char* hint, int design,
-                                const std::array<int, 3>& slots) {
+std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, const char* role, const char* hint,
+                                int design, const std::array<int, 3>& slots) {
   static const std::array<const char*, 3> channels{"Mus", "Mic", "Eff"};
   std::vector<PageRow> rows;
   for (int i = 0; i < 3; ++i) {
@@ -202,26 +206,26 @@ std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, cons
 
 const BandPartDesign& DesignOf(BandPart part) {
   static const std::array<BandPartDesign, BandPartCount> designs{{
-      {"", ""},                 // PointLabel
-      {"", ""},                 // PeqImage
-      {"", ""},                 // LsqImage
-      {"", ""},                 // HsqImage
-      {"1", ""},                // ModeBox
-      {"", ""},                 // GainBar
-      {"3", "-24.0dB"},         // GainEdit
-      {"2", "20000.0"},         // FreEdit
-      {"4", "128.00"},          // QEdit
-      {"", ""},                 // GainSpin
-      {"", ""},                 // FreSpin
-      {"", ""},                 // QSpin
+      {"", ""},          // PointLabel
+      {"", ""},          // PeqImage
+      {"", ""},          // LsqImage
+      {"", ""},          // HsqImage
+      {"1", ""},         // ModeBox
+      {"", ""},          // GainBar
+      {"3", "-24.0dB"},  // GainEdit
+      {"2", "20000.0"},  // FreEdit
+      {"4", "128.00"},   // QEdit
+      {"", ""},          // GainSpin
+      {"", ""},          // FreSpin
+      {"", ""},          // QSpin
   }};
   return designs[static_cast<std::size_t>(part)];
 }
 
 std::string BandControlName(const EqGroup& group, BandPart part, int band) {
-  static const std::array<const char*, BandPartCount> roles{"EQPointLabel", "PEQBtn",   "LSQBtn",   "HSQBtn",
-                                                 "ModeBox",      "EQGainBar", "GainEdit", "FreEdit",
-                                                 "QEdit",        "GainUpDownBtn", "FreUpDownBtn", "QUpDownBtn"};
+  static const std::array<const char*, BandPartCount> roles{
+      "EQPointLabel", "PEQBtn",  "LSQBtn", "HSQBtn",        "ModeBox",      "EQGainBar",
+      "GainEdit",     "FreEdit", "QEdit",  "GainUpDownBtn", "FreUpDownBtn", "QUpDownBtn"};
   const int index = static_cast<int>(part);
   const char* prefix = part == BandPart::PointLabel ? group.labelPrefix
                        : part >= BandPart::GainSpin ? group.spinPrefix
@@ -280,7 +284,8 @@ const std::vector<PageRow>& SystemRadioRows() {
   static const std::vector<PageRow> rows{
       ButtonRow(RowType::Radio, "Choose：User/Administrators Mode", UserLevelAddress,
                 {{"SysUserBtn", "User"}, {"SysManagerBtn", "Administrators"}}),
-      ButtonRow(RowType::Radio, "Auto Key Lock", KeyLockAddress, {{"SysPanelBtn1", "Disable"}, {"SysPanelBtn2", "Enable"}}),
+      ButtonRow(RowType::Radio, "Auto Key Lock", KeyLockAddress,
+                {{"SysPanelBtn1", "Disable"}, {"SysPanelBtn2", "Enable"}}),
   };
   return rows;
 }
@@ -298,9 +303,11 @@ const std::vector<PageRow>& BottomBarRows() {
   static const std::vector<PageRow> rows = [] {
     PageRow link = ButtonRow(RowType::Pair, "", 0, {{"LinkBtn", "Connect"}, {"UnLinkBtn", "Disconnect"}});
     link.bound = false;  // the link pair drives the session, not a parameter
-    PageRow autoManual = ButtonRow(RowType::Pair, "", MakeAddress(0, 0), {{"AutoModeBtn", "Manual"}, {"ManulModeBtn", "Auto"}});
+    PageRow autoManual =
+        ButtonRow(RowType::Pair, "", MakeAddress(0, 0), {{"AutoModeBtn", "Manual"}, {"ManulModeBtn", "Auto"}});
     autoManual.readout = "ManulModeBtn";
-    PageRow singDisco = ButtonRow(RowType::Pair, "", MakeAddress(0, 1), {{"SingModeBtn", "Sing"}, {"DiscoModeBtn", "Disco"}});
+    PageRow singDisco =
+        ButtonRow(RowType::Pair, "", MakeAddress(0, 1), {{"SingModeBtn", "Sing"}, {"DiscoModeBtn", "Disco"}});
     singDisco.primary = "DiscoModeBtn";
     singDisco.readout = "SingModeBtn";
     PageRow reset = ButtonRow(RowType::Toggle, "", 0, {{"EQResetBtn", "EQ Reset"}});

@@ -16,11 +16,11 @@
 // ---- pages
 
 struct PageInfo {
-  const char* sheet;          // the page's sheet in FormPageItem
+  const char* sheet;  // the page's sheet in FormPageItem
   const char* sheetCaption;
-  const char* button;         // its page button; the button's Tag is the page index
+  const char* button;  // its page button; the button's Tag is the page index
   const char* buttonCaption;
-  int channel;                // the channel the page edits
+  int channel;  // the channel the page edits
 };
 
 inline constexpr int PageCount = 8;
@@ -69,11 +69,11 @@ enum class BandPart {
   PeqImage,    // the three mode images
   LsqImage,
   HsqImage,
-  ModeBox,     // items BandModeItems, Hint "1"
-  GainBar,     // vertical slider 0..BandGainMax at BandGainMax
-  GainEdit,    // Hint "3", design text "-24.0dB"
-  FreEdit,     // Hint "2", design text "20000.0"
-  QEdit,       // Hint "4", design text "128.00"
+  ModeBox,   // items BandModeItems, Hint "1"
+  GainBar,   // vertical slider 0..BandGainMax at BandGainMax
+  GainEdit,  // Hint "3", design text "-24.0dB"
+  FreEdit,   // Hint "2", design text "20000.0"
+  QEdit,     // Hint "4", design text "128.00"
   GainSpin,
   FreSpin,
   QSpin,
@@ -141,7 +141,7 @@ inline constexpr std::array<const char*, 2> EffectColumnWords{"Echo", "Reverb"};
 
 struct PageRow {
   RowType type = RowType::Slider;
-  std::string caption;  // ends in the full-width colon "："
+  std::string caption;       // ends in the full-width colon "："
   ParamAddress address = 0;  // of the slider, the list or the radio group
   // Slider rows.
   std::string slider;
@@ -163,9 +163,9 @@ struct PageRow {
   std::string group;
   // Radio, pair and toggle rows.
   std::vector<RowButton> buttons;
-  bool bound = true;     // false: the buttons edit no parameter (the MIC group and link pairs)
-  std::string primary;   // the button in the slot's primary cell; empty: the first button
-  std::string readout;   // the control in the slot's read-out cell; empty: the placeholder
+  bool bound = true;    // false: the buttons edit no parameter (the MIC group and link pairs)
+  std::string primary;  // the button in the slot's primary cell; empty: the first button
+  std::string readout;  // the control in the slot's read-out cell; empty: the placeholder
 };
 
 using RowColumn = std::vector<PageRow>;
@@ -217,19 +217,27 @@ const std::array<VolumeTriple, 3>& VolumeTriples();
 // The three fields in which one of the device's passwords is changed, and where it goes.
 struct PasswordChangeFields {
   const char* heading;
-  ParamAddress address;                 // written with the new password as a digit string
-  std::string ParamImage::*stored;      // the password as the device holds it
-  int length;                           // its digits
-  std::array<const char*, 3> fields;    // the old password, the new one, the new one again
-  bool oldMasked;                       // the old password shows as dots
-  const char* changed;                  // the word that the change went out
+  ParamAddress address;               // written with the new password as a digit string
+  std::string ParamImage::*stored;    // the password as the device holds it
+  int length;                         // its digits
+  std::array<const char*, 3> fields;  // the old password, the new one, the new one again
+  bool oldMasked;                     // the old password shows as dots
+  const char* changed;                // the word that the change went out
 };
-inline constexpr PasswordChangeFields SystemPasswordChange{
-    "Modeify System Password", SystemPasswordAddress, &ParamImage::SystemPassword, 6,
-    {"SysPanelLabel1", "NewSysPassLabel1", "NewSysPassLabel2"}, true, "System password changed."};
-inline constexpr PasswordChangeFields KeyLockPasswordChange{
-    "Modify Auto Key Lock Passowrd", PanelPasswordAddress, &ParamImage::PanelPassword, 4,
-    {"PassPanelLabel1", "NewPassLabel1", "NewPassLabel2"}, false, "Key lock password changed."};
+inline constexpr PasswordChangeFields SystemPasswordChange{"Modeify System Password",
+                                                           SystemPasswordAddress,
+                                                           &ParamImage::SystemPassword,
+                                                           6,
+                                                           {"SysPanelLabel1", "NewSysPassLabel1", "NewSysPassLabel2"},
+                                                           true,
+                                                           "System password changed."};
+inline constexpr PasswordChangeFields KeyLockPasswordChange{"Modify Auto Key Lock Passowrd",
+                                                            PanelPasswordAddress,
+                                                            &ParamImage::PanelPassword,
+                                                            4,
+                                                            {"PassPanelLabel1", "NewPassLabel1", "NewPassLabel2"},
+                                                            false,
+                                                            "Key lock password changed."};
 // The lock panel's field takes up to this many digits, whatever the key lock password's length.
 inline constexpr int UnlockFieldLength = 6;
 
@@ -241,7 +249,7 @@ struct BandEditorColumn {
   int max;
   const char* edit;  // a read-only display
   const char* spin;
-  int role;          // the band field the column follows: 1 frequency, 2 gain, 3 Q
+  int role;  // the band field the column follows: 1 frequency, 2 gain, 3 Q
 };
 inline constexpr std::array<BandEditorColumn, 3> BandEditorColumns{{
     {"频率", "ComEQFreBar", 361, "ComEQFreEdit", "ComEQFreUpDownBtn", 1},

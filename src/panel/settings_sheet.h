@@ -28,8 +28,8 @@ struct CellNameParts {
 };
 CellNameParts NameParts(std::int32_t address);
 
-// The name of a DeviceTable cell (channel << 8 | column): its parts joined by commas. A cell that no control shows is named by
-// its page and column ("Music, column 106"); a cell outside channels 0..8 by its numbers.
+// The name of a DeviceTable cell (channel << 8 | column): its parts joined by commas. A cell that no control shows is
+// named by its page and column ("Music, column 106"); a cell outside channels 0..8 by its numbers.
 std::string CellName(std::int32_t address);
 
 // The value of a cell as the window shows it, with its unit ("-14 dBu", "PEQ", "on"); a value that

@@ -15,7 +15,8 @@ constexpr std::size_t AddressCount = std::size_t{ChannelCount} << 8;
 
 bool IsMasterVolume(ParamAddress address) {
   for (const auto* rows : {&MasterVolumeRows(), &VolumeManagementRows()})
-    if (std::any_of(rows->begin(), rows->end(), [address](const PageRow& row) { return row.address == address; })) return true;
+    if (std::any_of(rows->begin(), rows->end(), [address](const PageRow& row) { return row.address == address; }))
+      return true;
   return false;
 }
 
@@ -38,7 +39,8 @@ const std::bitset<AddressCount>& ControlledCells() {
 }
 
 bool IsEdited(int channel, int slot) {
-  if (channel == MicBChannel || channel > SystemChannel || slot >= ChannelParamCount[static_cast<std::size_t>(channel)]) return false;
+  if (channel == MicBChannel || channel > SystemChannel || slot >= ChannelParamCount[static_cast<std::size_t>(channel)])
+    return false;
   const ParamAddress address = MakeAddress(channel, slot);
   if (channel == SystemChannel) return IsMasterVolume(address);
   return ControlledCells().test(static_cast<std::size_t>(address));

@@ -3,8 +3,8 @@
 
 inline constexpr int ClientWidth = 1131;
 inline constexpr int ClientHeight = 659;
-inline constexpr int WindowBorder = 2;     // the inner border around the client area
-inline constexpr int TitleHeight = 28;     // the title picture; the page bar covers its lowest pixels
+inline constexpr int WindowBorder = 2;  // the inner border around the client area
+inline constexpr int TitleHeight = 28;  // the title picture; the page bar covers its lowest pixels
 inline constexpr int PageBarTop = 22;
 inline constexpr int PageBarHeight = 26;
 inline constexpr int PageAreaTop = PageBarTop + PageBarHeight;  // 48

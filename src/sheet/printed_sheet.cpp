@@ -31,7 +31,7 @@ constexpr double RowSpacing = 1.3;    // a table row's height in lines of its fo
 constexpr int PlotWidth = 1078;
 constexpr int PlotHeight = 297;
 constexpr double TitleSize = 16, HeadingSize = 12, TextSize = 8.5, AxisSize = 6.5;  // points
-constexpr int PrintResolution = 600;  // dpi of the PDF's coordinates
+constexpr int PrintResolution = 600;                                                // dpi of the PDF's coordinates
 // Latin text in DejaVu Sans; Chinese falls back to Noto Sans CJK, both embedded. (Text set in the
 // CJK font alone loses its digits when the PDF is searched or copied from.)
 constexpr const char* SheetFontFamilies[] = {"DejaVu Sans", "Noto Sans CJK SC"};
@@ -49,9 +49,15 @@ struct SheetGroup {
   int tableChannel;
 };
 constexpr SheetGroup Groups[SheetPageCount] = {
-    {0, SingBank, true, -1}, {0, DiscoBank, true, -1}, {1, SingBank, false, -1},
-    {2, SingBank, false, -1}, {3, SingBank, false, ReverbChannel}, {5, SingBank, false, -1},
-    {7, SingBank, false, -1}, {6, SingBank, false, -1}, {8, SingBank, false, -1},
+    {0, SingBank, true, -1},
+    {0, DiscoBank, true, -1},
+    {1, SingBank, false, -1},
+    {2, SingBank, false, -1},
+    {3, SingBank, false, ReverbChannel},
+    {5, SingBank, false, -1},
+    {7, SingBank, false, -1},
+    {6, SingBank, false, -1},
+    {8, SingBank, false, -1},
 };
 
 int ViewChannel(int channel) { return channel == 2 ? 1 : channel; }
@@ -61,7 +67,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 using Row = std::vector<std::string>;
 
 std::string CellValue(const SheetSource& source, int channel, int column) {
-  return CellValueText(MakeAddress(channel, column), source.table[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column)]);
+  return CellValueText(MakeAddress(channel, column),
+                       source.table[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column)]);
 }
 
 // The device columns of a channel's filter settings (frequency, type, slope, Q), in both banks.
@@ -178,16 +185,17 @@ class SheetPainter {
     const QFont heading = Font(HeadingSize, true);
     painter_.setFont(Font(TextSize));
     painter_.setPen(Qt::black);
-    painter_.drawText(QRectF(left_, y_, right_ - left_, LineHeight(heading)), Qt::AlignRight | Qt::AlignVCenter,
-                      QStringLiteral("%1 · %2 · page %3 of %4").arg(Text(source_.origin), date_).arg(index + 1).arg(SheetPageCount));
+    painter_.drawText(
+        QRectF(left_, y_, right_ - left_, LineHeight(heading)), Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("%1 · %2 · page %3 of %4").arg(Text(source_.origin), date_).arg(index + 1).arg(SheetPageCount));
     Line(Text(GroupHeading(group)), heading);
     painter_.setPen(QPen(Qt::black, unit_ / 4));
     painter_.drawLine(QPointF(left_, y_), QPointF(right_, y_));
     y_ += SectionGap * unit_ / 2;
     Graph(group);
     Section("Equaliser");
-    Table({"band", BandFields[0].name, BandFields[1].name, BandFields[2].name, BandFields[3].name}, BandRows(source_, group),
-          {0.1, 0.2, 0.25, 0.2, 0.25});
+    Table({"band", BandFields[0].name, BandFields[1].name, BandFields[2].name, BandFields[3].name},
+          BandRows(source_, group), {0.1, 0.2, 0.25, 0.2, 0.25});
     if (const std::vector<Row> filters = SettingRows(source_, group, group.channel, true); !filters.empty()) {
       Section("Filters");
       Table({}, filters, {0.6, 0.4});
@@ -195,7 +203,8 @@ class SheetPainter {
     Settings("Settings", SettingRows(source_, group, group.channel, false));
     if (group.tableChannel >= 0) {
       const SheetGroup table{group.tableChannel, SingBank, false, -1};
-      Settings(NameParts(MakeAddress(table.channel, 0)).page.c_str(), SettingRows(source_, table, table.channel, false));
+      Settings(NameParts(MakeAddress(table.channel, 0)).page.c_str(),
+               SettingRows(source_, table, table.channel, false));
     }
   }
 
@@ -210,9 +219,11 @@ class SheetPainter {
     Section(title);
     const std::size_t half = (rows.size() + 1) / 2;
     const double top = y_, width = (right_ - left_ - ColumnGap * unit_) / 2;
-    const double end = TableAt(left_, width, {}, {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(half)}, {0.62, 0.38});
+    const double end =
+        TableAt(left_, width, {}, {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(half)}, {0.62, 0.38});
     y_ = top;
-    TableAt(left_ + width + ColumnGap * unit_, width, {}, {rows.begin() + static_cast<std::ptrdiff_t>(half), rows.end()}, {0.62, 0.38});
+    TableAt(left_ + width + ColumnGap * unit_, width, {},
+            {rows.begin() + static_cast<std::ptrdiff_t>(half), rows.end()}, {0.62, 0.38});
     y_ = end;
   }
 
@@ -221,7 +232,8 @@ class SheetPainter {
   }
 
   // A table whose columns take the fractions of the width; a header row in bold. Returns its bottom.
-  double TableAt(double x, double width, const Row& header, const std::vector<Row>& rows, const std::vector<double>& widths) {
+  double TableAt(double x, double width, const Row& header, const std::vector<Row>& rows,
+                 const std::vector<double>& widths) {
     const QFont plain = Font(TextSize), bold = Font(TextSize, true);
     const double h = LineHeight(plain) * RowSpacing;
     const auto paintRow = [&](const Row& row, const QFont& font) {

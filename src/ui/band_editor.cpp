@@ -29,7 +29,8 @@ const char* const EndLabels[3][2] = {{"20600.0Hz", "19.7Hz"}, {nullptr, nullptr}
 const struct {
   const char* text;
   int step;
-} GainScale[] = {{"+12﹣", 180}, {"+6 ﹣", 150}, {" 0 ﹣", 120}, {"-6 ﹣", 90}, {"-12﹣", 60}, {"-18 ﹣", 30}, {"-24﹣", 0}};
+} GainScale[] = {{"+12﹣", 180}, {"+6 ﹣", 150}, {" 0 ﹣", 120}, {"-6 ﹣", 90},
+                 {"-12﹣", 60},  {"-18 ﹣", 30}, {"-24﹣", 0}};
 
 Label* SmallLabel(const QString& text, const QRect& at, Qt::Alignment align, QWidget* parent) {
   auto* label = new Label(text, parent);
@@ -48,7 +49,8 @@ BandEditorView BuildBandEditor(int height, const ControlHandlers& handlers, QWid
   view.group = group;
   group->setFixedSize(BandEditorWidth, height);
 
-  auto* title = NewControl<Label>(group, ControlName::COMEQlabel, QString::fromUtf8(BandEditorTitlePrefix) + QStringLiteral("1"));
+  auto* title =
+      NewControl<Label>(group, ControlName::COMEQlabel, QString::fromUtf8(BandEditorTitlePrefix) + QStringLiteral("1"));
   title->setFont(theme::UiFont(12, true));
   title->setGeometry(Left + 2, 4, BandEditorWidth - 2 * Left, 18);
   view.title = title;
@@ -73,7 +75,8 @@ BandEditorView BuildBandEditor(int height, const ControlHandlers& handlers, QWid
     if (scaled) {
       for (const auto& mark : GainScale) {
         const int y = sliderTop + slider->CentreAt(mark.step);
-        SmallLabel(QString::fromUtf8(mark.text), QRect(x, y - 6, ScaleWidth, 12), Qt::AlignRight | Qt::AlignVCenter, group);
+        SmallLabel(QString::fromUtf8(mark.text), QRect(x, y - 6, ScaleWidth, 12), Qt::AlignRight | Qt::AlignVCenter,
+                   group);
       }
     } else {
       SmallLabel(QString::fromUtf8(top), QRect(x, endTop, ColumnWidth, 14), Qt::AlignCenter, group);

@@ -31,7 +31,8 @@ struct ColumnGeometry {
     mode = QRect(Margin, 35, inner, 20);
     const int editsTop = height - 3 * EditHeight - 2 * 2;
     gain = QRect((pitch - 22) / 2, 58, 22, editsTop - 3 - 58);
-    for (int i = 0; i < 3; ++i) edits[i] = QRect(Margin, editsTop + i * (EditHeight + 2), inner - SpinWidth, EditHeight);
+    for (int i = 0; i < 3; ++i)
+      edits[i] = QRect(Margin, editsTop + i * (EditHeight + 2), inner - SpinWidth, EditHeight);
   }
   QRect number;
   QPoint images;
@@ -81,7 +82,9 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
 
   const struct {
     BandPart edit, spin;
-  } edits[3] = {{BandPart::GainEdit, BandPart::GainSpin}, {BandPart::FreEdit, BandPart::FreSpin}, {BandPart::QEdit, BandPart::QSpin}};
+  } edits[3] = {{BandPart::GainEdit, BandPart::GainSpin},
+                {BandPart::FreEdit, BandPart::FreSpin},
+                {BandPart::QEdit, BandPart::QSpin}};
   for (int i = 0; i < 3; ++i) {
     auto* edit = NewControl<Edit>(column, name(edits[i].edit));
     edit->Hint = QString::fromLatin1(DesignOf(edits[i].edit).hint);

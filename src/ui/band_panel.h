@@ -32,7 +32,7 @@ struct BandColumnView {
 struct BandPanelView {
   Panel* panel = nullptr;
   ScrollBox* scrollBox = nullptr;
-  TrackBar* scroller = nullptr;  // MicPanScrollBar, on a panel that shows fewer columns than it has
+  TrackBar* scroller = nullptr;         // MicPanScrollBar, on a panel that shows fewer columns than it has
   std::vector<BandColumnView> columns;  // band 1 first
 };
 

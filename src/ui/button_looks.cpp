@@ -34,7 +34,8 @@ void Dress(BmpButton& button, QSize size, const Looks& looks, const QColor& capt
 }  // namespace
 
 void LookCommand(BmpButton& button, int width) {
-  Dress(button, {width, ButtonHeight}, {.up = Look::Off, .down = Look::Pressed, .disabled = Look::Greyed, .hot = Look::Hover});
+  Dress(button, {width, ButtonHeight},
+        {.up = Look::Off, .down = Look::Pressed, .disabled = Look::Greyed, .hot = Look::Hover});
 }
 
 void LookOnOff(BmpButton& button, int width) {
@@ -65,7 +66,8 @@ void LookRadio(BmpButton& button, bool pressed) {
 }
 
 void LookPhase(BmpButton& button) {
-  Dress(button, {PhaseButtonWidth, PhaseButtonWidth}, {.up = Look::Off, .down = Look::Pressed, .disabled = Look::Greyed});
+  Dress(button, {PhaseButtonWidth, PhaseButtonWidth},
+        {.up = Look::Off, .down = Look::Pressed, .disabled = Look::Greyed});
   button.SetCaption(QString::fromUtf8(PhaseCaptions[1]));
   button.setFont(theme::UiFont(12, true));
   button.Hint = QStringLiteral("1");

@@ -15,12 +15,12 @@ class BmpButton;
 inline constexpr QSize PageButtonSize{84, 22};
 inline constexpr int ButtonHeight = 22;
 
-void LookCommand(BmpButton& button, int width);       // OK, Call, Save, EQ Reset: Up, Down, Hot, Disabled
+void LookCommand(BmpButton& button, int width);  // OK, Call, Save, EQ Reset: Up, Down, Hot, Disabled
 // Mutes, EQ pass and the button pairs: off at rest, lit in Down, off in Disabled.
 void LookOnOff(BmpButton& button, int width);
-void LookSingDisco(BmpButton& button, int width);     // lit in Down, off in StayDown, greyed in Disabled
-void LookPage(BmpButton& button);                     // a page button, not selected
-void LookRadio(BmpButton& button, bool pressed);      // a radio button of a group
-void LookPhase(BmpButton& button);                    // "+" or "-", 15 pixels wide
+void LookSingDisco(BmpButton& button, int width);  // lit in Down, off in StayDown, greyed in Disabled
+void LookPage(BmpButton& button);                  // a page button, not selected
+void LookRadio(BmpButton& button, bool pressed);   // a radio button of a group
+void LookPhase(BmpButton& button);                 // "+" or "-", 15 pixels wide
 void LookWindow(BmpButton& button, WindowGlyph glyph);
 void LookTemplate(BmpButton& example, BmpButton& pressedRadio);  // ExampleBtn, and SysInput's Down

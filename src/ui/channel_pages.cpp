@@ -34,7 +34,8 @@ ChannelPageView BuildChannelPage(int page, TabSheet& sheet, const ControlHandler
   // A panel whose captions and read-outs take more room gets more of the page, so that the sliders
   // of the page come out about equally long.
   for (const RowColumn& column : columns) {
-    RowPanelView built = BuildRowPanel(column, mic ? RowForm::Stacked : RowForm::Beside, MetricsOf({column}), title, handlers, content);
+    RowPanelView built =
+        BuildRowPanel(column, mic ? RowForm::Stacked : RowForm::Beside, MetricsOf({column}), title, handlers, content);
     row->addWidget(built.panel, std::max(1, built.panel->minimumSizeHint().width()));
     view.rows.insert(view.rows.end(), built.rows.begin(), built.rows.end());
   }

@@ -39,8 +39,7 @@ void NameRow(QWidget& form, const PageRow& row) {
       for (const RowButton& button : row.buttons) Name(form, button.name, withCaption(button.caption));
       break;
     case RowType::Pair:
-    case RowType::Toggle:
-      break;  // their buttons carry their own captions
+    case RowType::Toggle: break;  // their buttons carry their own captions
   }
 }
 
@@ -49,10 +48,10 @@ struct BandField {
   const char* word;
 };
 constexpr BandField BandFields[] = {
-    {BandPart::ModeBox, "type"},      {BandPart::PeqImage, "PEQ"},    {BandPart::LsqImage, "LSEQ"},
-    {BandPart::HsqImage, "HSEQ"},     {BandPart::GainBar, "gain"},    {BandPart::GainEdit, "gain"},
-    {BandPart::GainSpin, "gain"},     {BandPart::FreEdit, "frequency"}, {BandPart::FreSpin, "frequency"},
-    {BandPart::QEdit, "Q"},           {BandPart::QSpin, "Q"},
+    {BandPart::ModeBox, "type"},  {BandPart::PeqImage, "PEQ"},      {BandPart::LsqImage, "LSEQ"},
+    {BandPart::HsqImage, "HSEQ"}, {BandPart::GainBar, "gain"},      {BandPart::GainEdit, "gain"},
+    {BandPart::GainSpin, "gain"}, {BandPart::FreEdit, "frequency"}, {BandPart::FreSpin, "frequency"},
+    {BandPart::QEdit, "Q"},       {BandPart::QSpin, "Q"},
 };
 
 void NameBands(QWidget& form) {
@@ -63,12 +62,14 @@ void NameBands(QWidget& form) {
       for (const BandField& field : BandFields)
         Name(form, BandControlName(group, field.part, band),
              QStringLiteral("%1 band %2 %3").arg(page).arg(band).arg(QLatin1String(field.word)));
-      LinkReadout(form, BandControlName(group, BandPart::GainBar, band), BandControlName(group, BandPart::GainEdit, band));
+      LinkReadout(form, BandControlName(group, BandPart::GainBar, band),
+                  BandControlName(group, BandPart::GainEdit, band));
     }
   }
   Name(form, ControlName::MicPanScrollBar, QString::fromUtf8(EqGroups[MicPage].title));
   for (const BandEditorColumn& column : BandEditorColumns) {
-    for (const char* control : {column.slider, column.edit, column.spin}) Name(form, control, QString::fromUtf8(column.caption));
+    for (const char* control : {column.slider, column.edit, column.spin})
+      Name(form, control, QString::fromUtf8(column.caption));
     LinkReadout(form, column.slider, column.edit);
   }
 }

@@ -61,7 +61,7 @@ struct ControlHandlers {
   Event<Label&, Qt::MouseButton, QPoint> readoutUp;
   Event<BmpButton&> filterMenu;
   // The System page and the lock panel.
-  Event<Edit&, QChar&> digitsOnly;  // the system password and the unlock password
+  Event<Edit&, QChar&> digitsOnly;            // the system password and the unlock password
   Event<Edit&, QChar&> systemPasswordChange;  // the three fields of each password change
   Event<Edit&, QChar&> keyLockPasswordChange;
   Event<BmpButton&> systemPasswordOk;

@@ -52,9 +52,7 @@ std::optional<ShownEqualiser> EqualiserOnShow() {
   return std::nullopt;
 }
 
-ParamAddress BandAddress(int viewChannel, int band, int role) {
-  return BandFieldAddress(viewChannel, band, role);
-}
+ParamAddress BandAddress(int viewChannel, int band, int role) { return BandFieldAddress(viewChannel, band, role); }
 
 std::vector<BandSteps> ShownBands(int viewChannel) {
   std::vector<BandSteps> bands(static_cast<std::size_t>(EqBandCount[static_cast<std::size_t>(viewChannel)]));
@@ -97,8 +95,7 @@ void ModeLibraryPanel::ImportFilters() {
     ShowMessage(ImportCaption, path + " cannot be read.");
     return;
   }
-  const FilterImportResult result =
-      ImportFilterText(*text, ShownBands(shown->viewChannel), FlatBands(shown->name));
+  const FilterImportResult result = ImportFilterText(*text, ShownBands(shown->viewChannel), FlatBands(shown->name));
   if (!result.ok()) {
     ShowMessage(ImportCaption, path + "\n" + RefusalText(*result.refusal) + "\nNothing was changed.");
     return;

@@ -55,7 +55,8 @@ void StartDragFromPressedHandle() {
     g.SentFrequencyStep = static_cast<float>(ViewValue(*address));
     g.SentGainStep = static_cast<float>(ViewValue(*address + GainRole));
   } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(), g.PressedHandle)) {
-    g.SentFrequencyStep = static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(), rule->frequencySlot))));
+    g.SentFrequencyStep =
+        static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(), rule->frequencySlot))));
     g.SentGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, 0.0));
   } else {
     return;
@@ -68,7 +69,8 @@ void StartDragFromPressedHandle() {
 // A Q step acts on the band's Q edit only: when that edit is disabled the drag steps nothing.
 void StepPressedBandQ(ValueStep step) {
   const auto address = PressedBandAddress();
-  if (address && bindingState.CurrentEdit && bindingState.CurrentEdit == PrimaryAs<Edit>(*address + QRole)) CommitEdit(step);
+  if (address && bindingState.CurrentEdit && bindingState.CurrentEdit == PrimaryAs<Edit>(*address + QRole))
+    CommitEdit(step);
 }
 
 }  // namespace
@@ -120,7 +122,9 @@ void GraphHandlers::EP1MouseMove(Image& sender, QPoint at) {
   if (!g.HandleDragging || !startupState.FormShown || g.PressedHandle == -1) return;
   if (g.QDragMode) {
     if (!IsBandHandle(g.PressedHandle)) return;
-    const ValueStep step = at.x() > g.PressPoint.x ? ValueStep::Up : at.x() < g.PressPoint.x ? ValueStep::Down : ValueStep::None;
+    const ValueStep step = at.x() > g.PressPoint.x   ? ValueStep::Up
+                           : at.x() < g.PressPoint.x ? ValueStep::Down
+                                                     : ValueStep::None;
     g.PressPoint = {at.x(), at.y()};
     g.DragHandle = g.PressedHandle;
     StepPressedBandQ(step);
@@ -128,7 +132,8 @@ void GraphHandlers::EP1MouseMove(Image& sender, QPoint at) {
   }
   const HandleDrag drag{PageOnShow(), g.PressedHandle, AutoMode(), graphView.Image1 ? graphView.Image1->width() : 0,
                         graphView.Image1 ? graphView.Image1->height() : 0};
-  const auto moved = DragHandleBy(drag, {sender.x(), sender.y(), sender.height()}, at.x() - g.PressPoint.x, at.y() - g.PressPoint.y);
+  const auto moved =
+      DragHandleBy(drag, {sender.x(), sender.y(), sender.height()}, at.x() - g.PressPoint.x, at.y() - g.PressPoint.y);
   if (!moved) return;
   sender.move(moved->box.left, moved->box.top);
   g.DragFrequency = moved->frequency;

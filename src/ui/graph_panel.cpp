@@ -114,7 +114,8 @@ BottomBarView BuildBottomBar(const ControlHandlers& handlers, QWidget* parent) {
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(8, 4, 8, 4);
   layout->setSpacing(6);
-  AddRowButtons(layout, bar, LinkPairRow, {{&view.LinkBtn, &handlers.connect}, {&view.UnLinkBtn, &handlers.disconnect}});
+  AddRowButtons(layout, bar, LinkPairRow,
+                {{&view.LinkBtn, &handlers.connect}, {&view.UnLinkBtn, &handlers.disconnect}});
   layout->addSpacing(6);
   for (const auto& [name, glyph, action, keys, field] :
        {std::tuple{ControlName::UndoBtn, u"\u21B6", "Undo", "Ctrl+Z", &view.UndoBtn},
@@ -152,9 +153,11 @@ BottomBarView BuildBottomBar(const ControlHandlers& handlers, QWidget* parent) {
   modeLayout->setContentsMargins(0, 0, 0, 0);
   modeLayout->setSpacing(6);
   view.SingleDiscoGrop = modes;
-  AddRowButtons(modeLayout, modes, AutoManualRow, {{&view.AutoModeBtn, &handlers.autoManual}, {&view.ManulModeBtn, &handlers.autoManual}});
+  AddRowButtons(modeLayout, modes, AutoManualRow,
+                {{&view.AutoModeBtn, &handlers.autoManual}, {&view.ManulModeBtn, &handlers.autoManual}});
   modeLayout->addSpacing(18);
-  AddRowButtons(modeLayout, modes, SingDiscoRow, {{&view.SingModeBtn, &handlers.singDisco}, {&view.DiscoModeBtn, &handlers.singDisco}});
+  AddRowButtons(modeLayout, modes, SingDiscoRow,
+                {{&view.SingModeBtn, &handlers.singDisco}, {&view.DiscoModeBtn, &handlers.singDisco}});
   layout->addWidget(modes);
   layout->addStretch(1);
 

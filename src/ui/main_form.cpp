@@ -93,8 +93,10 @@ QPalette WindowPalette() {
   // Setting a role sets it for every colour group; a disabled list or edit must not keep the
   // enabled fill and text.
   p.setColor(QPalette::Disabled, QPalette::WindowText, theme::DimText);
-  for (const QPalette::ColorRole fill : {QPalette::Base, QPalette::Button}) p.setColor(QPalette::Disabled, fill, theme::DisabledFill);
-  for (const QPalette::ColorRole text : {QPalette::Text, QPalette::ButtonText}) p.setColor(QPalette::Disabled, text, theme::DisabledText);
+  for (const QPalette::ColorRole fill : {QPalette::Base, QPalette::Button})
+    p.setColor(QPalette::Disabled, fill, theme::DisabledFill);
+  for (const QPalette::ColorRole text : {QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, text, theme::DisabledText);
   return p;
 }
 
@@ -225,7 +227,8 @@ void TForm1::ShowSyncState() {
   shownSync_ = text;
   Label* label = views_.graph.bottomBar.SyncStateLabel;
   label->SetCaption(QString::fromStdString(text));
-  label->SetFontColor(!connecting && summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80) : QColor(200, 210, 225));
+  label->SetFontColor(!connecting && summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80)
+                                                                           : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {
@@ -288,8 +291,9 @@ void TForm1::FormShow() {
   }
   // 4. The mode folders beside the program, or below the user's data folder where the program's
   //    folder cannot take them.
-  MakeModeFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
-                  std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String()));
+  MakeModeFolders(
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+      std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String()));
   // 5. The mode files of that folder in the System page's list.
   areas_.library.RefreshModeList();
   // 6. The Music page, with the keyboard focus on its page button.
@@ -364,7 +368,8 @@ void TForm1::paintEvent(QPaintEvent*) {
 // to its parents, and that press must not move the window either.
 void TForm1::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || isMaximized()) return;
-  for (const QWidget* under = childAt(event->position().toPoint()); under && under != this; under = under->parentWidget())
+  for (const QWidget* under = childAt(event->position().toPoint()); under && under != this;
+       under = under->parentWidget())
     if (IsControl(*under)) return;
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   moving_ = true;
@@ -373,7 +378,8 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-  if (moving_ && (event->buttons() & Qt::LeftButton)) move(moveOrigin_ + event->globalPosition().toPoint() - movePress_);
+  if (moving_ && (event->buttons() & Qt::LeftButton))
+    move(moveOrigin_ + event->globalPosition().toPoint() - movePress_);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
@@ -396,14 +402,17 @@ bool TForm1::OwnsWidget(const QWidget* widget) const {
 // before the control under the pointer does, as a line edit would otherwise keep it.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress;
+  const bool press =
+      type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress;
   const bool release = type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease;
   if (!press && !release && type != QEvent::Wheel && type != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !OwnsWidget(widget)) return false;
   if (type == QEvent::ShortcutOverride) return IsHistoryKey(*static_cast<QKeyEvent*>(event));
   if (press || type == QEvent::Wheel) history_.Begin();
-  if (release || type == QEvent::Wheel) QMetaObject::invokeMethod(this, [this] { EndGesture(); }, Qt::QueuedConnection);
+  if (release || type == QEvent::Wheel)
+    QMetaObject::invokeMethod(
+        this, [this] { EndGesture(); }, Qt::QueuedConnection);
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
     if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;

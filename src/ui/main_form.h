@@ -108,8 +108,8 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
 
   EditHistory history_{this};
   QTimer* timer1_ = new QTimer(this);  // the graph's follow-up draw
-  WindowViews views_;  // every control, as the builders made it
-  PanelControls bound_;  // what the binding reaches, from views_
+  WindowViews views_;                  // every control, as the builders made it
+  PanelControls bound_;                // what the binding reaches, from views_
   WindowAreas areas_{views_, history_, *this, *timer1_};
   std::string shownSync_;
   bool firstShowDone_ = false;

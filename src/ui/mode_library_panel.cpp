@@ -107,7 +107,8 @@ void ModeLibraryPanel::RzBmpButton120Click(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
-  if (Exists(name) && (!dialogs || dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
+  if (Exists(name) &&
+      (!dialogs || dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
     return;
   const ModeFileResult saved = SaveModeFile(modeFolders.ModeFolder, name);
   if (!saved.ok()) {

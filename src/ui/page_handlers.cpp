@@ -102,7 +102,8 @@ void PageHandlers::MusPanScrollBarChange(TrackBar& sender) {
 
 void PageHandlers::MicHPFreBarChange(TrackBar& sender) {
   if (bindingState.SliderSync) return;
-  if (auto* pane = ReadoutAs<StatusPane>(sender.Tag)) ApplyValue(pane, ValueStep::None, ApplyMode::Commit, sender.Position());
+  if (auto* pane = ReadoutAs<StatusPane>(sender.Tag))
+    ApplyValue(pane, ValueStep::None, ApplyMode::Commit, sender.Position());
   // A level, filter or delay is not a band: the keys and the wheel stop stepping the band edit.
   bindingState.CurrentEdit = BoundPanel().Example;
 }
@@ -177,7 +178,8 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
   const bool administrator = paramImage.ViewTable[9][12] != 0;
   SetEnabled(BoundPanel().SignRzGroup, administrator);
   SetEnabled(BoundPanel().RzBmpButton138, administrator);
-  if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0)) graph_.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
+  if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0))
+    graph_.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
 }
 
 void PageHandlers::SubMusHPTypeChange(ComboBox& sender) {

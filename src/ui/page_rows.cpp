@@ -183,15 +183,14 @@ QWidget* ListBox(const PageRow& row, const ControlHandlers& handlers, RowView& v
   auto* layout = new QHBoxLayout(holder);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list);
-  for (int i = 0; i < static_cast<int>(row.buttons.size()); ++i)
-    NewButton(row, i, handlers, view, holder)->hide();
+  for (int i = 0; i < static_cast<int>(row.buttons.size()); ++i) NewButton(row, i, handlers, view, holder)->hide();
   layout->addStretch(1);
   holder->setFixedHeight(RowHeight);
   return holder;
 }
 
-void AddBeside(QGridLayout& grid, int r, const PageRow& row, int paneWidth, const ControlHandlers& handlers, RowView& view,
-               QWidget* parent) {
+void AddBeside(QGridLayout& grid, int r, const PageRow& row, int paneWidth, const ControlHandlers& handlers,
+               RowView& view, QWidget* parent) {
   // The columns: caption, slider, phase button, read-out with its spin buttons, unit.
   if (!row.caption.empty()) grid.addWidget(Caption(row.caption, parent), r, 0);
   switch (row.type) {
@@ -216,8 +215,8 @@ void AddBeside(QGridLayout& grid, int r, const PageRow& row, int paneWidth, cons
 
 // A narrow column: the caption on its own line, a slider on the next, its read-out below it, and
 // the buttons of a pair one above the other.
-void AddStacked(QGridLayout& grid, int& r, const PageRow& row, int paneWidth, const ControlHandlers& handlers, RowView& view,
-                QWidget* parent) {
+void AddStacked(QGridLayout& grid, int& r, const PageRow& row, int paneWidth, const ControlHandlers& handlers,
+                RowView& view, QWidget* parent) {
   if (!row.caption.empty()) grid.addWidget(Caption(row.caption, parent), r++, 0, 1, 2);
   switch (row.type) {
     case RowType::Slider:

@@ -24,7 +24,7 @@ struct RowView {
   SpinButtons* spin = nullptr;
   BmpButton* phase = nullptr;
   ComboBox* list = nullptr;
-  Panel* group = nullptr;  // the group a list sits in with its hidden radio buttons
+  Panel* group = nullptr;           // the group a list sits in with its hidden radio buttons
   std::vector<BmpButton*> buttons;  // in the row's order
 };
 

@@ -102,7 +102,8 @@ QString WithoutTrailingBlanks(QString text) {
 // as a received name shows them).
 std::string PresetNameBytes(const QString& text) {
   std::string bytes;
-  for (const QChar ch : text) bytes += ch.unicode() >= 0x20 && ch.unicode() < 0x7F ? static_cast<char>(ch.unicode()) : '?';
+  for (const QChar ch : text)
+    bytes += ch.unicode() >= 0x20 && ch.unicode() < 0x7F ? static_cast<char>(ch.unicode()) : '?';
   return bytes;
 }
 
@@ -131,9 +132,13 @@ void SystemHandlers::RzBmpButton118Click(BmpButton&) {
   WriteText(SystemPasswordAddress, typed.toStdString());
 }
 
-void SystemHandlers::SysPanelLabel1KeyPress(Edit&, QChar& key) { ChangePassword(views_.systemPage.systemPassword, SystemPasswordChange, key); }
+void SystemHandlers::SysPanelLabel1KeyPress(Edit&, QChar& key) {
+  ChangePassword(views_.systemPage.systemPassword, SystemPasswordChange, key);
+}
 
-void SystemHandlers::PassPanelLabel1KeyPress(Edit&, QChar& key) { ChangePassword(views_.systemPage.keyLockPassword, KeyLockPasswordChange, key); }
+void SystemHandlers::PassPanelLabel1KeyPress(Edit&, QChar& key) {
+  ChangePassword(views_.systemPage.keyLockPassword, KeyLockPasswordChange, key);
+}
 
 void SystemHandlers::RzBmpButton4Click(BmpButton&) {
   auto* field = BoundPanel().PanelPassWordEdit;
@@ -171,7 +176,8 @@ void SystemHandlers::RzBmpButton121Click(BmpButton& sender) {
     return;
   }
   const QString name = BoundPanel().PresetModeEdit ? BoundPanel().PresetModeEdit->Text() : QString();
-  const std::string question = "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
+  const std::string question =
+      "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
   if (!dialogs || dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
   StartPresetSave(slot, PresetNameBytes(name));
 }

@@ -71,7 +71,8 @@ Edit* PasswordField(QWidget* parent, const char* name, int length, bool masked, 
   return edit;
 }
 
-BmpButton* Command(QWidget* parent, const char* name, const char* caption, int width, const Event<BmpButton&>& handler) {
+BmpButton* Command(QWidget* parent, const char* name, const char* caption, int width,
+                   const Event<BmpButton&>& handler) {
   auto* button = NewControl<BmpButton>(parent, name, QString::fromUtf8(caption));
   LookCommand(*button, width);
   button->OnClick = handler;
@@ -100,12 +101,14 @@ QWidget* CommandStrip(QWidget* parent, std::initializer_list<CommandEntry> comma
   return strip;
 }
 
-PasswordChangeView PasswordChange(FieldGrid& form, const PasswordChangeFields& change, const Event<Edit&, QChar&>& keyPress) {
+PasswordChangeView PasswordChange(FieldGrid& form, const PasswordChangeFields& change,
+                                  const Event<Edit&, QChar&>& keyPress) {
   form.Heading(change.heading);
   PasswordChangeView view;
   form.Field("Old Password：", view.old = PasswordField(form.panel, change.fields[0], change.length, change.oldMasked));
   form.Field("New Password：", view.fresh = PasswordField(form.panel, change.fields[1], change.length, true, false));
-  form.Field("New Password Again：", view.again = PasswordField(form.panel, change.fields[2], change.length, true, false));
+  form.Field("New Password Again：",
+             view.again = PasswordField(form.panel, change.fields[2], change.length, true, false));
   for (Edit* field : {view.old, view.fresh, view.again}) field->OnKeyPress = keyPress;
   return view;
 }
@@ -119,9 +122,10 @@ QWidget* RadioStrip(const PageRow& row, const ControlHandlers& handlers, SystemP
 
 Panel* SystemPasswordPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "CurvyPanel22"));
-  form.Field("System Password：",
-             view.SysPassEdit = PasswordField(form.panel, ControlName::SysPassEdit, SystemPasswordChange.length, true),
-             view.RzBmpButton118 = Command(form.panel, ControlName::RzBmpButton118, "OK", 60, handlers.systemPasswordOk));
+  form.Field(
+      "System Password：",
+      view.SysPassEdit = PasswordField(form.panel, ControlName::SysPassEdit, SystemPasswordChange.length, true),
+      view.RzBmpButton118 = Command(form.panel, ControlName::RzBmpButton118, "OK", 60, handlers.systemPasswordOk));
   view.SysPassEdit->OnKeyPress = handlers.digitsOnly;
   const PageRow& level = SystemRadioRows()[0];
   form.Heading(level.caption.c_str());
@@ -166,11 +170,14 @@ Panel* PresetPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageV
   name->setFixedSize(FieldWidth + 60, FieldHeight);
   form.Field("Mode Name：", name);
   view.PresetModeEdit = name;
-  auto* current = NewControl<Label>(form.panel, ControlName::CurrentModeLabel, QString::fromUtf8("（Current Mode：1 ）"));
+  auto* current =
+      NewControl<Label>(form.panel, ControlName::CurrentModeLabel, QString::fromUtf8("（Current Mode：1 ）"));
   form.Span(current);
   view.CurrentModeLabel = current;
-  QWidget* buttons = CommandStrip(form.panel, {{ControlName::RzBmpButton121, "Call Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton121},
-                                               {ControlName::RzBmpButton138, "Save Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton138}});
+  QWidget* buttons = CommandStrip(
+      form.panel,
+      {{ControlName::RzBmpButton121, "Call Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton121},
+       {ControlName::RzBmpButton138, "Save Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton138}});
   view.RzBmpButton138->setEnabled(false);
   form.Span(buttons);
   form.End();
@@ -202,13 +209,14 @@ Panel* ModeFilePanel(QWidget* parent, const ControlHandlers& handlers, SystemPag
   name->setAccessibleName(form.panel->Caption());  // the field has no caption of its own
   form.Span(name);
   view.FileEdit = name;
-  form.Span(CommandStrip(form.panel, {{ControlName::RzBmpButton120, "Save date in PC", 150, handlers.saveModeFile, view.RzBmpButton120},
-                                      {ControlName::RzBmpButton119, "Upload date to Equipment", 170, handlers.uploadModeFile,
-                                       view.RzBmpButton119}}));
-  form.Span(CommandStrip(form.panel,
-                         {{ControlName::PrintSheetButton, "Print settings sheet…", 150, handlers.printSheet, view.PrintSheetButton}}));
-  auto* list = new ValueList(QStringLiteral("      Number"), QString::fromUtf8("                   （Computer）Date Name"),
-                             form.panel);
+  form.Span(CommandStrip(
+      form.panel,
+      {{ControlName::RzBmpButton120, "Save date in PC", 150, handlers.saveModeFile, view.RzBmpButton120},
+       {ControlName::RzBmpButton119, "Upload date to Equipment", 170, handlers.uploadModeFile, view.RzBmpButton119}}));
+  form.Span(CommandStrip(form.panel, {{ControlName::PrintSheetButton, "Print settings sheet…", 150, handlers.printSheet,
+                                       view.PrintSheetButton}}));
+  auto* list = new ValueList(QStringLiteral("      Number"),
+                             QString::fromUtf8("                   （Computer）Date Name"), form.panel);
   list->setObjectName(QString::fromLatin1(ControlName::ValueListEditor1));
   list->OnClick = handlers.modeListClick;
   list->OnSelectCell = handlers.modeListSelect;

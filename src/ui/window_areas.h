@@ -18,7 +18,10 @@ struct WindowAreas {
   // views: the controls as built (filled in after the areas exist); window: what the binding asks of
   // the window; graphTimer: the graph's follow-up draw.
   WindowAreas(const WindowViews& views, EditHistory& history, PanelWindow& window, QTimer& graphTimer)
-      : system(views), bands(window, system), graph(bands, graphTimer), pages(views, graph, history),
+      : system(views),
+        bands(window, system),
+        graph(bands, graphTimer),
+        pages(views, graph, history),
         library(views, history, system, graph) {}
 
   // Each control's handler, from the area it belongs to.

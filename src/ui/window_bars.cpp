@@ -27,7 +27,8 @@ const char* const WindowButtonNames[3] = {"Minimise", "Maximise", "Close"};
 
 // One master volume: caption, slider and read-out. The captions share one width so that the three
 // sliders are equally long.
-QWidget* MasterVolume(const PageRow& row, int captionWidth, const ControlHandlers& handlers, RowView& view, QWidget* parent) {
+QWidget* MasterVolume(const PageRow& row, int captionWidth, const ControlHandlers& handlers, RowView& view,
+                      QWidget* parent) {
   auto* cell = new QWidget(parent);
   auto* layout = new QHBoxLayout(cell);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -81,8 +82,7 @@ void PlaceTitleBar(const TitleBarView& view, int left, int top, int width) {
   view.picture->setGeometry(left, top, width, TitleHeight);
   view.title->move(left + 10, top + (PageBarTop - view.title->height()) / 2);
   BmpButton* const buttons[3] = {view.minimise, view.maximise, view.close};
-  for (int i = 0; i < 3; ++i)
-    buttons[i]->move(left + width - (3 - i) * (WindowButtonSize.width() + 2) - 2, top + 1);
+  for (int i = 0; i < 3; ++i) buttons[i]->move(left + width - (3 - i) * (WindowButtonSize.width() + 2) - 2, top + 1);
 }
 
 PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form) {
@@ -113,7 +113,8 @@ PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form) {
   volumeLayout->setSpacing(10);
   const QFontMetrics captions(theme::UiFont(12, true));
   int captionWidth = 0;
-  for (const PageRow& row : MasterVolumeRows()) captionWidth = std::max(captionWidth, captions.horizontalAdvance(FromUtf8(row.caption)));
+  for (const PageRow& row : MasterVolumeRows())
+    captionWidth = std::max(captionWidth, captions.horizontalAdvance(FromUtf8(row.caption)));
   for (const PageRow& row : MasterVolumeRows()) {
     RowView& built = view.volumes.emplace_back();
     built.row = &row;

@@ -148,7 +148,8 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
   if (className == QLatin1String("BmpButton")) return new ButtonAccessible(static_cast<BmpButton*>(object));
   if (className == QLatin1String("StatusPane")) return new ReadoutAccessible(static_cast<StatusPane*>(object));
   if (className == QLatin1String("SpinButtons")) return new SpinAccessible(static_cast<SpinButtons*>(object));
-  if (className == QLatin1String("Image")) return new QAccessibleWidget(static_cast<Image*>(object), QAccessible::Graphic);
+  if (className == QLatin1String("Image"))
+    return new QAccessibleWidget(static_cast<Image*>(object), QAccessible::Graphic);
   return nullptr;
 }
 

@@ -2,10 +2,10 @@
 // A button drawn from pictures, standing on QAbstractButton so that its `text`, `checkable` and
 // `checked` properties, its keys and its accessibility are Qt's own. It shows Up at rest, Down while
 // the mouse holds it with the pointer over it, Hot while the pointer is over it (when it has a Hot
-// picture and is not checked) and Disabled when it cannot be used (when it has a Disabled picture; otherwise a faded Up).
-// StayDown is a picture it keeps for the panel's state handlers, which show a button's states by
-// giving its Up another of the pictures. Each picture can be taken over from another button. The
-// caption (the `text` property) is drawn centred over the picture in its own colour.
+// picture and is not checked) and Disabled when it cannot be used (when it has a Disabled picture; otherwise a faded
+// Up). StayDown is a picture it keeps for the panel's state handlers, which show a button's states by giving its Up
+// another of the pictures. Each picture can be taken over from another button. The caption (the `text` property) is
+// drawn centred over the picture in its own colour.
 //
 // A click never flips `checked`: the buttons that toggle are made checkable by their owners, and only
 // the panel's state handlers set their state. Space, Return and Enter click the button. A press of

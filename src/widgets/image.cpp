@@ -20,9 +20,7 @@ void Image::SetStretch(bool stretch) {
   update();
 }
 
-QSize Image::sizeHint() const {
-  return picture_.isNull() ? QSize(16, 16) : picture_.deviceIndependentSize().toSize();
-}
+QSize Image::sizeHint() const { return picture_.isNull() ? QSize(16, 16) : picture_.deviceIndependentSize().toSize(); }
 
 void Image::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;

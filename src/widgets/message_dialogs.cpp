@@ -28,7 +28,7 @@ DialogAnswer MessageDialogs::Show(const std::string& caption, const std::string&
     case QMessageBox::Cancel: return DialogAnswer::Cancel;
     case QMessageBox::Ok: return DialogAnswer::Ok;
     default:  // closed without a button: the cautious answer
-      return buttons == DialogButtons::YesNo ? DialogAnswer::No
+      return buttons == DialogButtons::YesNo      ? DialogAnswer::No
              : buttons == DialogButtons::OkCancel ? DialogAnswer::Cancel
                                                   : DialogAnswer::Ok;
   }

@@ -132,8 +132,8 @@ QPixmap ModePicture(int mode, bool on, qreal ratio) {
   }
   painter.setPen(QPen(QColor(255, 255, 255, 40), 0.8, Qt::DotLine));
   painter.drawLine(QPointF(left, mid), QPointF(right, mid));
-  painter.setPen(QPen(on ? QColor(255, 214, 90) : QColor(130, 146, 176), 1.4, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+  painter.setPen(
+      QPen(on ? QColor(255, 214, 90) : QColor(130, 146, 176), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(curve);
   return drawing.Done();
@@ -199,9 +199,7 @@ QPixmap WindowButtonPicture(WindowGlyph glyph, Look look, qreal ratio) {
   painter.setBrush(Qt::NoBrush);
   const QPointF c = r.center();
   switch (glyph) {
-    case WindowGlyph::Minimise:
-      painter.drawLine(QPointF(c.x() - 5, c.y() + 4), QPointF(c.x() + 5, c.y() + 4));
-      break;
+    case WindowGlyph::Minimise: painter.drawLine(QPointF(c.x() - 5, c.y() + 4), QPointF(c.x() + 5, c.y() + 4)); break;
     case WindowGlyph::Maximise:
       painter.drawRect(QRectF(c.x() - 5, c.y() - 5, 10, 10));
       painter.drawLine(QPointF(c.x() - 5, c.y() - 3.5), QPointF(c.x() + 5, c.y() - 3.5));
@@ -214,9 +212,7 @@ QPixmap WindowButtonPicture(WindowGlyph glyph, Look look, qreal ratio) {
   return drawing.Done();
 }
 
-QSize ThumbSize(Qt::Orientation orientation) {
-  return orientation == Qt::Horizontal ? QSize(10, 18) : QSize(20, 10);
-}
+QSize ThumbSize(Qt::Orientation orientation) { return orientation == Qt::Horizontal ? QSize(10, 18) : QSize(20, 10); }
 
 QPixmap ThumbPicture(Qt::Orientation orientation, const QColor& accent, bool enabled, qreal ratio) {
   const QSize size = ThumbSize(orientation);

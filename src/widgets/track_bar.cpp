@@ -64,7 +64,8 @@ QSize TrackBar::ThumbExtent() const {
 }
 
 QSize TrackBar::sizeHint() const {
-  return orientation() == Qt::Horizontal ? QSize(120, ThumbExtent().height() + 2) : QSize(ThumbExtent().width() + 2, 100);
+  return orientation() == Qt::Horizontal ? QSize(120, ThumbExtent().height() + 2)
+                                         : QSize(ThumbExtent().width() + 2, 100);
 }
 
 QSize TrackBar::minimumSizeHint() const {
@@ -83,8 +84,8 @@ int TrackBar::TravelLength() const {
 }
 
 int TrackBar::PositionAt(QPoint point) const {
-  const int along = orientation() == Qt::Horizontal ? point.x() - TravelStart()
-                                                    : TravelStart() + TravelLength() - point.y();
+  const int along =
+      orientation() == Qt::Horizontal ? point.x() - TravelStart() : TravelStart() + TravelLength() - point.y();
   const double fraction = qBound(0.0, double(along) / TravelLength(), 1.0);
   return qRound(fraction * maximum());
 }
@@ -98,7 +99,8 @@ int TrackBar::CentreAt(int position) const {
 QRect TrackBar::ThumbRect() const {
   const QSize t = ThumbExtent();
   const int centre = CentreAt(sliderPosition());
-  if (orientation() == Qt::Horizontal) return QRect(centre - t.width() / 2, (height() - t.height()) / 2, t.width(), t.height());
+  if (orientation() == Qt::Horizontal)
+    return QRect(centre - t.width() / 2, (height() - t.height()) / 2, t.width(), t.height());
   return QRect((width() - t.width()) / 2, centre - t.height() / 2, t.width(), t.height());
 }
 

@@ -6,8 +6,7 @@
 
 #include "theme.h"
 
-ValueList::ValueList(const QString& keyTitle, const QString& valueTitle, QWidget* parent)
-    : QTableWidget(0, 2, parent) {
+ValueList::ValueList(const QString& keyTitle, const QString& valueTitle, QWidget* parent) : QTableWidget(0, 2, parent) {
   setHorizontalHeaderLabels({keyTitle, valueTitle});
   setFont(theme::UiFont(12));
   horizontalHeader()->setFont(theme::UiFont(12, true));

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 const Bytes Hello = FrameBytes(CmdWrite, 0x0930, {0x11, 0});
 constexpr int ReplyTimeoutMs = 2000;
 
-fs::path TempPath(const std::string& name) { return fs::temp_directory_path() / (name + "." + std::to_string(getpid())); }
+fs::path TempPath(const std::string& name) {
+  return fs::temp_directory_path() / (name + "." + std::to_string(getpid()));
+}
 
 TEST(DeviceSim, ServesATerminalAndLinksItWhileItRuns) {
   const fs::path link = TempPath("dsp-sim-link");

@@ -71,14 +71,14 @@ TEST_F(DspModefileTest, DumpPrintsHeadersValuesCountAndChecksum) {
 // A file may be sound and still hold values no control offers: check lists them with a status of
 // its own, show marks them, and a later line for a cell is the one judged, as loading would.
 TEST_F(DspModefileTest, CheckAndShowJudgeEachValueAgainstItsControlsRange) {
-  const ModeFileContent content{ModeModelCode, ModeSecondCode,
-                                {{0x000F, 65304}, {0x0616, 6}, {0x0004, 3}, {0x0004, 2}}};
+  const ModeFileContent content{
+      ModeModelCode, ModeSecondCode, {{0x000F, 65304}, {0x0616, 6}, {0x0004, 3}, {0x0004, 2}}};
   WriteBytes(folder / "odd.Nddt", EncodeModeFile(content));
   const Outcome check = Program("check " + Path("odd.Nddt"));
   EXPECT_EQ(check.status, 3);
   EXPECT_EQ(check.out, "out of range\n");
-  EXPECT_EQ(check.err, "dsp-modefile: " + (folder / "odd.Nddt").string() +
-                           ": Music, band 3, frequency, 65304 outside 0 to 361\n");
+  EXPECT_EQ(check.err,
+            "dsp-modefile: " + (folder / "odd.Nddt").string() + ": Music, band 3, frequency, 65304 outside 0 to 361\n");
   const Outcome show = Program("show " + Path("odd.Nddt"));
   EXPECT_EQ(show.status, 0) << show.err;
   EXPECT_EQ(show.out,
@@ -103,8 +103,10 @@ TEST_F(DspModefileTest, DamagedFilesFailWithTheReason) {
   const struct {
     const char* file;
     const char* message;
-  } cases[] = {{"checksum.Nddt", "数据文件损坏!"}, {"model.Nddt", "文件格式错误!"},
-               {"missing.Nddt", "文件不存在"},     {"junk.Nddt", "not hexadecimal"}};
+  } cases[] = {{"checksum.Nddt", "数据文件损坏!"},
+               {"model.Nddt", "文件格式错误!"},
+               {"missing.Nddt", "文件不存在"},
+               {"junk.Nddt", "not hexadecimal"}};
   for (const auto& c : cases) {
     for (const char* command : {"dump ", "check "}) {
       const Outcome run = Program(command + Path(c.file));
@@ -134,14 +136,10 @@ TEST_F(DspModefileTest, PackRefusesDumpsItCannotReadAndFilesThePanelWouldRefuse)
     const char* dump;
     const char* reason;
   } cases[] = {
-      {"model 177\nsecond 1\n0 20\n", "line 3"},
-      {"model 177\nsecond 1\n0 x 5\n", "line 3"},
-      {"model 177\nmodel 177\nsecond 1\n", "line 2"},
-      {"second 1\n0 1 2\n", "\"model\" line is missing"},
-      {"model 177\nsecond 1\n11 0 5\n", "数据文件损坏!"},
-      {"model 177\nsecond 1\n9 4 5\n", "数据文件损坏!"},
-      {"model 177\nsecond 1\n0 113 5\n", "数据文件损坏!"},
-      {"model 177\nsecond 1\n0 256 5\n", "line 3"},
+      {"model 177\nsecond 1\n0 20\n", "line 3"},           {"model 177\nsecond 1\n0 x 5\n", "line 3"},
+      {"model 177\nmodel 177\nsecond 1\n", "line 2"},      {"second 1\n0 1 2\n", "\"model\" line is missing"},
+      {"model 177\nsecond 1\n11 0 5\n", "数据文件损坏!"},  {"model 177\nsecond 1\n9 4 5\n", "数据文件损坏!"},
+      {"model 177\nsecond 1\n0 113 5\n", "数据文件损坏!"}, {"model 177\nsecond 1\n0 256 5\n", "line 3"},
       {"model 178\nsecond 1\n", "文件格式错误!"},
   };
   for (const auto& c : cases) {
@@ -185,7 +183,7 @@ TEST_F(DspModefileTest, ShowAndDiffRefuseDamagedFilesWithTheReason) {
   EXPECT_EQ(show.out, "");
   EXPECT_NE(show.err.find("文件格式错误!"), std::string::npos) << show.err;
   for (const std::string& args : {"diff " + Path("good.Nddt") + " " + Path("model.Nddt"),
-                                 "diff " + Path("missing.Nddt") + " " + Path("good.Nddt")}) {
+                                  "diff " + Path("missing.Nddt") + " " + Path("good.Nddt")}) {
     const Outcome diff = Program(args);
     EXPECT_EQ(diff.status, 2) << args;
     EXPECT_EQ(diff.out, "") << args;
@@ -194,7 +192,8 @@ TEST_F(DspModefileTest, ShowAndDiffRefuseDamagedFilesWithTheReason) {
 }
 
 TEST_F(DspModefileTest, UsageAndHelp) {
-  for (const char* args : {"--help", "show --help", "diff --help", "dump --help", "check --help", "pack --help", "-h"}) {
+  for (const char* args :
+       {"--help", "show --help", "diff --help", "dump --help", "check --help", "pack --help", "-h"}) {
     const Outcome run = Program(args);
     EXPECT_EQ(run.status, 0) << args;
     EXPECT_EQ(run.out.rfind("usage: dsp-modefile", 0), 0u) << args;
@@ -246,12 +245,12 @@ TEST_F(DspModefileTest, EqImportSetsOneChannelsBandsAndEqExportWritesThemBack) {
   ASSERT_TRUE(after.result.ok());
   // The Disco copy of the Music bands (slot 4 on, columns 56 on) changed; the Sing bands did not.
   // The clamped shelf costs a little of the asked-for curve at the top of the graph.
-  EXPECT_EQ(EqCell(after.content, 0, 56).value, 0);     // band 1 type PEQ
-  EXPECT_EQ(EqCell(after.content, 0, 57).value, 204);   // 1000 Hz
-  EXPECT_EQ(EqCell(after.content, 0, 58).value, 90);    // -6 dB
-  EXPECT_EQ(EqCell(after.content, 0, 59).value, 40);    // Q 4.00
-  EXPECT_EQ(EqCell(after.content, 0, 61).value, 1);     // band 2 a low shelf
-  EXPECT_EQ(EqCell(after.content, 0, 65).value, 10);    // its Q 0.71
+  EXPECT_EQ(EqCell(after.content, 0, 56).value, 0);            // band 1 type PEQ
+  EXPECT_EQ(EqCell(after.content, 0, 57).value, 204);          // 1000 Hz
+  EXPECT_EQ(EqCell(after.content, 0, 58).value, 90);           // -6 dB
+  EXPECT_EQ(EqCell(after.content, 0, 59).value, 40);           // Q 4.00
+  EXPECT_EQ(EqCell(after.content, 0, 61).value, 1);            // band 2 a low shelf
+  EXPECT_EQ(EqCell(after.content, 0, 65).value, 10);           // its Q 0.71
   EXPECT_EQ(EqCell(after.content, 0, 67).value, 11 + 24 * 2);  // band 3 flat at its Disco default
   std::size_t changed = 0;
   for (std::size_t i = 0; i < before.values.size(); ++i) changed += before.values[i] != after.content.values[i];
@@ -288,7 +287,8 @@ TEST_F(DspModefileTest, EqImportRefusalsLeaveTheFileAsItWas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.channel);
     WriteBytes(folder / "rew.txt", c.text);
-    const Outcome outcome = Program(std::string("eq-import ") + Path("in.Nddt") + " " + c.channel + " " + Path("rew.txt"));
+    const Outcome outcome =
+        Program(std::string("eq-import ") + Path("in.Nddt") + " " + c.channel + " " + Path("rew.txt"));
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
     EXPECT_EQ(ReadBytes(folder / "in.Nddt"), original);

@@ -194,7 +194,8 @@ TEST_F(BandEditTest, ChoosingAShelfSendsTheModeAndShowsTheShelfsOwnQWithoutSendi
   EXPECT_EQ(bindingState.LastChangedAddress, 0x0004);
   // The mode image of the shelf lights, the others dim.
   EXPECT_EQ(C<Image>("MusLSQBtn1")->Picture().cacheKey(), C<Image>(ControlName::ModeOnImages[1])->Picture().cacheKey());
-  EXPECT_EQ(C<Image>("MusPEQBtn1")->Picture().cacheKey(), C<Image>(ControlName::ModeOffImages[0])->Picture().cacheKey());
+  EXPECT_EQ(C<Image>("MusPEQBtn1")->Picture().cacheKey(),
+            C<Image>(ControlName::ModeOffImages[0])->Picture().cacheKey());
   // A mode image chooses its mode the same way.
   QTest::mouseClick(C<Image>("MusHSQBtn1"), Qt::LeftButton);
   EXPECT_EQ(box->ItemIndex(), 2);
@@ -257,8 +258,12 @@ class BandEditorTest : public PanelTest {
     SpinButtons* spin;
   };
   Column Fre() { return {C<TrackBar>("ComEQFreBar"), C<Edit>("ComEQFreEdit"), C<SpinButtons>("ComEQFreUpDownBtn")}; }
-  Column Gain() { return {C<TrackBar>("ComEQGainBar"), C<Edit>("ComEQGainEdit"), C<SpinButtons>("ComEQGainUpDownBtn")}; }
-  Column Q() { return {C<TrackBar>("ComEQQvalueBar"), C<Edit>("ComEQQvalueEdit"), C<SpinButtons>("ComEQQvalueUpDownBtn")}; }
+  Column Gain() {
+    return {C<TrackBar>("ComEQGainBar"), C<Edit>("ComEQGainEdit"), C<SpinButtons>("ComEQGainUpDownBtn")};
+  }
+  Column Q() {
+    return {C<TrackBar>("ComEQQvalueBar"), C<Edit>("ComEQQvalueEdit"), C<SpinButtons>("ComEQQvalueUpDownBtn")};
+  }
   QString Title() { return C<Label>("COMEQlabel")->Caption(); }
   static QString Titled(int band) { return QString::fromUtf8("调节当前EQ段：") + QString::number(band); }
 
@@ -273,7 +278,8 @@ class BandEditorTest : public PanelTest {
       EXPECT_EQ(column.slider->Tag, slot);
       EXPECT_EQ(column.spin->Tag, slot);
       EXPECT_EQ(column.slider->Position(), View(slot));
-      const QString text = QString::fromStdString(ValueKindText(KindOfHint(kinds[i]), column.slider->Position()).value_or(""));
+      const QString text =
+          QString::fromStdString(ValueKindText(KindOfHint(kinds[i]), column.slider->Position()).value_or(""));
       EXPECT_EQ(column.edit->Text(), kinds[i] == 3 ? text + QStringLiteral("dB") : text);
     }
     EXPECT_TRUE(C<QWidget>("EQCotrolGrop")->isEnabled());

@@ -35,11 +35,11 @@ TEST_F(ControlTableTest, BoundControlsCarryTheAddressOfTheLastCellTheySitIn) {
   const struct {
     const char* name;
     int tag;
-  } cases[] = {{"MusQEdit1", 0x0008},         {"MusFreEdit1", 0x0005},      {"MusGainEdit1", 0x0006},
-               {"MusModeBox1", 0x0004},       {"MusEQGainBar1", 0x0006},    {"MainMusHPslope2", 0x0512},
-               {"CenterMusHPslope2", 0x0712}, {"MicFBERadioBtn1", 0x0101},  {"SysInput", 0x090E},
-               {"SysMusNormalVolBar", 0x0920}, {"MusEQTrackBar1", 0x0831}, {"SurQUpDownBtn5", 0x0834},
-               {"SubMusLPuserQPane", 0x0612}, {"MIcFreUpDownBtn15", 0x014B}, {"ManulModeBtn", 0x0000}};
+  } cases[] = {{"MusQEdit1", 0x0008},          {"MusFreEdit1", 0x0005},       {"MusGainEdit1", 0x0006},
+               {"MusModeBox1", 0x0004},        {"MusEQGainBar1", 0x0006},     {"MainMusHPslope2", 0x0512},
+               {"CenterMusHPslope2", 0x0712},  {"MicFBERadioBtn1", 0x0101},   {"SysInput", 0x090E},
+               {"SysMusNormalVolBar", 0x0920}, {"MusEQTrackBar1", 0x0831},    {"SurQUpDownBtn5", 0x0834},
+               {"SubMusLPuserQPane", 0x0612},  {"MIcFreUpDownBtn15", 0x014B}, {"ManulModeBtn", 0x0000}};
   for (const auto& c : cases) EXPECT_EQ(ControlDataOf(C<QWidget>(c.name))->Tag, c.tag) << c.name;
   for (int mode = 0; mode < 3; ++mode) {
     auto* image = C<Image>(std::string(mode == 0 ? "MusPEQBtn1" : mode == 1 ? "MusLSQBtn1" : "MusHSQBtn1"));
@@ -51,7 +51,8 @@ TEST_F(ControlTableTest, BoundControlsCarryTheAddressOfTheLastCellTheySitIn) {
 TEST_F(ControlTableTest, ChannelSlidersWearTheMicHighPassTrackAndSystemSlidersTheirOwn) {
   const qint64 mic = C<TrackBar>("MicHPFreBar")->SliderPicture().cacheKey();
   EXPECT_EQ(C<TrackBar>("MainMusLevelBar")->SliderPicture().cacheKey(), mic);
-  EXPECT_EQ(C<TrackBar>("EchoTimeBar")->SliderPictureDisabled().cacheKey(), C<TrackBar>("MicHPFreBar")->SliderPictureDisabled().cacheKey());
+  EXPECT_EQ(C<TrackBar>("EchoTimeBar")->SliderPictureDisabled().cacheKey(),
+            C<TrackBar>("MicHPFreBar")->SliderPictureDisabled().cacheKey());
   EXPECT_NE(C<TrackBar>("SysMusMaxVolBar")->SliderPicture().cacheKey(), mic);
 }
 

@@ -193,9 +193,9 @@ TEST_F(PageHandlersTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
     ParamAddress address;
     std::uint8_t plusChecksum, minusChecksum;
   } cases[] = {
-      {"EchoEffPhaseBtn", "FormTabBtn3", 0x0300, 0x16, 0x17},    {"RvbDirectPhaseBtn", "FormTabBtn3", 0x0402, 0x1B, 0x18},
-      {"MainMusPhaseBtn", "FormTabBtn4", 0x0502, 0x1A, 0x1B},    {"CenterEchoPhaseBtn", "FormTabBtn5", 0x070A, 0x04, 0x05},
-      {"SubMicPhaseBtn", "FormTabBtn6", 0x0606, 0x01, 0x1E},     {"SurRvbPhaseBtn", "FormTabBtn7", 0x080E, 0x0B, 0x08},
+      {"EchoEffPhaseBtn", "FormTabBtn3", 0x0300, 0x16, 0x17}, {"RvbDirectPhaseBtn", "FormTabBtn3", 0x0402, 0x1B, 0x18},
+      {"MainMusPhaseBtn", "FormTabBtn4", 0x0502, 0x1A, 0x1B}, {"CenterEchoPhaseBtn", "FormTabBtn5", 0x070A, 0x04, 0x05},
+      {"SubMicPhaseBtn", "FormTabBtn6", 0x0606, 0x01, 0x1E},  {"SurRvbPhaseBtn", "FormTabBtn7", 0x080E, 0x0B, 0x08},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -215,7 +215,8 @@ TEST_F(PageHandlersTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
       EXPECT_EQ(phase->Caption(), QString::fromLatin1(click.caption));
       EXPECT_EQ(View(c.address), click.value);
       ASSERT_EQ(port.writes.size(), 1u);
-      EXPECT_EQ(port.writes[0], (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, hi, lo, click.value, 0x00, click.checksum}));
+      EXPECT_EQ(port.writes[0],
+                (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, hi, lo, click.value, 0x00, click.checksum}));
     }
   }
 }
@@ -232,8 +233,8 @@ TEST_F(PageHandlersTest, TheEqPassButtonShowsThePagesSlotAfterAPageSwitchOrARefr
   const struct {
     int page;
     ParamAddress pass;
-  } cases[] = {{MusicPage, 0x0003},  {MicPage, 0x0103},    {EffectPage, 0x030C}, {MainPage, 0x051D},
-               {CenterPage, 0x071B}, {SubPage, 0x061B},    {SurPage, 0x081B}};
+  } cases[] = {{MusicPage, 0x0003},  {MicPage, 0x0103}, {EffectPage, 0x030C}, {MainPage, 0x051D},
+               {CenterPage, 0x071B}, {SubPage, 0x061B}, {SurPage, 0x081B}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Pages[c.page].button);
     const int other = c.page == MainPage ? CenterPage : MainPage;  // its slot is off
@@ -265,8 +266,9 @@ TEST_F(PageHandlersTest, TheEqPassButtonShowsThePagesSlotAfterAPageSwitchOrARefr
 
 TEST_F(PageHandlersTest, AutoManualEnablesTheOutputLevelAndFilterControlsOnly) {
   C<BmpButton>("AutoModeBtn")->Click();
-  for (const char* name : {"MainMusLevelBar", "MainMusPhaseBtn", "MainMusHPFreBar", "MainHPFreUpDownBtn", "MainMusHPslope",
-                           "MainMusHPslope2", "SubMusHPType", "SurMusHPFreBar", "SingModeBtn", "DiscoModeBtn", "MusScrollBox"})
+  for (const char* name :
+       {"MainMusLevelBar", "MainMusPhaseBtn", "MainMusHPFreBar", "MainHPFreUpDownBtn", "MainMusHPslope",
+        "MainMusHPslope2", "SubMusHPType", "SurMusHPFreBar", "SingModeBtn", "DiscoModeBtn", "MusScrollBox"})
     EXPECT_FALSE(C<QWidget>(name)->isEnabled()) << name;
   for (const char* name : {"MainRmsLevelBar", "MainLdelayBar", "MainLmuteBtn", "SurRmsAttackBar", "MicHPFreBar"})
     EXPECT_TRUE(C<QWidget>(name)->isEnabled()) << name;

@@ -141,7 +141,8 @@ TEST_F(PanelRefreshTest, TheResetOfOneChannelSendsEachOfItsBands) {
   const std::vector<Sent> sent = Sends();
   ASSERT_EQ(sent.size(), 5u);
   for (int band = 0; band < 5; ++band)
-    EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{0x051C, {band, 0, 5 + 72 * band, 120, 16, 10}}), sent.end()) << band;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{0x051C, {band, 0, 5 + 72 * band, 120, 16, 10}}), sent.end())
+        << band;
   EXPECT_EQ(C<Edit>("MainFreEdit1")->Text(), QStringLiteral("21.7"));
 }
 
@@ -176,7 +177,9 @@ TEST_F(PanelRefreshTest, TheCommonBandEditorBindsToTheBandFieldChangedLast) {
     ParamAddress changed;
     int fre, gain, q;
     const char* title;
-  } cases[] = {{0x000B, 0x000A, 0x000B, 0x000C, "2"}, {0x000D, 0x000A, 0x000B, 0x000D, "2"}, {0x0009, 0x000A, 0x000B, 0x000D, "2"},
+  } cases[] = {{0x000B, 0x000A, 0x000B, 0x000C, "2"},
+               {0x000D, 0x000A, 0x000B, 0x000D, "2"},
+               {0x0009, 0x000A, 0x000B, 0x000D, "2"},
                {0x0530, 0x052E, 0x052F, 0x0530, "4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.changed);

@@ -53,12 +53,16 @@ std::vector<Expected> TableControls() {
   }
   for (const EqGroup& group : EqGroups)
     for (int band = 1; band <= BandCountOf(group); ++band) {
-      const auto add = [&](BandPart part, QAccessible::Role role) { all.push_back({BandControlName(group, part, band), role}); };
+      const auto add = [&](BandPart part, QAccessible::Role role) {
+        all.push_back({BandControlName(group, part, band), role});
+      };
       add(BandPart::PointLabel, QAccessible::StaticText);
-      for (BandPart part : {BandPart::PeqImage, BandPart::LsqImage, BandPart::HsqImage}) add(part, QAccessible::Graphic);
+      for (BandPart part : {BandPart::PeqImage, BandPart::LsqImage, BandPart::HsqImage})
+        add(part, QAccessible::Graphic);
       add(BandPart::ModeBox, QAccessible::ComboBox);
       add(BandPart::GainBar, QAccessible::Slider);
-      for (BandPart part : {BandPart::GainEdit, BandPart::FreEdit, BandPart::QEdit}) add(part, QAccessible::EditableText);
+      for (BandPart part : {BandPart::GainEdit, BandPart::FreEdit, BandPart::QEdit})
+        add(part, QAccessible::EditableText);
       for (BandPart part : {BandPart::GainSpin, BandPart::FreSpin, BandPart::QSpin}) add(part, QAccessible::SpinBox);
     }
   for (const BandEditorColumn& column : BandEditorColumns) {
@@ -66,11 +70,13 @@ std::vector<Expected> TableControls() {
     all.push_back({column.edit, QAccessible::EditableText});
     all.push_back({column.spin, QAccessible::SpinBox});
   }
-  for (int handle = 0; handle < GraphSlotCount; ++handle) all.push_back({GraphHandleName(handle), QAccessible::Graphic});
+  for (int handle = 0; handle < GraphSlotCount; ++handle)
+    all.push_back({GraphHandleName(handle), QAccessible::Graphic});
   for (const char* name : {"RzBmpButton1", "RzBmpButton2", "RzBmpButton3", "RzBmpButton118", "RzBmpButton121",
                            "RzBmpButton120", "RzBmpButton119", "RzBmpButton4"})
     all.push_back({name, QAccessible::Button});
-  for (const char* name : {"SysPassEdit", "PresetModeEdit", "FileEdit", "PanelPassWordEdit", "SysPanelLabel1", "NewPassLabel2"})
+  for (const char* name :
+       {"SysPassEdit", "PresetModeEdit", "FileEdit", "PanelPassWordEdit", "SysPanelLabel1", "NewPassLabel2"})
     all.push_back({name, QAccessible::EditableText});
   return all;
 }
@@ -91,13 +97,20 @@ TEST_F(WindowAccessibilityTest, EveryControlOfTheTablesHasItsRoleAndAName) {
 
 TEST_F(WindowAccessibilityTest, NamesComeFromRowCaptionsBandsAndCaptions) {
   const std::pair<const char*, const char*> cases[] = {
-      {"MainMusLevelBar", "Music Level"},      {"MainMusLevelPane", "Music Level"},
-      {"MainMusPhaseBtn", "Music Level phase"}, {"MicEQGainBar3", "MIC band 3 gain"},
-      {"MIcFreUpDownBtn15", "MIC band 15 frequency"}, {"SurQEdit2", "SUR output band 2 Q"},
-      {"MicFBERadioBtn3", "MIC FBE 2"},         {"MicABtn", "MIC A group"},
-      {"FormTabBtn1", "Music"},                 {"RzBmpButton120", "Save date in PC"},
-      {"EP3", "band 3"},                        {"LPF", "LPF"},
-      {"SysPassEdit", "System Password"},       {"RzBmpButton3", "Close"},
+      {"MainMusLevelBar", "Music Level"},
+      {"MainMusLevelPane", "Music Level"},
+      {"MainMusPhaseBtn", "Music Level phase"},
+      {"MicEQGainBar3", "MIC band 3 gain"},
+      {"MIcFreUpDownBtn15", "MIC band 15 frequency"},
+      {"SurQEdit2", "SUR output band 2 Q"},
+      {"MicFBERadioBtn3", "MIC FBE 2"},
+      {"MicABtn", "MIC A group"},
+      {"FormTabBtn1", "Music"},
+      {"RzBmpButton120", "Save date in PC"},
+      {"EP3", "band 3"},
+      {"LPF", "LPF"},
+      {"SysPassEdit", "System Password"},
+      {"RzBmpButton3", "Close"},
   };
   for (const auto& [control, name] : cases) {
     SCOPED_TRACE(control);
@@ -140,7 +153,8 @@ struct KeyAndMouse {
 };
 
 QPoint SliderEnd(TrackBar* bar) {
-  return bar->Orientation() == Qt::Horizontal ? QPoint(bar->width() - 1, bar->height() / 2) : QPoint(bar->width() / 2, 0);
+  return bar->Orientation() == Qt::Horizontal ? QPoint(bar->width() - 1, bar->height() / 2)
+                                              : QPoint(bar->width() / 2, 0);
 }
 
 TEST_F(WindowAccessibilityTest, AKeyboardChangeSendsTheFramesOfTheSameMouseChange) {
@@ -166,8 +180,8 @@ TEST_F(WindowAccessibilityTest, AKeyboardChangeSendsTheFramesOfTheSameMouseChang
        endClick(slider("MusEQGainBar4"))},
       {"master volume", "FormTabBtn1", toMiddle(slider("SysMicNormalVolBar")), endKey(slider("SysMicNormalVolBar")),
        endClick(slider("SysMicNormalVolBar"))},
-      {"phase button", "FormTabBtn3", turned(button("EchoEffPhaseBtn"), true), press(button("EchoEffPhaseBtn"), Qt::Key_Space),
-       click(button("EchoEffPhaseBtn"))},
+      {"phase button", "FormTabBtn3", turned(button("EchoEffPhaseBtn"), true),
+       press(button("EchoEffPhaseBtn"), Qt::Key_Space), click(button("EchoEffPhaseBtn"))},
       {"mute", "FormTabBtn4", turned(button("MainLmuteBtn"), false), press(button("MainLmuteBtn"), Qt::Key_Return),
        click(button("MainLmuteBtn"))},
       {"Sing/Disco", "FormTabBtn1", click(button("SingModeBtn")), press(button("DiscoModeBtn"), Qt::Key_Space),

@@ -82,16 +82,25 @@ TEST_F(AutoDeviceTest, AfterTheDownloadTheOutputMixFiltersAndBankAreLocked) {
     std::vector<const char*> filters;
     std::vector<const char*> free;  // the limiter, delays and mutes stay the user's
   } cases[] = {
-      {MainPage, "Main", {"Mus", "Mic", "Echo", "Rvb"},
+      {MainPage,
+       "Main",
+       {"Mus", "Mic", "Echo", "Rvb"},
        {"MainMusHPFreBar", "MainHPFreUpDownBtn", "MainMusHPslope", "MainMusHPslope2"},
        {"MainRmsAttackBar", "MainLdelayBar", "MainLmuteBtn"}},
-      {CenterPage, "Center", {"Mus", "Mic", "Echo", "Rvb"},
+      {CenterPage,
+       "Center",
+       {"Mus", "Mic", "Echo", "Rvb"},
        {"CenterMusHPFreBar", "CenterHPFreUpDownBtn", "CenterMusHPslope", "CenterMusHPslope2"},
        {"CenterRmsLevelBar", "CenterdelayBar", "CentermuteBtn"}},
-      {SubPage, "Sub", {"Mus", "Mic"},
+      {SubPage,
+       "Sub",
+       {"Mus", "Mic"},
        {"SubMusHPType", "SubMusHPFreBar", "SubHPFreUpDownBtn", "SubMusLPType", "SubMusLPFreBar", "SubLPFreUpDownBtn"},
        {"SubRmsRatioBar", "SubdelayBar", "SubmuteBtn"}},
-      {SurPage, "Sur", {"Mus", "Mic", "Echo", "Rvb"}, {"SurMusHPFreBar", "SurHPFreUpDownBtn"},
+      {SurPage,
+       "Sur",
+       {"Mus", "Mic", "Echo", "Rvb"},
+       {"SurMusHPFreBar", "SurHPFreUpDownBtn"},
        {"SurRmsReleaseBar", "SurRdelayBar", "SurRmuteBtn"}},
   };
   for (const auto& c : cases) {
@@ -115,9 +124,9 @@ class DiscoDeviceTest : public WindowDeviceTest {
   void SetUp() override {
     DeviceRows& rows = device.memory().rows;
     rows[0][1] = 1;
-    rows[0][5] = SingFrequency;                                     // Music band 1's frequency
+    rows[0][5] = SingFrequency;  // Music band 1's frequency
     rows[0][BankSlot(0, 5, 1)] = DiscoFrequency;
-    rows[5][0] = SingLevel;                                         // Main's music level
+    rows[5][0] = SingLevel;  // Main's music level
     rows[5][BankSlot(5, 0, 1)] = DiscoLevel;
     WindowDeviceTest::SetUp();
   }

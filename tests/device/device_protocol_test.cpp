@@ -47,11 +47,15 @@ TEST_F(DeviceProtocolTest, AnswersEachRequestKind) {
       {"channel read 3", FrameBytes(CmdRead, 0x0910, {3, 0}), BlockOf(m, 3, 28)},
       {"channel read 9", FrameBytes(CmdRead, 0x0910, {9, 0}), BlockOf(m, 9, 35)},
       {"preset name 0", FrameBytes(CmdRead, 0x0900, {0, 0}), FrameBytes(CmdRead, 0x0900, pop)},
-      {"music gain", {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x03, 0x01, 0x00, 0x18}},
+      {"music gain",
+       {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19},
+       {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x03, 0x01, 0x00, 0x18}},
       {"master volume", FrameBytes(CmdRead, 0x0922), FrameBytes(CmdRead, 0x0922, Values({50}))},
       {"system password", FrameBytes(CmdRead, 0x0904), FrameBytes(CmdRead, 0x0904, {8, 8, 8, 8, 8, 8})},
       {"key lock password", FrameBytes(CmdRead, 0x0905), FrameBytes(CmdRead, 0x0905, {1, 2, 3, 4})},
-      {"identity", {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}, {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x40, 0x20, 0x24, 0x06, 0x01, 0x81}},
+      {"identity",
+       {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54},
+       {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x40, 0x20, 0x24, 0x06, 0x01, 0x81}},
       {"preset name past 14", FrameBytes(CmdRead, 0x0900, {15, 0}), {}},
       {"channel read 10", FrameBytes(CmdRead, 0x0910, {10, 0}), {}},
       {"unknown read", FrameBytes(CmdRead, 0x0950), {}},
@@ -62,17 +66,17 @@ TEST_F(DeviceProtocolTest, AnswersEachRequestKind) {
 
 TEST_F(DeviceProtocolTest, FactoryMemoryLooksLikeARealProcessor) {
   const DeviceMemory& m = device.memory();
-  EXPECT_EQ(m.rows[0][0], 1);                              // automatic mode
-  EXPECT_EQ(m.rows[0][EqFirstSlot[0] + 2], 120);           // flat bands
+  EXPECT_EQ(m.rows[0][0], 1);                                               // automatic mode
+  EXPECT_EQ(m.rows[0][EqFirstSlot[0] + 2], 120);                            // flat bands
   EXPECT_LT(m.rows[0][EqFirstSlot[0] + 1], m.rows[0][EqFirstSlot[0] + 6]);  // rising frequencies
-  EXPECT_GT(m.rows[5][22], 0);                             // limiter level
+  EXPECT_GT(m.rows[5][22], 0);                                              // limiter level
   EXPECT_EQ(m.presets[14].name, "User                ");
 }
 
 TEST_F(DeviceProtocolTest, BankedWritesLandInTheCurrentModeBank) {
   Write(0x0005, Values({77}));  // Sing
   Write(0x0500, Values({11}));
-  Write(0x0001, Values({1}));   // Disco
+  Write(0x0001, Values({1}));  // Disco
   Write(0x0005, Values({88}));
   Write(0x0500, Values({22}));
   Write(0x0814, Values({33}));  // SUR slot 20 is not banked

@@ -124,13 +124,13 @@ TEST_F(DeviceSessionTest, EditsComeBackUnchangedOnTheNextDownloadEvenWhenTheDevi
     WriteParam(0x0001, 1);  // Disco
     RunUntilConnected();
     for (int v = 0; v < 5; ++v, slow()) WriteParam(0x0500, 10 + v + round);  // a banked output level
-    WriteEqField(0x0006, 150 + round);   // Music band 0 gain, Disco bank
-    WriteEqField(0x0525, 60 + round);    // Main band 1 gain
+    WriteEqField(0x0006, 150 + round);                                       // Music band 0 gain, Disco bank
+    WriteEqField(0x0525, 60 + round);                                        // Main band 1 gain
     paramImage.MicGroupB = 1;
-    WriteParam(0x0100, 70 + round);      // MIC B high-pass
-    WriteEqField(0x0105, 99 + round);    // MIC B band 0 frequency
+    WriteParam(0x0100, 70 + round);    // MIC B high-pass
+    WriteEqField(0x0105, 99 + round);  // MIC B band 0 frequency
     paramImage.MicGroupB = 0;
-    WriteParam(0x090D, 1);               // key lock on
+    WriteParam(0x090D, 1);  // key lock on
     RunUntilConnected();
     device.faults.replyDelayMs = 0;
 
@@ -362,9 +362,7 @@ class DeviceRoundTripTest : public DeviceSessionTest, public ::testing::WithPara
     const int value = Random(400);
     const int channel = Random(EqChannelCount);
     switch (Random(3)) {
-      case 0:
-        WriteParam(MakeAddress(channel, PlainSlot(channel)), value);
-        break;
+      case 0: WriteParam(MakeAddress(channel, PlainSlot(channel)), value); break;
       case 1:
         if (EqBandCount[channel] == 0) return;
         WriteEqField(MakeAddress(channel, EqFirstSlot[channel] + 5 * Random(EqBandCount[channel]) + Random(5)), value);

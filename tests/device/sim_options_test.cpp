@@ -21,10 +21,11 @@ TEST(SimOptions, DefaultsPaceAndInjectNoFault) {
 
 TEST(SimOptions, TakesEveryOption) {
   SimOptions options;
-  ASSERT_FALSE(ParseSimOptions({"--state", "s.txt", "--link", "/tmp/l", "--no-pace", "--silent-after", "1500",
-                                "--cut-after", "300", "--silent-for", "700", "--delay", "40", "--drop-ack-every", "3", "--corrupt-every", "4", "--noise", "5",
-                                "--help"},
-                               options));
+  ASSERT_FALSE(ParseSimOptions(
+      {"--state", "s.txt",        "--link", "/tmp/l",  "--no-pace", "--silent-after",   "1500", "--cut-after",
+       "300",     "--silent-for", "700",    "--delay", "40",        "--drop-ack-every", "3",    "--corrupt-every",
+       "4",       "--noise",      "5",      "--help"},
+      options));
   EXPECT_EQ(options.statePath, "s.txt");
   EXPECT_EQ(options.linkPath, "/tmp/l");
   EXPECT_FALSE(options.pace);
@@ -90,10 +91,9 @@ TEST(SimOptions, RefusesMistakesWithAReason) {
 
 TEST(SimOptions, UsageNamesEveryOption) {
   const std::string usage = SimUsage();
-  for (const char* name : {"--link PATH", "--tcp PORT", "--state FILE", "--pace", "--no-pace", "--silent-after MS", "--cut-after N",
-                           "--silent-for MS", "--delay MS",
-                           "--drop-ack-every N", "--corrupt-every N", "--noise N", "--system-password DIGITS",
-                           "--lock-password DIGITS", "--help"})
+  for (const char* name : {"--link PATH", "--tcp PORT", "--state FILE", "--pace", "--no-pace", "--silent-after MS",
+                           "--cut-after N", "--silent-for MS", "--delay MS", "--drop-ack-every N", "--corrupt-every N",
+                           "--noise N", "--system-password DIGITS", "--lock-password DIGITS", "--help"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

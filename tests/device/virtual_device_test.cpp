@@ -27,10 +27,10 @@ TEST(VirtualDeviceFaults, ASilenceThatEndsForgetsWhatWasHalfHeardAndUnsent) {
   device.faults.silentAfterMs = 100;
   device.faults.silentForMs = 50;
   device.faults.replyDelayMs = 30;
-  EXPECT_TRUE(device.Feed(Hello, 80).empty());                       // due at 110, inside the silence
+  EXPECT_TRUE(device.Feed(Hello, 80).empty());                               // due at 110, inside the silence
   EXPECT_TRUE(device.Feed({Hello.begin(), Hello.begin() + 4}, 90).empty());  // half a request
   EXPECT_TRUE(device.TakeDue(120).empty());
-  EXPECT_TRUE(device.Feed({Hello.begin() + 4, Hello.end()}, 160).empty());   // its rest, afterwards
+  EXPECT_TRUE(device.Feed({Hello.begin() + 4, Hello.end()}, 160).empty());  // its rest, afterwards
   EXPECT_EQ(device.NextDueMs(), std::nullopt);
   device.Feed(Hello, 170);
   EXPECT_EQ(device.TakeDue(200), Ack);

@@ -71,7 +71,13 @@ TEST_F(GraphBandsTest, FiltersTakeTheirShapeAndFrequency) {
       {"SUR high-pass", 8, {{16, 10}, {18, 1}}, 5, 102, float(FrequencyNumber(9)), 0},
       {"SUB high-pass type", 6, {{8, 2}, {10, 7}, {12, 16}}, 3, 106, float(FrequencyNumber(6)), float(QNumber(16))},
       {"SUB high-pass off", 6, {{8, 2}, {10, 0}}, 3, 100, 19.0f, float(QNumber(0))},
-      {"SUB low-pass, never off", 6, {{14, 4}, {16, 0}, {18, 20}}, 4, 208, float(FrequencyNumber(0)), float(QNumber(20))},
+      {"SUB low-pass, never off",
+       6,
+       {{14, 4}, {16, 0}, {18, 20}},
+       4,
+       208,
+       float(FrequencyNumber(0)),
+       float(QNumber(20))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -32,7 +32,7 @@ TEST_F(GraphDrawingTest, EachPageShowsOneHandlePerBandAndFilter) {
     bool highPass, lowPass;
     int lastSlot;
   } cases[] = {{0, 10, false, false, 9}, {1, 15, true, false, 15}, {2, 3, true, true, 4}, {3, 5, true, false, 5},
-               {4, 5, true, false, 5},   {5, 3, true, true, 4},     {6, 5, true, false, 5}};
+               {4, 5, true, false, 5},   {5, 3, true, true, 4},    {6, 5, true, false, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     ShowPage(c.page);
@@ -143,7 +143,8 @@ TEST_F(GraphDrawingTest, TheGraphFollowsThePlotsSizeWhateverPageWasOnShowAtTheRe
       {"resized on a channel page", {page(1), size(large)}},
       {"resized twice on System", {page(SystemPage), size(large), size(larger), page(5)}},
       {"back to the design size on System", {page(3), size(large), page(SystemPage), size(design), page(0)}},
-      {"System again between resizes", {page(SystemPage), size(large), page(2), page(SystemPage), size(larger), page(6)}},
+      {"System again between resizes",
+       {page(SystemPage), size(large), page(2), page(SystemPage), size(larger), page(6)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -50,7 +50,8 @@ class GraphHandlersTest : public PanelTest {
   std::vector<Sent> Band4Writes() {
     std::vector<Sent> band;
     for (const Sent& s : Sends())
-      if (s.address == MicBlock && !s.values.empty() && s.values[0] == 3 && (band.empty() || band.back() != s)) band.push_back(s);
+      if (s.address == MicBlock && !s.values.empty() && s.values[0] == 3 && (band.empty() || band.back() != s))
+        band.push_back(s);
     return band;
   }
   // Moves the pointer right a pixel at a time until the band's frequency has moved a step.
@@ -183,7 +184,8 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     MoveCentreTo(handle, 250);
     EXPECT_EQ(handle->y(), top);
     EXPECT_EQ(View(c.address), FreeStep);
-    EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QString::fromStdString(ValueKindText(ValueKind::HighPass, FreeStep).value()));
+    EXPECT_EQ(C<StatusPane>(c.pane)->Caption(),
+              QString::fromStdString(ValueKindText(ValueKind::HighPass, FreeStep).value()));
     const std::vector<int> written = WritesTo(c.address, Sends());
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.back(), FreeStep);

@@ -41,7 +41,8 @@ TEST(HandleDrag, BandsMoveFreelyWithinTheLimits) {
     float frequency, gain;
   } cases[] = {
       {"far right stops at 20600 Hz", 900, 0, LeftAt(20600, Band), start.top, 20600, float(YToGain(start.top + 7, H))},
-      {"far left stops at 19.5 Hz", -900, 0, int(std::nearbyint(FreqToX(19.5, W))) - 7, start.top, 19, float(YToGain(start.top + 7, H))},
+      {"far left stops at 19.5 Hz", -900, 0, int(std::nearbyint(FreqToX(19.5, W))) - 7, start.top, 19,
+       float(YToGain(start.top + 7, H))},
       {"above the plot: centre on the top row", 0, -500, start.left, -7, 0, 12.0f},
       {"below the plot: gain stops at -24", 0, 500, start.left, H - 7, 0, -24.0f},
   };

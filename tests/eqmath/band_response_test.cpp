@@ -22,7 +22,8 @@ ResponseRow Row(BandCode code, int frequency, float gain, float q) {
 TEST(BandResponseTest, ColumnsOfFrequencies) {
   const struct {
     double hz, column;
-  } cases[] = {{10, 0}, {24000, 462}, {1000, 273.3557}, {20600, 452.9322}, {490, 231.0124}, {1, -136.6778}, {0, -136.6778}};
+  } cases[] = {{10, 0},         {24000, 462},   {1000, 273.3557}, {20600, 452.9322},
+               {490, 231.0124}, {1, -136.6778}, {0, -136.6778}};
   for (const auto& c : cases) EXPECT_NEAR(ColumnOfFrequency(c.hz), c.column, 1e-3) << c.hz;
   EXPECT_NEAR(FrequencyOfColumn(273), 994.026, 0.001);
   EXPECT_NEAR(FrequencyOfColumn(0), 10, 1e-9);
@@ -72,7 +73,7 @@ TEST(BandResponseTest, FilterShapesAtTheirCorner) {
   const struct {
     int shape;
     double centre;
-  } shapes[] = {{0, 0},      {1, -4.7712}, {2, -3.0103}, {3, -6.0206}, {4, -9.5424},
+  } shapes[] = {{0, 0},       {1, -4.7712}, {2, -3.0103}, {3, -6.0206}, {4, -9.5424},
                 {5, -3.0103}, {6, -6.0206}, {7, 0.0087},  {8, 0.0174},  {9, -6.0206}};
   for (const auto& s : shapes)
     for (BandCode base : {100, 200}) {
@@ -99,9 +100,7 @@ TEST(BandResponseTest, FilterSlopesRunTheRightWay) {
 
 // At most one replacement: 121 is drawn as 102, not as 98.
 TEST(BandResponseTest, QSubstitutionForTheNarrowestBands) {
-  const struct {
-    float q, drawnAs;
-  } cases[] = {{102, 98}, {108, 100}, {114, 101}, {121, 102}, {128, 103}, {96, 96}};
+  const struct { float q, drawnAs; } cases[] = {{102, 98}, {108, 100}, {114, 101}, {121, 102}, {128, 103}, {96, 96}};
   for (const auto& c : cases) {
     ResponseRow points;
     SectionCurve(PeakingSection(12, c.drawnAs), SampleGrid::Linear, points);

@@ -11,7 +11,9 @@ namespace {
 
 SplinePoint Bezier(const SplinePoint& p0, const BezierSegment& s, double t) {
   const double u = 1 - t;
-  auto at = [&](double a, double b, double c, double d) { return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d; };
+  auto at = [&](double a, double b, double c, double d) {
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+  };
   return {at(p0.x, s.control1.x, s.control2.x, s.end.x), at(p0.y, s.control1.y, s.control2.y, s.end.y)};
 }
 
@@ -23,7 +25,8 @@ SplinePoint Hermite(const std::vector<SplinePoint>& p, std::size_t i, double ten
   const SplinePoint m1{tension * (after.x - p[i].x), tension * (after.y - p[i].y)};
   const double h00 = 2 * t * t * t - 3 * t * t + 1, h10 = t * t * t - 2 * t * t + t, h01 = -2 * t * t * t + 3 * t * t,
                h11 = t * t * t - t * t;
-  return {h00 * p[i].x + h10 * m0.x + h01 * p[i + 1].x + h11 * m1.x, h00 * p[i].y + h10 * m0.y + h01 * p[i + 1].y + h11 * m1.y};
+  return {h00 * p[i].x + h10 * m0.x + h01 * p[i + 1].x + h11 * m1.x,
+          h00 * p[i].y + h10 * m0.y + h01 * p[i + 1].y + h11 * m1.y};
 }
 
 TEST(CardinalSpline, SegmentsFollowTheClosedFormThroughEveryPoint) {

@@ -52,34 +52,40 @@ TEST_P(FilterStepTest, TakesTheNearestSteps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FilterStepTest,
-    ::testing::Values(
-        // 1000 Hz is step 204, -5.2 dB step 94, Q 4.32 lies nearer 4.20 (41) than 4.50 (42).
-        StepCase{"Filter 1: ON PK Fc 1000 Hz Gain -5.2 dB Q 4.32", {0, 204, 94, 41, 20}, ""},
-        // 1010 Hz lies halfway between 1000 and 1020: the lower step; 0.1 dB halfway between 0.0
-        // and 0.2: the even step; 0.3 dB: 0.4 dB; Q 1.03 halfway between 1.00 and 1.06: 1.00.
-        StepCase{"Filter 1: ON PK Fc 1010 Hz Gain 0.1 dB Q 1.03", {0, 204, 120, 16, 20}, ""},
-        StepCase{"Filter 1: ON PK Fc 1011 Hz Gain 0.3 dB Q 1.04", {0, 205, 122, 17, 20}, ""},
-        StepCase{"Filter 1: ON PK Fc 20300 Hz Gain 12 dB Q 128", {0, 360, 180, 100, 20}, ""},
-        StepCase{"Filter: ON LS Fc 105 Hz Gain 3.0 dB Q 0.71", {1, 87, 135, 70, 10}, ""},
-        StepCase{"Filter: ON LSC Fc 105 Hz Gain 3.0 dB", {1, 87, 135, 70, 10}, ""},
-        StepCase{"Filter: ON HSC Fc 8000 Hz Gain -2.0 dB", {2, 312, 110, 70, 10}, ""},
-        StepCase{"Filter: ON HS Fc 8000 Hz Gain -2.0 dB Q 3.0", {2, 312, 110, 70, 28},
-                 "line 1: Q 3 is past the scale, set to 2.00"},
-        StepCase{"Filter 1: ON PK Fc 25000 Hz Gain 0 dB Q 1", {0, 361, 120, 16, 20},
-                 "line 1: Fc 25000 Hz is past the scale, set to 20600.0 Hz"},
-        StepCase{"Filter 1: ON PK Fc 12.5 Hz Gain 0 dB Q 1", {0, 0, 120, 16, 20},
-                 "line 1: Fc 12.5 Hz is past the scale, set to 19.7 Hz"},
-        StepCase{"Filter 1: ON PK Fc 1000 Hz Gain -30,5 dB Q 1", {0, 204, 0, 16, 20},
-                 "line 1: Gain -30.5 dB is past the scale, set to -24.0 dB"},
-        StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 12.1 dB Q 1", {0, 204, 180, 16, 20},
-                 "line 1: Gain 12.1 dB is past the scale, set to 12.0 dB"},
-        StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 0.3", {0, 204, 120, 0, 20},
-                 "line 1: Q 0.3 is past the scale, set to 0.40"},
-        StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 300", {0, 204, 120, 100, 20},
-                 "line 1: Q 300 is past the scale, set to 128.00"}),
-    [](const auto& row) { return RowName(row.index, row.param.line); });
+INSTANTIATE_TEST_SUITE_P(Steps, FilterStepTest,
+                         ::testing::Values(
+                             // 1000 Hz is step 204, -5.2 dB step 94, Q 4.32 lies nearer 4.20 (41) than 4.50 (42).
+                             StepCase{"Filter 1: ON PK Fc 1000 Hz Gain -5.2 dB Q 4.32", {0, 204, 94, 41, 20}, ""},
+                             // 1010 Hz lies halfway between 1000 and 1020: the lower step; 0.1 dB halfway between 0.0
+                             // and 0.2: the even step; 0.3 dB: 0.4 dB; Q 1.03 halfway between 1.00 and 1.06: 1.00.
+                             StepCase{"Filter 1: ON PK Fc 1010 Hz Gain 0.1 dB Q 1.03", {0, 204, 120, 16, 20}, ""},
+                             StepCase{"Filter 1: ON PK Fc 1011 Hz Gain 0.3 dB Q 1.04", {0, 205, 122, 17, 20}, ""},
+                             StepCase{"Filter 1: ON PK Fc 20300 Hz Gain 12 dB Q 128", {0, 360, 180, 100, 20}, ""},
+                             StepCase{"Filter: ON LS Fc 105 Hz Gain 3.0 dB Q 0.71", {1, 87, 135, 70, 10}, ""},
+                             StepCase{"Filter: ON LSC Fc 105 Hz Gain 3.0 dB", {1, 87, 135, 70, 10}, ""},
+                             StepCase{"Filter: ON HSC Fc 8000 Hz Gain -2.0 dB", {2, 312, 110, 70, 10}, ""},
+                             StepCase{"Filter: ON HS Fc 8000 Hz Gain -2.0 dB Q 3.0",
+                                      {2, 312, 110, 70, 28},
+                                      "line 1: Q 3 is past the scale, set to 2.00"},
+                             StepCase{"Filter 1: ON PK Fc 25000 Hz Gain 0 dB Q 1",
+                                      {0, 361, 120, 16, 20},
+                                      "line 1: Fc 25000 Hz is past the scale, set to 20600.0 Hz"},
+                             StepCase{"Filter 1: ON PK Fc 12.5 Hz Gain 0 dB Q 1",
+                                      {0, 0, 120, 16, 20},
+                                      "line 1: Fc 12.5 Hz is past the scale, set to 19.7 Hz"},
+                             StepCase{"Filter 1: ON PK Fc 1000 Hz Gain -30,5 dB Q 1",
+                                      {0, 204, 0, 16, 20},
+                                      "line 1: Gain -30.5 dB is past the scale, set to -24.0 dB"},
+                             StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 12.1 dB Q 1",
+                                      {0, 204, 180, 16, 20},
+                                      "line 1: Gain 12.1 dB is past the scale, set to 12.0 dB"},
+                             StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 0.3",
+                                      {0, 204, 120, 0, 20},
+                                      "line 1: Q 0.3 is past the scale, set to 0.40"},
+                             StepCase{"Filter 1: ON PK Fc 1000 Hz Gain 0 dB Q 300",
+                                      {0, 204, 120, 100, 20},
+                                      "line 1: Q 300 is past the scale, set to 128.00"}),
+                         [](const auto& row) { return RowName(row.index, row.param.line); });
 
 TEST_F(FilterImportTest, FiltersTakeBandsInOrderAndTheRestGoFlat) {
   const FilterImportResult result = Import(
@@ -131,7 +137,8 @@ TEST_F(FilterImportTest, WrittenBandsImportToTheSameSteps) {
       all.push_back(band);
     }
   for (std::size_t first = 0; first < all.size(); first += Bands) {
-    const std::span<const BandSteps> bands = std::span(all).subspan(first, std::min<std::size_t>(Bands, all.size() - first));
+    const std::span<const BandSteps> bands =
+        std::span(all).subspan(first, std::min<std::size_t>(Bands, all.size() - first));
     const std::string text = FormatFilterText(FiltersOfBands(bands));
     const FilterImportResult result = ImportFilterText(text, bands, std::span(flat).first(bands.size()));
     ASSERT_TRUE(result.ok()) << text;

@@ -41,8 +41,10 @@ std::vector<NamedSection> SectionsOfEveryKind() {
     const std::string side = high ? "high-pass " : "low-pass ";
     all.push_back({side + "Bessel", PassSection(high, BesselAlpha()), SampleGrid::Filter});
     all.push_back({side + "Butterworth", PassSection(high, ButterworthAlpha()), SampleGrid::Filter});
-    for (float q : {0.4f, 1.0f, 9.0f}) all.push_back({side + "user", PassSection(high, UserAlpha(q)), SampleGrid::Filter});
-    for (int k : {0, 1}) all.push_back({side + "order 4", PassSection(high, ButterworthCascadeAlpha(k, 4)), SampleGrid::Filter});
+    for (float q : {0.4f, 1.0f, 9.0f})
+      all.push_back({side + "user", PassSection(high, UserAlpha(q)), SampleGrid::Filter});
+    for (int k : {0, 1})
+      all.push_back({side + "order 4", PassSection(high, ButterworthCascadeAlpha(k, 4)), SampleGrid::Filter});
     all.push_back({side + "order 3", PassSection(high, ButterworthCascadeAlpha(0, 3)), SampleGrid::Filter});
     all.push_back({side + "first order", FirstOrderSection(high), SampleGrid::Filter});
   }
@@ -67,9 +69,9 @@ TEST(FilterSectionsTest, GridsSpanZeroToPiAndHoldTheirEnds) {
     int j;
     float angle;
   } exact[] = {
-      {SampleGrid::Shelf, 0, step},       {SampleGrid::Shelf, 107, step},     {SampleGrid::Shelf, 108, 0.0f},
-      {SampleGrid::Shelf, 354, pi},       {SampleGrid::Shelf, 355, 461 * step}, {SampleGrid::Shelf, N, 461 * step},
-      {SampleGrid::Filter, 0, step},      {SampleGrid::Filter, 126, step},    {SampleGrid::Filter, 336, pi},
+      {SampleGrid::Shelf, 0, step},          {SampleGrid::Shelf, 107, step},       {SampleGrid::Shelf, 108, 0.0f},
+      {SampleGrid::Shelf, 354, pi},          {SampleGrid::Shelf, 355, 461 * step}, {SampleGrid::Shelf, N, 461 * step},
+      {SampleGrid::Filter, 0, step},         {SampleGrid::Filter, 126, step},      {SampleGrid::Filter, 336, pi},
       {SampleGrid::Filter, 337, 461 * step}, {SampleGrid::Filter, N, 461 * step},
   };
   for (const auto& e : exact) EXPECT_FLOAT_EQ(GridAngle(e.grid, e.j), e.angle) << e.j;
@@ -98,9 +100,10 @@ TEST(FilterSectionsTest, CurvesMatchAnIndependentDoublePrecisionEvaluation) {
 TEST(FilterSectionsTest, ZerosAndAbsurdInputsNeverGiveInfinitiesOrNaN) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Biquad cases[] = {
-      PeakingSection(1000, 1),  PeakingSection(-1000, 1), PeakingSection(nan, 1), PeakingSection(12, 0),
-      PeakingSection(12, -0.01f), ShelfSection(false, 1e30f, 1), ShelfSection(true, -1e30f, 0), ShelfSection(true, 6, nan),
-      PassSection(false, 0),    PassSection(true, UserAlpha(0)), FirstOrderSection(false), Biquad{{0, 0, 0}, {1, 0, 0}},
+      PeakingSection(1000, 1),         PeakingSection(-1000, 1),   PeakingSection(nan, 1),
+      PeakingSection(12, 0),           PeakingSection(12, -0.01f), ShelfSection(false, 1e30f, 1),
+      ShelfSection(true, -1e30f, 0),   ShelfSection(true, 6, nan), PassSection(false, 0),
+      PassSection(true, UserAlpha(0)), FirstOrderSection(false),   Biquad{{0, 0, 0}, {1, 0, 0}},
   };
   for (const Biquad& section : cases)
     for (SampleGrid grid : {SampleGrid::Linear, SampleGrid::Shelf, SampleGrid::Filter}) {

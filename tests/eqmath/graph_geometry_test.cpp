@@ -24,7 +24,8 @@ TEST(GraphGeometry, DesignSizePositions) {
 TEST(GraphGeometry, APlotSqueezedToNothingStillMapsToNumbers) {
   for (int size : {-5, 0, 1, 2}) {
     SCOPED_TRACE(size);
-    for (double v : {FreqToX(1000, size), XToFreq(3, size), GainToY(-6, size), YToGain(1, size)}) EXPECT_TRUE(std::isfinite(v));
+    for (double v : {FreqToX(1000, size), XToFreq(3, size), GainToY(-6, size), YToGain(1, size)})
+      EXPECT_TRUE(std::isfinite(v));
   }
   EXPECT_DOUBLE_EQ(YToGain(0, 1), 12.0);
 }

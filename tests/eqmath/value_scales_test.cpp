@@ -36,16 +36,35 @@ TEST(ValueScalesTest, TellingRowsOfTheTables) {
   const struct {
     std::string_view text, expected;
   } cases[] = {
-      {FrequencyScale[0], "19.7"},     {FrequencyScale[1], "20.1"},     {FrequencyScale[24], "31.3"},
-      {FrequencyScale[80], "91.9"},    {FrequencyScale[85], "101.0"},   {FrequencyScale[132], "250.0"},
-      {FrequencyScale[142], "303.0"},  {FrequencyScale[143], "309.0"},  {FrequencyScale[168], "500.0"},
-      {FrequencyScale[204], "1000.0"}, {FrequencyScale[205], "1020.0"}, {FrequencyScale[240], "2000.0"},
-      {FrequencyScale[312], "8000.0"}, {FrequencyScale[348], "16000.0"}, {FrequencyScale[360], "20200.0"},
-      {FrequencyScale[361], "20600.0"}, {QScale[0], "0.40"},            {QScale[16], "1.00"},
-      {QScale[23], "1.50"},            {QScale[28], "2.00"},            {QScale[56], "10.10"},
-      {QScale[100], "128.00"},         {RatioScale[0], "1.0"},          {RatioScale[27], "12"},
-      {RatioScale[40], "100"},         {ReleaseScale[7], "32"},         {AttackScale[0], "0.5"},
-      {AttackScale[9], "11"},          {AttackScale[15], "90"},
+      {FrequencyScale[0], "19.7"},
+      {FrequencyScale[1], "20.1"},
+      {FrequencyScale[24], "31.3"},
+      {FrequencyScale[80], "91.9"},
+      {FrequencyScale[85], "101.0"},
+      {FrequencyScale[132], "250.0"},
+      {FrequencyScale[142], "303.0"},
+      {FrequencyScale[143], "309.0"},
+      {FrequencyScale[168], "500.0"},
+      {FrequencyScale[204], "1000.0"},
+      {FrequencyScale[205], "1020.0"},
+      {FrequencyScale[240], "2000.0"},
+      {FrequencyScale[312], "8000.0"},
+      {FrequencyScale[348], "16000.0"},
+      {FrequencyScale[360], "20200.0"},
+      {FrequencyScale[361], "20600.0"},
+      {QScale[0], "0.40"},
+      {QScale[16], "1.00"},
+      {QScale[23], "1.50"},
+      {QScale[28], "2.00"},
+      {QScale[56], "10.10"},
+      {QScale[100], "128.00"},
+      {RatioScale[0], "1.0"},
+      {RatioScale[27], "12"},
+      {RatioScale[40], "100"},
+      {ReleaseScale[7], "32"},
+      {AttackScale[0], "0.5"},
+      {AttackScale[9], "11"},
+      {AttackScale[15], "90"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
   EXPECT_EQ(QScale.size(), 101u);
@@ -84,16 +103,17 @@ TEST(ValueScalesTest, TextOfEveryKind) {
     double x;
     const char* text;
   } cases[] = {
-      {2, 0, "19.7"},       {2, 204, "1000.0"},   {2, 204.9, "1000.0"}, {3, 0, "-24.0"},      {3, 121, "0.2"},
-      {4, 16, "1.00"},      {4, 100, "128.00"},   {6, 0, "Off"},         {6, 1, "19.7Hz"},     {6, 143, "303.0Hz"},
-      {6, 241, "2000.0Hz"}, {13, 0, "Off"},       {13, 205, "1000.0Hz"}, {7, 0, "500.0Hz"},    {7, 193, "20600.0Hz"},
-      {7, 194, "Off"},      {8, 0, "0"},          {8, 100, "100"},       {9, 100, "200"},      {9, 3, "6"},
-      {10, 0, "-50"},       {10, 100, "50"},      {11, 250, "500"},      {12, 3, "188"},       {12, 1, "63"},
-      {12, 80, "5000"},     {14, 0, "-20"},       {14, 34, "14"},        {15, 0, "1.0"},       {15, 40, "100"},
-      {16, 4, "12"},        {17, 9, "11"},        {18, 5, "0.5"},        {18, 500, "50.0"},    {18, 0, "0.0"},
+      {2, 0, "19.7"},       {2, 204, "1000.0"}, {2, 204.9, "1000.0"},  {3, 0, "-24.0"},   {3, 121, "0.2"},
+      {4, 16, "1.00"},      {4, 100, "128.00"}, {6, 0, "Off"},         {6, 1, "19.7Hz"},  {6, 143, "303.0Hz"},
+      {6, 241, "2000.0Hz"}, {13, 0, "Off"},     {13, 205, "1000.0Hz"}, {7, 0, "500.0Hz"}, {7, 193, "20600.0Hz"},
+      {7, 194, "Off"},      {8, 0, "0"},        {8, 100, "100"},       {9, 100, "200"},   {9, 3, "6"},
+      {10, 0, "-50"},       {10, 100, "50"},    {11, 250, "500"},      {12, 3, "188"},    {12, 1, "63"},
+      {12, 80, "5000"},     {14, 0, "-20"},     {14, 34, "14"},        {15, 0, "1.0"},    {15, 40, "100"},
+      {16, 4, "12"},        {17, 9, "11"},      {18, 5, "0.5"},        {18, 500, "50.0"}, {18, 0, "0.0"},
       {19, 0, "0.40"},      {19, 23, "1.50"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ValueKindText(KindOfHint(c.kind), c.x), c.text) << "kind " << c.kind << " x " << c.x;
+  for (const auto& c : cases)
+    EXPECT_EQ(ValueKindText(KindOfHint(c.kind), c.x), c.text) << "kind " << c.kind << " x " << c.x;
   for (int kind : {0, 1, 5, 20, -1}) EXPECT_EQ(ValueKindText(KindOfHint(kind), 3), std::nullopt) << kind;
 }
 
@@ -104,21 +124,21 @@ TEST(ValueScalesTest, TablesAreNeverReadPastTheirEnds) {
     double x;
     const char* text;
   } cases[] = {
-      {2, 1e12, "20600.0"}, {2, -7, "19.7"},     {2, nan, "19.7"},      {4, 500, "128.00"},  {6, -1, "Off"},
-      {6, 900, "20600.0Hz"}, {7, 400, "20600.0Hz"}, {7, -3, "472.0Hz"}, {7, -200, "19.7Hz"}, {15, 99, "100"},     {16, -1, "2"},
-      {17, 1e300, "90"},     {19, -0.5, "0.40"},
+      {2, 1e12, "20600.0"},  {2, -7, "19.7"},       {2, nan, "19.7"},   {4, 500, "128.00"},  {6, -1, "Off"},
+      {6, 900, "20600.0Hz"}, {7, 400, "20600.0Hz"}, {7, -3, "472.0Hz"}, {7, -200, "19.7Hz"}, {15, 99, "100"},
+      {16, -1, "2"},         {17, 1e300, "90"},     {19, -0.5, "0.40"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ValueKindText(KindOfHint(c.kind), c.x), c.text) << "kind " << c.kind << " x " << c.x;
+  for (const auto& c : cases)
+    EXPECT_EQ(ValueKindText(KindOfHint(c.kind), c.x), c.text) << "kind " << c.kind << " x " << c.x;
 }
 
 TEST(ValueScalesTest, RangeOfEveryKind) {
   const struct {
     int kind, bandType, low, high;
   } cases[] = {
-      {2, 0, 0, 361}, {3, 0, 0, 180}, {4, 0, 0, 100}, {4, 1, 0, 28}, {4, 2, 0, 28}, {6, 0, 0, 241},
-      {7, 0, 0, 194}, {8, 0, 0, 100}, {9, 0, 0, 200}, {10, 0, 0, 100}, {11, 0, 0, 250}, {12, 0, 0, 80},
-      {13, 0, 0, 241}, {14, 0, 0, 34}, {15, 0, 0, 40}, {16, 0, 0, 7}, {17, 0, 0, 15}, {18, 0, 0, 500},
-      {19, 0, 0, 23},
+      {2, 0, 0, 361}, {3, 0, 0, 180}, {4, 0, 0, 100},  {4, 1, 0, 28},   {4, 2, 0, 28},  {6, 0, 0, 241},  {7, 0, 0, 194},
+      {8, 0, 0, 100}, {9, 0, 0, 200}, {10, 0, 0, 100}, {11, 0, 0, 250}, {12, 0, 0, 80}, {13, 0, 0, 241}, {14, 0, 0, 34},
+      {15, 0, 0, 40}, {16, 0, 0, 7},  {17, 0, 0, 15},  {18, 0, 0, 500}, {19, 0, 0, 23},
   };
   for (const auto& c : cases) {
     const auto range = ValueKindRange(KindOfHint(c.kind), c.bandType);
@@ -134,13 +154,13 @@ TEST(ValueScalesTest, TextToIndex) {
     int kind;
     double value, step;
   } cases[] = {
-      {2, 1000, 204}, {2, 1010, 204}, {2, 1011, 205}, {2, 5, 0},     {2, 19.7, 0},   {2, 19.91, 1},
-      {2, 94, 81},    {2, 93.6, 81},  {2, 20200, 360}, {2, 20250, 361}, {2, 30000, 361}, {2, 20100, 360},
-      {3, 0, 120},    {3, -24, 0},    {3, 12, 180},   {3, 30, 270},  {3, -0.1, 120}, {3, -0.3, 118},
-      {3, 0.3, 122},  {4, 1, 16},     {4, 1.01, 17},  {4, 0.1, 0},   {4, 128, 100},  {4, 200, 101},
-      {8, 42.5, 42.5}, {18, -3, -3},
+      {2, 1000, 204}, {2, 1010, 204},  {2, 1011, 205},  {2, 5, 0},       {2, 19.7, 0},    {2, 19.91, 1}, {2, 94, 81},
+      {2, 93.6, 81},  {2, 20200, 360}, {2, 20250, 361}, {2, 30000, 361}, {2, 20100, 360}, {3, 0, 120},   {3, -24, 0},
+      {3, 12, 180},   {3, 30, 270},    {3, -0.1, 120},  {3, -0.3, 118},  {3, 0.3, 122},   {4, 1, 16},    {4, 1.01, 17},
+      {4, 0.1, 0},    {4, 128, 100},   {4, 200, 101},   {8, 42.5, 42.5}, {18, -3, -3},
   };
-  for (const auto& c : cases) EXPECT_EQ(TextToIndex(KindOfHint(c.kind), c.value), c.step) << "kind " << c.kind << " value " << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(TextToIndex(KindOfHint(c.kind), c.value), c.step) << "kind " << c.kind << " value " << c.value;
 }
 
 }  // namespace

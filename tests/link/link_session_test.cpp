@@ -610,9 +610,9 @@ TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
   RunPrompt();
   ReplyWithData();
   RunPrompt();
-  EXPECT_EQ(TakeWrites(), Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
-                                 Concat(Request(CmdRead, ChannelReadAddress, {0, 0}),
-                                        Request(CmdRead, ChannelReadAddress, {1, 0}))));
+  EXPECT_EQ(TakeWrites(),
+            Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
+                   Concat(Request(CmdRead, ChannelReadAddress, {0, 0}), Request(CmdRead, ChannelReadAddress, {1, 0}))));
   Ticks(Timer2Timer, 11);
   EXPECT_TRUE(port.writes.empty());
   EXPECT_EQ(sendState.TransferEvent, TransferEvent::Repeated);
@@ -696,7 +696,8 @@ TEST_F(LinkSessionTest, IdleSupervisionSleepsYetKeepsTheKeepAliveRhythm) {
     });
     if (acknowledged) {
       ASSERT_EQ(keepAliveTicks.size(), 13u);
-      for (std::size_t k = 0; k < keepAliveTicks.size(); ++k) EXPECT_EQ(keepAliveTicks[k], 50 * static_cast<int>(k + 1));
+      for (std::size_t k = 0; k < keepAliveTicks.size(); ++k)
+        EXPECT_EQ(keepAliveTicks[k], 50 * static_cast<int>(k + 1));
       EXPECT_TRUE(shown.shown.empty());
     } else {
       EXPECT_THAT(keepAliveTicks, ElementsAre(50, 200, 350, 500));

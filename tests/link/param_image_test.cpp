@@ -17,11 +17,10 @@ struct AddressCase {
 
 TEST_F(ParamImageTest, LocateBandFindsBandAndRole) {
   const AddressCase cases[] = {
-      {0x0005, 0x0001}, {0x0032, 0x0901}, {0x0035, 0x0904}, {0x0003, NotAnEqSlot},
-      {0x0100, 0x0F00}, {0x0200, 0x0F00}, {0x0405, NoGraphBand}, {0x0906, NoGraphBand},
-      {0x0A00, NoGraphBand}, {0x0610, 0x0400}, {0x061C, 0x0000}, {0x0608, 0x0300},
-      {0x060C, 0x0300}, {0x0612, 0x0400}, {0x0304, 0x0300}, {0x0305, 0x0400},
-      {0x0510, 0x0500}, {0x0710, 0x0500}, {0x0810, 0x0500}, {0x0104, 0x0000},
+      {0x0005, 0x0001}, {0x0032, 0x0901},      {0x0035, 0x0904},      {0x0003, NotAnEqSlot}, {0x0100, 0x0F00},
+      {0x0200, 0x0F00}, {0x0405, NoGraphBand}, {0x0906, NoGraphBand}, {0x0A00, NoGraphBand}, {0x0610, 0x0400},
+      {0x061C, 0x0000}, {0x0608, 0x0300},      {0x060C, 0x0300},      {0x0612, 0x0400},      {0x0304, 0x0300},
+      {0x0305, 0x0400}, {0x0510, 0x0500},      {0x0710, 0x0500},      {0x0810, 0x0500},      {0x0104, 0x0000},
       {0x0150, 0x0F01},  // past the last real band: the band number simply runs on
   };
   for (const auto& c : cases) EXPECT_EQ(LocateBand(c.address), c.expected) << std::hex << c.address;
@@ -41,18 +40,20 @@ TEST_F(ParamImageTest, ResolveQSlotFollowsTheBandType) {
 // Past the view row the band counting runs on, so slots 86 and above would look like Q fields of
 // bands beyond the row; they resolve to themselves and read nothing outside the row.
 TEST_F(ParamImageTest, ResolveQSlotLeavesAddressesPastTheViewRowAlone) {
-  for (ParamAddress a : {0x0056, 0x0057, 0x0058, 0x00FD, 0x01FF, 0x08FE}) EXPECT_EQ(ResolveQSlot(a), a) << std::hex << a;
+  for (ParamAddress a : {0x0056, 0x0057, 0x0058, 0x00FD, 0x01FF, 0x08FE})
+    EXPECT_EQ(ResolveQSlot(a), a) << std::hex << a;
 }
 
 TEST_F(ParamImageTest, BankSlotPlacesTheDiscoCopy) {
   struct Case {
     int channel, slot, bank, column;
   };
-  const Case cases[] = {
-      {0, 1, 1, 1},   {0, 2, 1, 54},  {0, 53, 1, 105}, {0, 53, 0, 53}, {5, 19, 1, 20},
-      {5, 20, 1, 20}, {6, 0, 1, 1},   {7, 18, 1, 19},  {8, 17, 1, 18}, {8, 18, 1, 18},
-      {1, 5, 1, 5},   {9, 5, 1, 5},   {0, 2, 0x100, 2},  // only the low byte selects the bank
-  };
+  const Case cases[] =
+      {
+          {0, 1, 1, 1},   {0, 2, 1, 54}, {0, 53, 1, 105},  {0, 53, 0, 53}, {5, 19, 1, 20},
+          {5, 20, 1, 20}, {6, 0, 1, 1},  {7, 18, 1, 19},   {8, 17, 1, 18}, {8, 18, 1, 18},
+          {1, 5, 1, 5},   {9, 5, 1, 5},  {0, 2, 0x100, 2},  // only the low byte selects the bank
+      };
   for (const auto& c : cases)
     EXPECT_EQ(BankSlot(c.channel, c.slot, c.bank), c.column) << c.channel << "/" << c.slot << "/" << c.bank;
 }

@@ -17,10 +17,8 @@ TEST(PortRefusal, TextForEachCause) {
       {{}, "the device file /dev/ttyUSB0 does not exist"},
       {{true, false, true, "dialout", true},
        "no access for this user: add yourself to the group dialout, then log in again"},
-      {{true, false, true, "root", false},
-       "no access for this user: /dev/ttyUSB0 needs read and write permission"},
-      {{true, false, true, "", true},
-       "no access for this user: /dev/ttyUSB0 needs read and write permission"},
+      {{true, false, true, "root", false}, "no access for this user: /dev/ttyUSB0 needs read and write permission"},
+      {{true, false, true, "", true}, "no access for this user: /dev/ttyUSB0 needs read and write permission"},
       {{true, true, false, "dialout", true}, "/dev/ttyUSB0 is not a serial device"},
       {{true, true, true, "dialout", true}, "in use by another program"},
   };
@@ -36,8 +34,7 @@ TEST(PortRefusal, BareNamesLiveInDev) {
 TEST(PortRefusal, MissingDeviceFile) {
   EXPECT_FALSE(InspectPortFile("/dev/dsp-panel-no-such-port").exists);
   EXPECT_EQ(PortRefusalReason(""), "no port name given");
-  EXPECT_EQ(PortRefusalReason("dsp-panel-no-such-port"),
-            "the device file /dev/dsp-panel-no-such-port does not exist");
+  EXPECT_EQ(PortRefusalReason("dsp-panel-no-such-port"), "the device file /dev/dsp-panel-no-such-port does not exist");
 }
 
 TEST(PortRefusal, PlainFileWithoutPermissions) {
@@ -57,8 +54,7 @@ TEST(PortRefusal, PlainFileWithoutPermissions) {
   // The superuser may open anything, so the file's kind is what stops it there.
   EXPECT_EQ(facts.accessible, root);
   EXPECT_EQ(reason, root ? std::string(path) + " is not a serial device"
-                         : "no access for this user: " + std::string(path) +
-                               " needs read and write permission");
+                         : "no access for this user: " + std::string(path) + " needs read and write permission");
 }
 
 TEST(PortRefusal, TerminalDeviceIsRecognised) {

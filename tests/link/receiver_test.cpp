@@ -33,7 +33,7 @@ class ReceiverTest : public LinkTest {
     const std::string bodyLine = "缓存长度K:C:L=";
     for (auto& line : log)
       if (line.starts_with(bodyLine)) line = bodyLine + line.substr(line.rfind(' ') + 1);
-    return {paramImage, log, linkTexts.DeviceIDLabel, sendState.TransferEvent, sendState.DeviceAnswered,
+    return {paramImage,           log, linkTexts.DeviceIDLabel, sendState.TransferEvent, sendState.DeviceAnswered,
             sendState.ClearToSend};
   }
   static Bytes Data(const Bytes& bytes, std::size_t from, std::size_t to) {
@@ -82,17 +82,19 @@ TEST_F(ReceiverTest, FramesLandInTheImage) {
   const Case cases[] = {
       {"noise, then a block value", Concat({0x00, 0x11}, BlockFrame),
        [] { EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234); }},
-      {"system value", {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x03, 0x02, 0x00, 0x1B},
+      {"system value",
+       {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x03, 0x02, 0x00, 0x1B},
        [] { EXPECT_EQ(paramImage.DeviceTable[9][3], 2); }},
-      {"two values", {0xFC, 0xB1, 0x08, 0xA0, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2C},
+      {"two values",
+       {0xFC, 0xB1, 0x08, 0xA0, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2C},
        [] {
          EXPECT_EQ(paramImage.DeviceTable[0][0], 1);
          EXPECT_EQ(paramImage.DeviceTable[0][1], 0);
        }},
-      {"identity", {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x40, 0x12, 0x34, 0xAB, 0xCD, 0x12},
+      {"identity",
+       {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x40, 0x12, 0x34, 0xAB, 0xCD, 0x12},
        [] { EXPECT_EQ(linkTexts.DeviceIDLabel, "1234ABCD"); }},
-      {"preset name", PopNameFrame,
-       [] { EXPECT_EQ(paramImage.PresetNames[0], "Pop" + std::string(17, ' ')); }},
+      {"preset name", PopNameFrame, [] { EXPECT_EQ(paramImage.PresetNames[0], "Pop" + std::string(17, ' ')); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,11 +143,14 @@ TEST_F(ReceiverTest, NoPasswordDigitsReachTheLog) {
     Bytes frame;  // with a wrong checksum
     std::string dump;
   } cases[] = {
-      {"the key-lock password", {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00},
+      {"the key-lock password",
+       {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00},
        "FC B1 08 A0 09 05 ** ** ** ** **"},
-      {"the system password", {0xFC, 0xB1, 0x0A, 0xA0, 0x09, 0x04, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00},
+      {"the system password",
+       {0xFC, 0xB1, 0x0A, 0xA0, 0x09, 0x04, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00},
        "FC B1 0A A0 09 04 ** ** ** ** ** ** **"},
-      {"a password slot above the system area", {0xFC, 0xB1, 0x08, 0xA0, 0x0A, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00},
+      {"a password slot above the system area",
+       {0xFC, 0xB1, 0x08, 0xA0, 0x0A, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00},
        "FC B1 08 A0 0A 05 ** ** ** ** **"},
   };
   for (const auto& c : cases) {
@@ -394,8 +399,8 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
                                                      : paramImage.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)] != 0;
     EXPECT_EQ(stored, c.taken);
     if (!c.taken) {
-      EXPECT_EQ(Log().back(), "stray reply dropped: " + AddressText(c.frame) + " while waiting for " +
-                                  AddressText(c.awaited));
+      EXPECT_EQ(Log().back(),
+                "stray reply dropped: " + AddressText(c.frame) + " while waiting for " + AddressText(c.awaited));
       continue;
     }
     // The same reply again, as from a request that went out twice.
@@ -405,8 +410,8 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
     EXPECT_EQ(sendState.TransferEvent, TransferEvent::Waiting);
     EXPECT_EQ(paramImage.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)], 0);
     EXPECT_EQ(paramImage.PresetNames[0], "");
-    EXPECT_EQ(Log().back(), "duplicate reply dropped: " + AddressText(c.frame) + " while waiting for " +
-                                AddressText(c.awaited));
+    EXPECT_EQ(Log().back(),
+              "duplicate reply dropped: " + AddressText(c.frame) + " while waiting for " + AddressText(c.awaited));
   }
 }
 

@@ -230,9 +230,9 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
   const Case cases[] = {
       {"MIC A bands waiting when MIC B is shown",
        [&] {
-         setFields(1, 4, {1, 100, 120, 20, 20});   // MIC A band 0
-         setFields(1, 9, {1, 110, 120, 20, 20});   // MIC A band 1
-         setFields(2, 4, {2, 150, 90, 30, 30});    // MIC B band 0
+         setFields(1, 4, {1, 100, 120, 20, 20});  // MIC A band 0
+         setFields(1, 9, {1, 110, 120, 20, 20});  // MIC A band 1
+         setFields(2, 4, {2, 150, 90, 30, 30});   // MIC B band 0
          RebuildView(0);
          WriteEqField(0x0106, 125);  // MIC A band 0 gain
          WriteEqField(0x010B, 130);  // MIC A band 1 gain
@@ -244,8 +244,8 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
         band(0x0202, 0, {2, 150, 90, 35, 30})}},
       {"a Sing band waiting when Disco is pressed, the Disco edit made while clear",
        [&] {
-         setFields(0, 4, {0, 5, 120, 16, 10});   // Music band 0, Sing
-         setFields(0, 56, {0, 11, 120, 16, 10}); // Music band 0, Disco
+         setFields(0, 4, {0, 5, 120, 16, 10});    // Music band 0, Sing
+         setFields(0, 56, {0, 11, 120, 16, 10});  // Music band 0, Disco
          RebuildView(0);
          WriteEqField(0x0006, 130);  // Sing gain
          WriteParam(ActiveBankAddress, 1);
@@ -272,8 +272,8 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
          RebuildView(0);
          WriteEqField(0x000C, 20);  // Sing band 1 Q: clear, so at once, ahead of the waiting bands
        },
-       {band(0x0002, 1, {0, 40, 100, 20, 10}), band(0x0002, 1, {0, 40, 100, 20, 10}), ParamFrame(ActiveBankAddress, 1), band(0x0002, 1, {0, 45, 140, 16, 10}),
-        ParamFrame(ActiveBankAddress, 0), ParamFrame(ActiveBankAddress, 0)}},
+       {band(0x0002, 1, {0, 40, 100, 20, 10}), band(0x0002, 1, {0, 40, 100, 20, 10}), ParamFrame(ActiveBankAddress, 1),
+        band(0x0002, 1, {0, 45, 140, 16, 10}), ParamFrame(ActiveBankAddress, 0), ParamFrame(ActiveBankAddress, 0)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

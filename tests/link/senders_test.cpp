@@ -20,12 +20,16 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
   };
   const Case cases[] = {
       {"hello", [] { SendLinkControl(LinkHello); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x11, 0x00, 0x5C}},
-      {"keep-alive", [] { SendLinkControl(LinkKeepAlive); },
-       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
+      {"keep-alive", [] { SendLinkControl(LinkKeepAlive); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
       {"goodbye", [] { SendLinkControl(LinkGoodbye); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}},
-      {"read channel 0", [] { RequestStep(0, TransferDirection::Read); }, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}},
-      {"read channel 8", [] { RequestStep(8, TransferDirection::Read); }, {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x08, 0x00, 0x0C}},
-      {"read preset name 0", [] { RequestStep(9, TransferDirection::Read, 0); },
+      {"read channel 0",
+       [] { RequestStep(0, TransferDirection::Read); },
+       {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}},
+      {"read channel 8",
+       [] { RequestStep(8, TransferDirection::Read); },
+       {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x08, 0x00, 0x0C}},
+      {"read preset name 0",
+       [] { RequestStep(9, TransferDirection::Read, 0); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x00, 0x00, 0x00, 0x14}},
       {"read 0x0903", [] { RequestStep(12, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
       {"read 0x0940", [] { RequestStep(27, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
@@ -47,9 +51,14 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
          for (int r = 0; r < 5; ++r) paramImage.DeviceTable[0][4 + r] = fields[r];
          SendBandWrite({0x0002, 0, 0});
        },
-       {0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x78, 0x00, 0x10, 0x00, 0x0A,
-        0x00, 0x8D}},
-      {"preset save of slot 2 named abc", [] { WriteText(PresetSaveAddress, std::string("\x02\x00" "abc", 5)); },
+       {0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x78, 0x00, 0x10, 0x00, 0x0A, 0x00,
+        0x8D}},
+      {"preset save of slot 2 named abc",
+       [] {
+         WriteText(PresetSaveAddress, std::string("\x02\x00"
+                                                  "abc",
+                                                  5));
+       },
        Concat(Concat({0xFC, 0xB1, 0x1A, 0xA7, 0x09, 0x01, 0x02, 0x00, 0x41, 0x42, 0x43}, Bytes(17, 0x00)), {0xC4})},
   };
   for (const auto& c : cases) {
@@ -106,8 +115,7 @@ TEST_F(SendersTest, NoPasswordReachesTheLog) {
 TEST_F(SendersTest, FailureMessagesOnlyForFailures) {
   for (SendResult r : {SendResult::Sent, SendResult::Queued, SendResult::Skipped})
     EXPECT_TRUE(SendFailureMessage(r).empty());
-  for (SendResult r : {SendResult::WriteFailed, SendResult::NotDigits})
-    EXPECT_FALSE(SendFailureMessage(r).empty());
+  for (SendResult r : {SendResult::WriteFailed, SendResult::NotDigits}) EXPECT_FALSE(SendFailureMessage(r).empty());
 }
 
 TEST_F(SendersTest, RequestStepReadsEverySystemValue) {
@@ -130,8 +138,12 @@ TEST_F(SendersTest, RequestStepRemembersTheReplyItAsksFor) {
     TransferDirection direction;
     AwaitedRead awaited;
   } cases[] = {
-      {0, TransferDirection::Read, {true, 0x0000, false}},     {8, TransferDirection::Read, {true, 0x0800, false}},  {9, TransferDirection::Read, {true, PresetNameAddress, false}},
-      {12, TransferDirection::Read, {true, 0x0903, false}},    {26, TransferDirection::Read, {true, 0x0922, false}}, {27, TransferDirection::Read, {true, DeviceIdentityAddress, false}},
+      {0, TransferDirection::Read, {true, 0x0000, false}},
+      {8, TransferDirection::Read, {true, 0x0800, false}},
+      {9, TransferDirection::Read, {true, PresetNameAddress, false}},
+      {12, TransferDirection::Read, {true, 0x0903, false}},
+      {26, TransferDirection::Read, {true, 0x0922, false}},
+      {27, TransferDirection::Read, {true, DeviceIdentityAddress, false}},
       {3, TransferDirection::Upload, {false, 0, false}},  // an upload waits for an acknowledgement
       {28, TransferDirection::Read, {false, 0, false}},
   };
@@ -158,9 +170,23 @@ TEST_F(SendersTest, ResendUnacknowledgedRepeatsTheLastFrameTheDeviceAcknowledges
   };
   const Case cases[] = {
       {"nothing sent yet", [] {}, keepAlive},
-      {"a write, then a read", [] { WriteParam(0x0500, 300); RequestStep(3, TransferDirection::Read); }, write},
-      {"a write, then a keep-alive", [] { WriteParam(0x0500, 300); SendLinkControl(LinkKeepAlive); }, keepAlive},
-      {"a band write", [] { sendState.BandQueue.count = 1; WriteEqField(0x0005, 7); },
+      {"a write, then a read",
+       [] {
+         WriteParam(0x0500, 300);
+         RequestStep(3, TransferDirection::Read);
+       },
+       write},
+      {"a write, then a keep-alive",
+       [] {
+         WriteParam(0x0500, 300);
+         SendLinkControl(LinkKeepAlive);
+       },
+       keepAlive},
+      {"a band write",
+       [] {
+         sendState.BandQueue.count = 1;
+         WriteEqField(0x0005, 7);
+       },
        Wire(BuildFrame(CmdWrite, 0x0002, Bytes{0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}))},
   };
   for (const Case& c : cases) {

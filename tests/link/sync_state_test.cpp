@@ -23,6 +23,7 @@ TEST(SyncState, ReadsTheQueuesTheHandshakeAndTheLink) {
     int replaced;  // cells changed while a transfer ran
     SyncSummary want;
     const char* text;
+    // clang-format off
   } cases[] = {
       {"idle and acknowledged", true, LinkState::Connected, true, 0x0500, 0, 0, 0, {SyncKind::OnDevice, 0}, "All changes on the device"},
       {"a write awaiting its acknowledgement", true, LinkState::Connected, false, 0x0500, 0, 0, 0, {SyncKind::Sending, 1}, "Sending 1 change\u2026"},
@@ -35,6 +36,7 @@ TEST(SyncState, ReadsTheQueuesTheHandshakeAndTheLink) {
       {"a change made during a transfer that then failed", false, LinkState::NotReady, false, 0x0500, 0, 0, 1, {SyncKind::NotOnDevice, 1}, "1 change not on the device"},
       {"never connected", false, LinkState::NotReady, false, 0x0500, 0, 0, 0, {SyncKind::NotConnected, 0}, "Not connected"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetProcessState();

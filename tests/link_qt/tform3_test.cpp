@@ -54,9 +54,8 @@ TEST_F(TForm3Test, SessionSwitchesTheNamedTimers) {
     const char* name;
     LinkTimer timer;
     int interval;
-  } timers[] = {{"Timer1", LinkTimer::Scan, 1000},
-                {"Timer2", LinkTimer::Stepper, 100},
-                {"HoldTimer", LinkTimer::Hold, 20}};
+  } timers[] = {
+      {"Timer1", LinkTimer::Scan, 1000}, {"Timer2", LinkTimer::Stepper, 100}, {"HoldTimer", LinkTimer::Hold, 20}};
   for (const auto& t : timers) {
     QTimer* timer = Timer(t.name);
     ASSERT_NE(timer, nullptr) << t.name;

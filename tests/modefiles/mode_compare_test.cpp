@@ -11,8 +11,8 @@ TEST(ModeCompareTest, UploadCarriesTheChannelBlocksButNotTheSpareColumn) {
   const struct {
     std::int32_t address;
     bool carried;
-  } cases[] = {{0x0000, true}, {0x0069, true}, {0x006A, false}, {0x0136, true}, {0x014F, false},
-               {0x0407, true}, {0x0408, false}, {0x0834, true}, {0x0835, false}, {0x0900, false}, {-1, false}};
+  } cases[] = {{0x0000, true},  {0x0069, true}, {0x006A, false}, {0x0136, true},  {0x014F, false}, {0x0407, true},
+               {0x0408, false}, {0x0834, true}, {0x0835, false}, {0x0900, false}, {-1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
     EXPECT_EQ(UploadCarries(c.address), c.carried);
@@ -24,9 +24,9 @@ TEST(ModeCompareTest, ListsTheCellsTheTableHoldsOtherwiseOnceInAddressOrder) {
   table[0][5] = 100;
   table[6][22] = 6;
   table[8][53] = 9;  // the spare column of SUR: never uploaded, never compared
-  const ModeFileContent content{
-      ModeModelCode, ModeSecondCode,
-      {{0x0616, 7}, {0x0005, 99}, {0x0005, 100}, {0x0100, 70000}, {0x0835, 1}, {0x0616, 8}}};
+  const ModeFileContent content{ModeModelCode,
+                                ModeSecondCode,
+                                {{0x0616, 7}, {0x0005, 99}, {0x0005, 100}, {0x0100, 70000}, {0x0835, 1}, {0x0616, 8}}};
   const std::vector<ModeValue> expected{{0x0100, 70000}, {0x0616, 8}};
   EXPECT_EQ(CellsDiffering(content, table), expected);
   EXPECT_TRUE(CellsDiffering(ModeFileContentOf(table), table).empty());

@@ -85,7 +85,8 @@ TEST_F(ModeFileTest, ChecksumBringsTheSumToAMultipleOf256) {
   const struct {
     std::int64_t sum;
     std::int32_t checksum;
-  } cases[] = {{0, 0}, {1, 255}, {255, 1}, {256, 0}, {257, 255}, {65535, 1}, {513 * 65535LL, 0xFF & -(513 * 65535LL)}, {-1, 1}};
+  } cases[] = {{0, 0}, {1, 255}, {255, 1}, {256, 0}, {257, 255}, {65535, 1}, {513 * 65535LL, 0xFF & -(513 * 65535LL)},
+               {-1, 1}};
   for (const auto& c : cases) EXPECT_EQ(ModeChecksum(c.sum), c.checksum) << c.sum;
   for (std::int64_t sum = 0; sum < 70000; sum += 37) EXPECT_EQ(ModeChecksum(sum), ((sum ^ 0xFFFF) + 1) % 256) << sum;
 }
@@ -167,7 +168,8 @@ TEST_F(ModeFileTest, AnyCellsInAnyOrderAndALaterLineWins) {
 
 TEST_F(ModeFileTest, LineEndingsCaseAndAnOddLastCharacterDoNotMatter) {
   std::string lf, cr, lower;
-  for (const std::string& line : {std::string("Q8 233"), std::string("Velor 89"), std::string("Intoal: 2"), std::string("CCCCK: 0")}) {
+  for (const std::string& line :
+       {std::string("Q8 233"), std::string("Velor 89"), std::string("Intoal: 2"), std::string("CCCCK: 0")}) {
     lf += EncodeModeLine(line) + "\n";
     cr += EncodeModeLine(line) + "7\r";
   }
@@ -199,20 +201,31 @@ TEST_F(ModeFileTest, ABadFileIsRefusedWholeWithTheRightMessage) {
   } cases[] = {
       {"count one short", edit(515, "Intoal: 514"), ModeFileStatus::Damaged},
       {"count negative", edit(515, "Intoal: -1"), ModeFileStatus::Damaged},
-      {"checksum off by one", edit(516, "CCCCK: " + std::to_string((ModeChecksum(0) + 1) % 256)), ModeFileStatus::Damaged},
+      {"checksum off by one", edit(516, "CCCCK: " + std::to_string((ModeChecksum(0) + 1) % 256)),
+       ModeFileStatus::Damaged},
       {"channel 11", edit(2, value(2, 0x0B00, table[0][0])), ModeFileStatus::Damaged},
       {"a system password cell", edit(2, value(2, 0x0904, table[0][0])), ModeFileStatus::Damaged},
       {"a cell of the channel without parameters", edit(2, value(2, 0x0A00, table[0][0])), ModeFileStatus::Damaged},
       {"column 113", edit(2, value(2, 0x0071, table[0][0])), ModeFileStatus::Damaged},
       {"negative address", edit(2, value(2, -1, table[0][0])), ModeFileStatus::Damaged},
       {"an extra empty line", Bytes(good) + "\r\n", ModeFileStatus::Unreadable},
-      {"a value line missing", [&] { Lines l = good; l.erase(l.begin() + 100); return Bytes(l); }(), ModeFileStatus::Damaged},
+      {"a value line missing",
+       [&] {
+         Lines l = good;
+         l.erase(l.begin() + 100);
+         return Bytes(l);
+       }(),
+       ModeFileStatus::Damaged},
       {"model 234", edit(0, "Q8 234"), ModeFileStatus::WrongModel},
       {"value line with one field", edit(40, "123"), ModeFileStatus::Unreadable},
       {"value that is no integer", edit(40, "1 x"), ModeFileStatus::Unreadable},
       {"checksum line without number", edit(516, "CCCCK:"), ModeFileStatus::Unreadable},
       {"second header without number", edit(1, "Velor"), ModeFileStatus::Unreadable},
-      {"a line that is not hexadecimal", [&] { std::string b = Bytes(good); return b.replace(b.find("\r\n", 300) + 2, 1, "G"); }(),
+      {"a line that is not hexadecimal",
+       [&] {
+         std::string b = Bytes(good);
+         return b.replace(b.find("\r\n", 300) + 2, 1, "G");
+       }(),
        ModeFileStatus::Unreadable},
       {"binary junk", std::string("\x00\xff\x13\r\n\x7f", 6), ModeFileStatus::Unreadable},
       {"one line", Bytes({"Q8 233"}), ModeFileStatus::Unreadable},

@@ -72,7 +72,8 @@ TEST_F(ModeLibraryTest, ListingTakesTheMaskAndSortsWithoutLetterCase) {
   for (const char* name : {"b.Nddt", "A.nddt", "c.Nddt1", "Z.NDDT.bak", "x.txt", "Nddt", "a.Nddt", "~b.partial"})
     WriteBytes(folder / name, "");
   fs::create_directory(folder / "d.Nddt");
-  EXPECT_EQ(ListModeFiles(folder.path()), (std::vector<std::string>{"A.nddt", "a.Nddt", "b.Nddt", "c.Nddt1", "Z.NDDT.bak"}));
+  EXPECT_EQ(ListModeFiles(folder.path()),
+            (std::vector<std::string>{"A.nddt", "a.Nddt", "b.Nddt", "c.Nddt1", "Z.NDDT.bak"}));
   EXPECT_TRUE(ListModeFiles(folder / "missing").empty());
 }
 
@@ -81,8 +82,10 @@ TEST(StripModeExtensionTest, CutsAtADotFiveCharactersFromTheEnd) {
     const char* file;
     const char* name;
   } cases[] = {
-      {"Live.Nddt", "Live"}, {"a.b.Nddt", "a.b"},   {"x.Nddt1", "x.Nddt1"}, {".Nddt", ""},  {"Nddt", "Nddt"},
-      {"", ""},              {"ab.xyzw", "ab"},     {"名字.Nddt", "名字"},   {"a.é123", "a"}, {"ab.c", "ab.c"},
+      {"Live.Nddt", "Live"}, {"a.b.Nddt", "a.b"},   {"x.Nddt1", "x.Nddt1"},
+      {".Nddt", ""},         {"Nddt", "Nddt"},      {"", ""},
+      {"ab.xyzw", "ab"},     {"名字.Nddt", "名字"}, {"a.é123", "a"},
+      {"ab.c", "ab.c"},
   };
   for (const auto& c : cases) EXPECT_EQ(StripModeExtension(c.file), c.name) << c.file;
 }

@@ -46,9 +46,15 @@ TEST(ModeLineTest, SplitFieldsCutsAtEveryBlank) {
     const char* text;
     Fields fields;
   } cases[] = {
-      {"Q8 233", {"Q8", "233"}}, {"Intoal: 515", {"Intoal:", "515"}}, {"5 7 9", {"5", "7", "9"}},
-      {"5  7", {"5", "", "7"}},  {"57", {"57"}},                      {"", {""}},
-      {" 5", {"", "5"}},         {"5 ", {"5", ""}},                   {"5\t7", {"5\t7"}},
+      {"Q8 233", {"Q8", "233"}},
+      {"Intoal: 515", {"Intoal:", "515"}},
+      {"5 7 9", {"5", "7", "9"}},
+      {"5  7", {"5", "", "7"}},
+      {"57", {"57"}},
+      {"", {""}},
+      {" 5", {"", "5"}},
+      {"5 ", {"5", ""}},
+      {"5\t7", {"5\t7"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitFields(c.text), c.fields) << '"' << c.text << '"';
 }
@@ -58,10 +64,25 @@ TEST(ModeLineTest, ParseModeIntegerTakesSignedDecimalsWithin32Bits) {
     const char* field;
     std::optional<std::int32_t> value;
   } cases[] = {
-      {"0", 0},          {"233", 233},         {"-5", -5},          {"+7", 7},           {"007", 7},
-      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"+", std::nullopt}, {"+-1", std::nullopt}, {"--1", std::nullopt}, {"1a", std::nullopt},
-      {" 1", std::nullopt}, {"1 ", std::nullopt}, {"$1F", std::nullopt}, {"0x10", std::nullopt}, {"1.0", std::nullopt},
+      {"0", 0},
+      {"233", 233},
+      {"-5", -5},
+      {"+7", 7},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"+-1", std::nullopt},
+      {"--1", std::nullopt},
+      {"1a", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"$1F", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1.0", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseModeInteger(c.field), c.value) << '"' << c.field << '"';
 }

@@ -19,7 +19,8 @@ std::map<CellKey, std::string> Cells() {
   std::map<CellKey, std::string> cells;
   for (const ControlCell& cell : ControlCells()) {
     const auto [at, fresh] = cells.emplace(CellKey{cell.address, cell.layer, cell.index}, cell.name);
-    EXPECT_TRUE(fresh) << "cell filled twice: " << std::hex << cell.address << " " << cell.name << " and " << at->second;
+    EXPECT_TRUE(fresh) << "cell filled twice: " << std::hex << cell.address << " " << cell.name << " and "
+                       << at->second;
   }
   return cells;
 }
@@ -46,6 +47,7 @@ std::vector<Slot> Expand(std::vector<Slot> slots) {
   return slots;
 }
 
+// clang-format off
 std::map<int, std::vector<Slot>> Expected() {
   std::map<int, std::vector<Slot>> t;
   t[0] = {{0, "AutoModeBtn", "ManulModeBtn"}, {1, "DiscoModeBtn", "SingModeBtn"}, {2, "~", "~"}, {3, "MusEQAllpassBtn", "~"}};
@@ -94,6 +96,7 @@ std::map<int, std::vector<Slot>> Expected() {
     for (int slot = 1; slot <= 17; slot += 2) t[c].push_back({slot, "~", "~"});
   return t;
 }
+// clang-format on
 
 std::string Named(const std::string& expected) { return expected == "~" ? "Example" : expected; }
 

@@ -12,12 +12,12 @@ TEST(PanelTablesTest, BandControlsAreNamedFromPrefixRoleAndBand) {
     const char* name;
   };
   const Case cases[] = {
-      {0, BandPart::GainBar, 1, "MusEQGainBar1"},     {0, BandPart::ModeBox, 10, "MusModeBox10"},
-      {1, BandPart::FreSpin, 15, "MIcFreUpDownBtn15"}, {1, BandPart::QEdit, 15, "MicQEdit15"},
+      {0, BandPart::GainBar, 1, "MusEQGainBar1"},       {0, BandPart::ModeBox, 10, "MusModeBox10"},
+      {1, BandPart::FreSpin, 15, "MIcFreUpDownBtn15"},  {1, BandPart::QEdit, 15, "MicQEdit15"},
       {1, BandPart::PointLabel, 2, "MicEQPointLabel2"}, {2, BandPart::PointLabel, 3, "EffEQPointLabel3"},
-      {2, BandPart::LsqImage, 3, "EchoLSQBtn3"},       {3, BandPart::GainSpin, 5, "MainGainUpDownBtn5"},
-      {4, BandPart::HsqImage, 1, "CenterHSQBtn1"},     {5, BandPart::FreEdit, 2, "SubFreEdit2"},
-      {6, BandPart::PeqImage, 4, "SurPEQBtn4"},        {6, BandPart::QSpin, 5, "SurQUpDownBtn5"},
+      {2, BandPart::LsqImage, 3, "EchoLSQBtn3"},        {3, BandPart::GainSpin, 5, "MainGainUpDownBtn5"},
+      {4, BandPart::HsqImage, 1, "CenterHSQBtn1"},      {5, BandPart::FreEdit, 2, "SubFreEdit2"},
+      {6, BandPart::PeqImage, 4, "SurPEQBtn4"},         {6, BandPart::QSpin, 5, "SurQUpDownBtn5"},
   };
   for (const Case& c : cases) EXPECT_EQ(BandControlName(EqGroups[c.group], c.part, c.band), c.name);
 }

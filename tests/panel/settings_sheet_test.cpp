@@ -19,8 +19,8 @@ struct Named {
 
 TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
   const Named cases[] = {
-      {0x0616, 6, "SUB output, Limit Level, -14 dBu"},           // limiter level: value - 20 dBu
-      {0x000F, 132, "Music, band 3, frequency, 250.0 Hz"},       // band 3 of 10 from slot 4
+      {0x0616, 6, "SUB output, Limit Level, -14 dBu"},             // limiter level: value - 20 dBu
+      {0x000F, 132, "Music, band 3, frequency, 250.0 Hz"},         // band 3 of 10 from slot 4
       {0x0043, 132, "Music, Disco, band 3, frequency, 250.0 Hz"},  // the Disco copy 52 columns on
       {0x000B, 120, "Music, band 2, gain, 0.0 dB"},
       {0x0001, 1, "Music, Sing/Disco, Disco"},
@@ -36,9 +36,9 @@ TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
       {0x0522, 16, "Main output, band 1, shelving Q, 1.00"},
       {0x0608, 1, "SUB output, HPF Mode, Butterworth 24dB"},
       {0x0814, 25, "SUR  output, Limit Level, 5 dBu"},
-      {0x006A, 7, "Music, column 106, 7"},     // the spare column past both banks
+      {0x006A, 7, "Music, column 106, 7"},                     // the spare column past both banks
       {0x0004, 7, "Music, band 1, type, 7 (outside 0 to 2)"},  // no item for it: the number, marked
-      {0x0A00, 3, "channel 10, column 0, 3"},  // outside the file's channels
+      {0x0A00, 3, "channel 10, column 0, 3"},                  // outside the file's channels
   };
   for (const Named& c : cases) {
     SCOPED_TRACE(c.line);
@@ -79,8 +79,10 @@ TEST(SettingsSheetTest, EachCellTakesTheRangeOfItsControl) {
 }
 
 TEST(SettingsSheetTest, ValuesOutsideTheirRangesAreListedByTheValueEachCellEndsWith) {
-  const ModeFileContent content{ModeModelCode, ModeSecondCode,
-                                {{0x000F, 65304}, {0x0616, 6}, {0x0004, 3}, {0x0004, 2}, {0x0010, 181}, {0x006A, 9999}}};
+  const ModeFileContent content{
+      ModeModelCode,
+      ModeSecondCode,
+      {{0x000F, 65304}, {0x0616, 6}, {0x0004, 3}, {0x0004, 2}, {0x0010, 181}, {0x006A, 9999}}};
   std::vector<std::string> texts;
   for (const ModeValue& value : ValuesOutOfRange(content)) texts.push_back(OutOfRangeText(value));
   EXPECT_EQ(texts, (std::vector<std::string>{"Music, band 3, frequency, 65304 outside 0 to 361",
@@ -136,8 +138,8 @@ TEST(SettingsSheetTest, EveryCellOfAFileHasItsOwnName) {
 TEST(SettingsSheetTest, DifferencesNameTheCellsThatDifferInAddressOrder) {
   const ModeFileContent before{ModeModelCode, ModeSecondCode, {{0x0616, 6}, {0x000F, 132}, {0x051A, 0}, {0x0101, 1}}};
   // The later line for a cell wins, as when the file is loaded.
-  const ModeFileContent after{ModeModelCode, ModeSecondCode, {{0x051A, 1}, {0x0616, 6}, {0x000F, 133}, {0x000F, 204},
-                                                              {0x0403, 50}}};
+  const ModeFileContent after{
+      ModeModelCode, ModeSecondCode, {{0x051A, 1}, {0x0616, 6}, {0x000F, 133}, {0x000F, 204}, {0x0403, 50}}};
   const std::vector<std::string> expected{
       "Music, band 3, frequency, 250.0 Hz -> 1000.0 Hz",
       "MIC, MIC A group, MIC FBE, 1 -> (none)",

@@ -31,9 +31,8 @@ TEST(ViewChanges, BandFieldsAreTheEqualiserSlotsOfAChannel) {
   struct Case {
     ParamAddress address;
     bool band;
-  } cases[] = {{0x0004, true},  {0x0035, true},  {0x0003, false}, {0x0100, false}, {0x0104, true},
-               {0x030D, true},  {0x030C, false}, {0x031C, false}, {0x0400, false}, {0x051E, true},
-               {0x0610, false}, {0x0938, false}};
+  } cases[] = {{0x0004, true},  {0x0035, true},  {0x0003, false}, {0x0100, false}, {0x0104, true},  {0x030D, true},
+               {0x030C, false}, {0x031C, false}, {0x0400, false}, {0x051E, true},  {0x0610, false}, {0x0938, false}};
   for (const Case& c : cases) EXPECT_EQ(IsBandField(c.address), c.band) << std::hex << c.address;
 }
 

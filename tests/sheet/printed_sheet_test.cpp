@@ -68,7 +68,9 @@ TEST_F(PrintedSheetTest, OnePagePerChannelGroupWithItsNamesAndValues) {
     std::vector<const char*> words;
   };
   const Page pages[] = {
-      {1, "Music, Sing", {"Settings sheet", "venue.Nddt", "dsp-panel", "250.0 Hz", "6.0 dB", "Manual/Auto", "20KHz", "-24dB"}},
+      {1,
+       "Music, Sing",
+       {"Settings sheet", "venue.Nddt", "dsp-panel", "250.0 Hz", "6.0 dB", "Manual/Auto", "20KHz", "-24dB"}},
       {2, "Music, Disco", {"630.0 Hz", "-6.0 dB"}},
       {3, "MIC, MIC A group", {"MIC HPF", "PEQ"}},
       {4, "MIC, MIC B group", {"Filters"}},

@@ -35,7 +35,7 @@ class FakeHost : public LinkHost, public LinkWindow {
   int refreshes = 0;
   int presetListRebuilds = 0;
   int textChanges = 0;
-  int prompts = 0;  // LinkPrompt calls asked for; the tests run them
+  int prompts = 0;       // LinkPrompt calls asked for; the tests run them
   int holdRestarts = 0;  // HoldTimer switched on, or restarted by a write
   int holdWakes = 0;
 };

@@ -24,9 +24,9 @@ class MemoryPort : public ComPort {
   void Feed(std::span<const std::uint8_t> bytes);
   void Feed(std::initializer_list<std::uint8_t> bytes) { Feed(std::span(bytes.begin(), bytes.size())); }
 
-  std::string name;                             // the name given to the last Open
-  std::vector<std::string> refuse;              // names whose Open fails
-  std::string trouble;                          // what Trouble reports
+  std::string name;                               // the name given to the last Open
+  std::vector<std::string> refuse;                // names whose Open fails
+  std::string trouble;                            // what Trouble reports
   std::vector<std::vector<std::uint8_t>> writes;  // every successful Write, in order
 
  private:

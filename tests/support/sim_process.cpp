@@ -77,7 +77,8 @@ int WaitFor(pid_t pid, int timeoutMs) {
 SimProcess::SimProcess(const std::vector<std::string>& options) {
   pid_ = Spawn(options, out_);
   if (pid_ <= 0) return;
-  const std::string text = ReadUntil(out_, StartTimeoutMs, [](const std::string& t) { return t.find('\n') != std::string::npos; });
+  const std::string text =
+      ReadUntil(out_, StartTimeoutMs, [](const std::string& t) { return t.find('\n') != std::string::npos; });
   const std::size_t end = text.find('\n');
   if (end != std::string::npos) path_ = text.substr(0, end);
 }

@@ -38,12 +38,12 @@ class VirtualDevicePort : public ComPort {
   // Bytes the device has sent that the panel has not been told of yet.
   std::size_t Held() const { return held_.size(); }
 
-  bool holdReplies = false;               // Advance keeps replies until Deliver / DeliverSome
-  int refuseWrites = 0;                   // the next n writes fail, as in a passing port error
-  std::vector<std::string> silentNames;   // ports that open but have no device behind them
-  std::string name;                       // the name given to the last Open
+  bool holdReplies = false;                       // Advance keeps replies until Deliver / DeliverSome
+  int refuseWrites = 0;                           // the next n writes fail, as in a passing port error
+  std::vector<std::string> silentNames;           // ports that open but have no device behind them
+  std::string name;                               // the name given to the last Open
   std::vector<std::vector<std::uint8_t>> writes;  // every successful Write, in order
-  std::int64_t nowMs = 0;                 // the device's clock
+  std::int64_t nowMs = 0;                         // the device's clock
 
  private:
   void Hold(const std::vector<std::uint8_t>& replies);

@@ -37,8 +37,9 @@ class WindowDeviceTest : public ::testing::Test {
       if (sessionState.Timer1On && tick % 50 == 0) Timer1Timer();
       if (sessionState.Timer2On && tick % 5 == 0) Timer2Timer();
       if (sessionState.HoldTimerOn) HoldTimerTimer();
-      if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkState::Connected && sendState.ClearToSend &&
-          sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 && !sendState.RepeatLast && sendState.PendingAction == LinkAction::None)
+      if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkState::Connected &&
+          sendState.ClearToSend && sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 &&
+          !sendState.RepeatLast && sendState.PendingAction == LinkAction::None)
         return;
     }
     FAIL() << "the link did not settle: " << linkTexts.LinkLabel;

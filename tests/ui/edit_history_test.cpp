@@ -65,7 +65,8 @@ TEST_F(EditHistoryTest, OneDragOfAHandleIsUndoneWithOneWriteAndRedoneWithAnother
   ASSERT_GT(to, from + 2);
   EXPECT_EQ(form->UndoStack().count(), 1);
   EXPECT_TRUE(C<BmpButton>(ControlName::UndoBtn)->isEnabled());
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(C<BmpButton>(ControlName::UndoBtn))->text(QAccessible::Name), QStringLiteral("Undo"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(C<BmpButton>(ControlName::UndoBtn))->text(QAccessible::Name),
+            QStringLiteral("Undo"));
   Sends();
 
   Undo(form.get());

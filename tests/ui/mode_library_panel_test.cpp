@@ -185,8 +185,9 @@ TEST_F(ModeLibraryPanelTest, ANameDifferentOnlyInLetterCaseIsANewFile) {
 TEST_F(ModeLibraryPanelTest, NamesThatWouldLeaveTheFolderAreRefusedForSaveAndLoad) {
   const fs::path outside = fs::path(temp.path().toStdString());
   Put("x.Nddt", FileOf(Patterned(3)));
-  for (const QString& name : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("a\\b"),
-                              QStringLiteral("   "), QStringLiteral("a\tb"), QString(300, QLatin1Char('n'))}) {
+  for (const QString& name :
+       {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("a\\b"),
+        QStringLiteral("   "), QStringLiteral("a\tb"), QString(300, QLatin1Char('n'))}) {
     SCOPED_TRACE(name.toStdString());
     Save(name);
     Load(name);
@@ -300,7 +301,8 @@ TEST_F(ModeLibraryPanelTest, ARefusedFileChangesNothingAndSaysWhy) {
     EXPECT_EQ(messages[1], c.message);
     EXPECT_EQ(paramImage.DeviceTable, before);
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_TRUE(Memo2.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: ")) << Memo2.lines.back();
+    EXPECT_TRUE(Memo2.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: "))
+        << Memo2.lines.back();
   }
 }
 

@@ -134,7 +134,8 @@ void CheckRow(RecordingHandlers& record, const RowView& view) {
     ASSERT_NE(view.slider, nullptr);
     EXPECT_EQ(view.slider->objectName().toStdString(), row.slider);
     const bool system = ChannelOf(row.address) == 9;
-    EXPECT_EQ(record.Run(view.slider->OnChange, *view.slider), Expect(system ? "volumeSlider" : "rowSlider", row.slider));
+    EXPECT_EQ(record.Run(view.slider->OnChange, *view.slider),
+              Expect(system ? "volumeSlider" : "rowSlider", row.slider));
     ASSERT_NE(view.pane, nullptr);
     EXPECT_EQ(view.pane->objectName().toStdString(), row.pane);
     EXPECT_EQ(view.spin != nullptr, !row.spin.empty() && !system);
@@ -195,7 +196,8 @@ TEST_F(PageBuildersTest, EachChannelPageHandsBackItsRowsAndBandColumnsWiredByThe
       EXPECT_EQ(record.Click(*column.number), Expect("bandNumber", name(BandPart::PointLabel)));
       const BandPart images[3] = {BandPart::PeqImage, BandPart::LsqImage, BandPart::HsqImage};
       for (int mode = 0; mode < 3; ++mode)
-        EXPECT_EQ(record.Click(*column.modeImages[static_cast<std::size_t>(mode)]), Expect("bandModeImage", name(images[mode])));
+        EXPECT_EQ(record.Click(*column.modeImages[static_cast<std::size_t>(mode)]),
+                  Expect("bandModeImage", name(images[mode])));
       EXPECT_EQ(record.Run(column.modeBox->OnChange, *column.modeBox), Expect("bandModeBox", name(BandPart::ModeBox)));
       EXPECT_EQ(record.Run(column.gainBar->OnChange, *column.gainBar), Expect("bandSlider", name(BandPart::GainBar)));
       const BandPart edits[3] = {BandPart::GainEdit, BandPart::FreEdit, BandPart::QEdit};
@@ -237,9 +239,10 @@ TEST_F(PageBuildersTest, TheSystemPageAndTheLockPanelHandBackTheirFieldsAndComma
   const struct {
     BmpButton* button;
     const char* expected;
-  } commands[] = {{view.RzBmpButton118, "systemPasswordOk RzBmpButton118"}, {view.RzBmpButton121, "presetCommand RzBmpButton121"},
-                  {view.RzBmpButton138, "presetCommand RzBmpButton138"},   {view.RzBmpButton120, "saveModeFile RzBmpButton120"},
-                  {view.RzBmpButton119, "uploadModeFile RzBmpButton119"}, {view.PrintSheetButton, "printSheet PrintSheetButton"}};
+  } commands[] = {
+      {view.RzBmpButton118, "systemPasswordOk RzBmpButton118"}, {view.RzBmpButton121, "presetCommand RzBmpButton121"},
+      {view.RzBmpButton138, "presetCommand RzBmpButton138"},    {view.RzBmpButton120, "saveModeFile RzBmpButton120"},
+      {view.RzBmpButton119, "uploadModeFile RzBmpButton119"},   {view.PrintSheetButton, "printSheet PrintSheetButton"}};
   for (const auto& c : commands) {
     // A disabled button takes no click, so its event is run as the button would run it.
     EXPECT_EQ(record.Run(c.button->OnClick, *c.button), c.expected);
@@ -249,21 +252,26 @@ TEST_F(PageBuildersTest, TheSystemPageAndTheLockPanelHandBackTheirFieldsAndComma
   EXPECT_EQ(record.Click(list), "modeListClick ValueListEditor1");
   EXPECT_EQ(record.Run(list.OnSelectCell, list), "modeListSelect ValueListEditor1");
   EXPECT_EQ(record.Run(list.OnKeyPress, list, key), "modeListKeyPress ValueListEditor1");
-  for (const auto& [control, name] : std::initializer_list<std::pair<const QWidget*, const char*>>{
-           {view.SysUserMangerGrop, "SysUserMangerGrop"}, {view.PresetModeEdit, "PresetModeEdit"},
-           {view.CurrentModeLabel, "CurrentModeLabel"}, {view.FileEdit, "FileEdit"}, {view.DeviceIDLabel, "DeviceIDLabel"}})
+  for (const auto& [control, name] :
+       std::initializer_list<std::pair<const QWidget*, const char*>>{{view.SysUserMangerGrop, "SysUserMangerGrop"},
+                                                                     {view.PresetModeEdit, "PresetModeEdit"},
+                                                                     {view.CurrentModeLabel, "CurrentModeLabel"},
+                                                                     {view.FileEdit, "FileEdit"},
+                                                                     {view.DeviceIDLabel, "DeviceIDLabel"}})
     EXPECT_EQ(control->objectName().toStdString(), name);
 
   const LockPanelView lock = BuildLockPanel(&host, record.h);
   EXPECT_EQ(lock.FirstCheckGrop->objectName(), QStringLiteral("FirstCheckGrop"));
-  EXPECT_EQ(record.Run(lock.PanelPassWordEdit->OnKeyPress, *lock.PanelPassWordEdit, key), "digitsOnly PanelPassWordEdit");
+  EXPECT_EQ(record.Run(lock.PanelPassWordEdit->OnKeyPress, *lock.PanelPassWordEdit, key),
+            "digitsOnly PanelPassWordEdit");
   EXPECT_EQ(record.Click(*lock.RzBmpButton4), "unlockOk RzBmpButton4");
 }
 
 TEST_F(PageBuildersTest, TheBarsTheBandEditorAndTheGraphPanelHandBackTheirControlsWired) {
   const PageBarView pageBar = BuildPageBar(record.h, &host);
   for (int page = 0; page < PageCount; ++page)
-    EXPECT_EQ(record.Click(*pageBar.pageButtons[static_cast<std::size_t>(page)]), Expect("pageButton", Pages[page].button));
+    EXPECT_EQ(record.Click(*pageBar.pageButtons[static_cast<std::size_t>(page)]),
+              Expect("pageButton", Pages[page].button));
   ASSERT_EQ(pageBar.volumes.size(), MasterVolumeRows().size());
   for (const RowView& row : pageBar.volumes) {
     SCOPED_TRACE(row.row->slider);
@@ -286,21 +294,28 @@ TEST_F(PageBuildersTest, TheBarsTheBandEditorAndTheGraphPanelHandBackTheirContro
     Image& handle = *graph.handles[static_cast<std::size_t>(i)];
     const std::string name = GraphHandleName(i);
     EXPECT_EQ(record.Run(handle.OnMouseDown, handle, Qt::LeftButton, QPoint()), Expect("handleDown", name));
-    EXPECT_EQ(record.Run(handle.OnMouseMove, handle, Qt::MouseButtons(Qt::LeftButton), QPoint()), Expect("handleMove", name));
+    EXPECT_EQ(record.Run(handle.OnMouseMove, handle, Qt::MouseButtons(Qt::LeftButton), QPoint()),
+              Expect("handleMove", name));
     EXPECT_EQ(record.Run(handle.OnMouseUp, handle, Qt::LeftButton, QPoint()), Expect("handleUp", name));
   }
-  EXPECT_EQ(record.Run(graph.Image1->OnMouseMove, *graph.Image1, Qt::MouseButtons(Qt::RightButton), QPoint()), "plotMove Image1");
+  EXPECT_EQ(record.Run(graph.Image1->OnMouseMove, *graph.Image1, Qt::MouseButtons(Qt::RightButton), QPoint()),
+            "plotMove Image1");
   EXPECT_EQ(record.Run(graph.Image1->OnMouseUp, *graph.Image1, Qt::RightButton, QPoint()), "plotUp Image1");
   for (Label* label : {graph.EQlabel, graph.EQPassLabel})
-    EXPECT_EQ(record.Run(label->OnMouseUp, *label, Qt::LeftButton, QPoint()), Expect("readoutUp", label->objectName().toStdString()));
+    EXPECT_EQ(record.Run(label->OnMouseUp, *label, Qt::LeftButton, QPoint()),
+              Expect("readoutUp", label->objectName().toStdString()));
   const BottomBarView& bar = graph.bottomBar;
   const struct {
     BmpButton* button;
     const char* expected;
-  } buttons[] = {{bar.LinkBtn, "connect LinkBtn"},           {bar.UnLinkBtn, "disconnect UnLinkBtn"},
-                 {bar.AutoModeBtn, "autoManual AutoModeBtn"}, {bar.ManulModeBtn, "autoManual ManulModeBtn"},
-                 {bar.SingModeBtn, "singDisco SingModeBtn"},  {bar.DiscoModeBtn, "singDisco DiscoModeBtn"},
-                 {bar.EQResetBtn, "eqReset EQResetBtn"},      {bar.MusEQAllpassBtn, "eqPass MusEQAllpassBtn"},
+  } buttons[] = {{bar.LinkBtn, "connect LinkBtn"},
+                 {bar.UnLinkBtn, "disconnect UnLinkBtn"},
+                 {bar.AutoModeBtn, "autoManual AutoModeBtn"},
+                 {bar.ManulModeBtn, "autoManual ManulModeBtn"},
+                 {bar.SingModeBtn, "singDisco SingModeBtn"},
+                 {bar.DiscoModeBtn, "singDisco DiscoModeBtn"},
+                 {bar.EQResetBtn, "eqReset EQResetBtn"},
+                 {bar.MusEQAllpassBtn, "eqPass MusEQAllpassBtn"},
                  {bar.FilterMenuBtn, "filterMenu FilterMenuBtn"}};
   for (const auto& b : buttons) EXPECT_EQ(record.Click(*b.button), b.expected);
   // The history buttons are the shell's: the builder leaves them to it.
@@ -319,20 +334,42 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
     EXPECT_EQ(p.form, &form);
     EXPECT_EQ(p.window, static_cast<PanelWindow*>(&form));
     const auto named = [&](const std::string& name) { return form.Control<QWidget>(name); };
-    const std::vector<std::pair<const QWidget*, std::string>> single{
-        {p.Example, "Example"},          {p.ExampleBtn, "ExampleBtn"},        {p.SysInput, MusicPortRow().buttons.front().name},
-        {p.AutoModeBtn, "AutoModeBtn"},  {p.ManulModeBtn, "ManulModeBtn"},    {p.SingModeBtn, "SingModeBtn"},
-        {p.DiscoModeBtn, "DiscoModeBtn"}, {p.MicABtn, "MicABtn"},              {p.MicBBtn, "MicBBtn"},
-        {p.LinkBtn, "LinkBtn"},          {p.UnLinkBtn, "UnLinkBtn"},          {p.MusEQAllpassBtn, "MusEQAllpassBtn"},
-        {p.EQResetBtn, "EQResetBtn"},    {p.EQPassLabel, "EQPassLabel"},      {p.EQlabel, "EQlabel"},
-        {p.MusScrollBox, "MusScrollBox"}, {p.MicScrollBox, "MicScrollBox"},   {p.MicPanScrollBar, "MicPanScrollBar"},
-        {p.FormPageItem, "FormPageItem"}, {p.TopTileGrop, "TopTileGrop"},     {p.AdvPanel1, "AdvPanel1"},
-        {p.EQCotrolGrop, "EQCotrolGrop"}, {p.SingleDiscoGrop, "SingleDiscoGrop"}, {p.SubMusHPType, "SubMusHPType"},
-        {p.SubMusLPType, "SubMusLPType"}, {p.SubMusHPuserQBar, "SubMusHPuserQBar"}, {p.SubMusLPuserQBar, "SubMusLPuserQBar"},
-        {p.COMEQlabel, "COMEQlabel"},    {p.SysUserMangerGrop, "SysUserMangerGrop"}, {p.SignRzGroup, MusicGainRow().group},
-        {p.RzBmpButton138, "RzBmpButton138"}, {p.SysModeBox, "SysModeBox"},   {p.PresetModeEdit, "PresetModeEdit"},
-        {p.CurrentModeLabel, "CurrentModeLabel"}, {p.FirstCheckGrop, "FirstCheckGrop"},
-        {p.PanelPassWordEdit, "PanelPassWordEdit"}};
+    const std::vector<std::pair<const QWidget*, std::string>> single{{p.Example, "Example"},
+                                                                     {p.ExampleBtn, "ExampleBtn"},
+                                                                     {p.SysInput, MusicPortRow().buttons.front().name},
+                                                                     {p.AutoModeBtn, "AutoModeBtn"},
+                                                                     {p.ManulModeBtn, "ManulModeBtn"},
+                                                                     {p.SingModeBtn, "SingModeBtn"},
+                                                                     {p.DiscoModeBtn, "DiscoModeBtn"},
+                                                                     {p.MicABtn, "MicABtn"},
+                                                                     {p.MicBBtn, "MicBBtn"},
+                                                                     {p.LinkBtn, "LinkBtn"},
+                                                                     {p.UnLinkBtn, "UnLinkBtn"},
+                                                                     {p.MusEQAllpassBtn, "MusEQAllpassBtn"},
+                                                                     {p.EQResetBtn, "EQResetBtn"},
+                                                                     {p.EQPassLabel, "EQPassLabel"},
+                                                                     {p.EQlabel, "EQlabel"},
+                                                                     {p.MusScrollBox, "MusScrollBox"},
+                                                                     {p.MicScrollBox, "MicScrollBox"},
+                                                                     {p.MicPanScrollBar, "MicPanScrollBar"},
+                                                                     {p.FormPageItem, "FormPageItem"},
+                                                                     {p.TopTileGrop, "TopTileGrop"},
+                                                                     {p.AdvPanel1, "AdvPanel1"},
+                                                                     {p.EQCotrolGrop, "EQCotrolGrop"},
+                                                                     {p.SingleDiscoGrop, "SingleDiscoGrop"},
+                                                                     {p.SubMusHPType, "SubMusHPType"},
+                                                                     {p.SubMusLPType, "SubMusLPType"},
+                                                                     {p.SubMusHPuserQBar, "SubMusHPuserQBar"},
+                                                                     {p.SubMusLPuserQBar, "SubMusLPuserQBar"},
+                                                                     {p.COMEQlabel, "COMEQlabel"},
+                                                                     {p.SysUserMangerGrop, "SysUserMangerGrop"},
+                                                                     {p.SignRzGroup, MusicGainRow().group},
+                                                                     {p.RzBmpButton138, "RzBmpButton138"},
+                                                                     {p.SysModeBox, "SysModeBox"},
+                                                                     {p.PresetModeEdit, "PresetModeEdit"},
+                                                                     {p.CurrentModeLabel, "CurrentModeLabel"},
+                                                                     {p.FirstCheckGrop, "FirstCheckGrop"},
+                                                                     {p.PanelPassWordEdit, "PanelPassWordEdit"}};
     for (const auto& [control, name] : single) {
       SCOPED_TRACE(name);
       ASSERT_NE(control, nullptr);

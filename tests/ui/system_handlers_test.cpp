@@ -279,7 +279,8 @@ TEST_P(PasswordChangeTest, ANewPasswordIsTakenOnlyWhenItIsDigitsAndWasSent) {
   ExpectReset();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPasswords, PasswordChangeTest, ::testing::Values(&SystemPasswordChange, &KeyLockPasswordChange),
+INSTANTIATE_TEST_SUITE_P(BothPasswords, PasswordChangeTest,
+                         ::testing::Values(&SystemPasswordChange, &KeyLockPasswordChange),
                          [](const ::testing::TestParamInfo<const PasswordChangeFields*>& row) {
                            return row.param == &SystemPasswordChange ? "System" : "KeyLock";
                          });

@@ -22,7 +22,22 @@
 
 namespace {
 
-enum class Kind { Slider, VerticalSlider, Edit, List, Pane, Button, Spin, Image, Label, Panel, ScrollBox, Pages, Sheet, Values };
+enum class Kind {
+  Slider,
+  VerticalSlider,
+  Edit,
+  List,
+  Pane,
+  Button,
+  Spin,
+  Image,
+  Label,
+  Panel,
+  ScrollBox,
+  Pages,
+  Sheet,
+  Values
+};
 
 struct Expected {
   std::string name;
@@ -31,7 +46,7 @@ struct Expected {
   std::string hint = "-";     // "-": not checked
   int max = -1;               // sliders: range 0..max and design position
   int position = -1;
-  int address = -1;           // the parameter the page tables bind it to
+  int address = -1;  // the parameter the page tables bind it to
   bool hidden = false;
   int tag = -1;
 };
@@ -39,13 +54,19 @@ struct Expected {
 Expected Slider(std::string name, int max, int address, int position = 1) {
   return {.name = std::move(name), .kind = Kind::Slider, .max = max, .position = position, .address = address};
 }
-Expected Pane(std::string name, std::string kind) { return {.name = std::move(name), .kind = Kind::Pane, .hint = std::move(kind)}; }
+Expected Pane(std::string name, std::string kind) {
+  return {.name = std::move(name), .kind = Kind::Pane, .hint = std::move(kind)};
+}
 Expected Spin(std::string name) { return {.name = std::move(name), .kind = Kind::Spin}; }
 Expected Phase(std::string name, int address) {
   return {.name = std::move(name), .kind = Kind::Button, .caption = "+", .hint = "1", .address = address};
 }
 Expected Button(std::string name, std::string caption = "-", std::string hint = "-", int address = -1) {
-  return {.name = std::move(name), .kind = Kind::Button, .caption = std::move(caption), .hint = std::move(hint), .address = address};
+  return {.name = std::move(name),
+          .kind = Kind::Button,
+          .caption = std::move(caption),
+          .hint = std::move(hint),
+          .address = address};
 }
 Expected Of(std::string name, Kind kind, std::string caption = "-") {
   return {.name = std::move(name), .kind = kind, .caption = std::move(caption)};
@@ -56,8 +77,8 @@ Expected Hidden(Expected e) {
 }
 
 // One slider row of a page: slider, pane with its kind, and optionally phase and spin buttons.
-void Row(std::vector<Expected>& t, const std::string& stem, int max, const char* kind, int address, int phaseAddress = -1,
-         int position = 1, const char* spin = nullptr) {
+void Row(std::vector<Expected>& t, const std::string& stem, int max, const char* kind, int address,
+         int phaseAddress = -1, int position = 1, const char* spin = nullptr) {
   t.push_back(Slider(stem + "Bar", max, address, position));
   t.push_back(Pane(stem + "Pane", kind));
   if (phaseAddress >= 0) t.push_back(Phase(stem.substr(0, stem.size() - 5) + "PhaseBtn", phaseAddress));
@@ -75,6 +96,7 @@ void OutputRows(std::vector<Expected>& t, const std::string& p, int channel, int
   Row(t, p + "RmsRatio", 40, "15", channel << 8 | (limiter + 3));
 }
 
+// clang-format off
 std::vector<Expected> ExpectedControls() {
   std::vector<Expected> t = {
       // The window shell.
@@ -228,6 +250,7 @@ std::vector<Expected> ExpectedControls() {
     }
   return t;
 }
+// clang-format on
 
 QString Joined(const QStringList& items) { return items.join(QLatin1Char('|')); }
 
@@ -243,8 +266,10 @@ QString CaptionOf(QObject* control) {
 
 bool IsKind(QObject* control, Kind kind) {
   switch (kind) {
-    case Kind::Slider: return qobject_cast<TrackBar*>(control) && qobject_cast<TrackBar*>(control)->Orientation() == Qt::Horizontal;
-    case Kind::VerticalSlider: return qobject_cast<TrackBar*>(control) && qobject_cast<TrackBar*>(control)->Orientation() == Qt::Vertical;
+    case Kind::Slider:
+      return qobject_cast<TrackBar*>(control) && qobject_cast<TrackBar*>(control)->Orientation() == Qt::Horizontal;
+    case Kind::VerticalSlider:
+      return qobject_cast<TrackBar*>(control) && qobject_cast<TrackBar*>(control)->Orientation() == Qt::Vertical;
     case Kind::Edit: return qobject_cast<Edit*>(control);
     case Kind::List: return qobject_cast<ComboBox*>(control);
     case Kind::Pane: return qobject_cast<StatusPane*>(control);
@@ -311,9 +336,9 @@ TEST_F(WindowControlsTest, OnlyRadioButtonsAre13AndOnlyPhaseButtons15PixelsWide)
     SCOPED_TRACE(button->objectName().toStdString());
     const QString name = button->objectName();
     const bool radio = name.contains(QStringLiteral("FBERadio")) || name.contains(QStringLiteral("HPslope")) ||
-                       name.startsWith(QStringLiteral("SysInput")) || name.startsWith(QStringLiteral("SysMusInputLevel")) ||
-                       name == QStringLiteral("SysUserBtn") || name == QStringLiteral("SysManagerBtn") ||
-                       name.startsWith(QStringLiteral("SysPanelBtn"));
+                       name.startsWith(QStringLiteral("SysInput")) ||
+                       name.startsWith(QStringLiteral("SysMusInputLevel")) || name == QStringLiteral("SysUserBtn") ||
+                       name == QStringLiteral("SysManagerBtn") || name.startsWith(QStringLiteral("SysPanelBtn"));
     const bool phase = name.endsWith(QStringLiteral("PhaseBtn"));
     EXPECT_EQ(button->Width() == 13, radio);
     EXPECT_EQ(button->Width() == 15, phase);
@@ -321,8 +346,8 @@ TEST_F(WindowControlsTest, OnlyRadioButtonsAre13AndOnlyPhaseButtons15PixelsWide)
 }
 
 TEST_F(WindowControlsTest, TheDisabledAtStartControlsAreDisabled) {
-  for (const char* name : {"SubMusHPuserQBar", "SubMusLPuserQBar", "NewSysPassLabel1", "NewSysPassLabel2", "NewPassLabel1",
-                           "NewPassLabel2", "RzBmpButton138", "SysUserMangerGrop"})
+  for (const char* name : {"SubMusHPuserQBar", "SubMusLPuserQBar", "NewSysPassLabel1", "NewSysPassLabel2",
+                           "NewPassLabel1", "NewPassLabel2", "RzBmpButton138", "SysUserMangerGrop"})
     EXPECT_FALSE(form->Control<QWidget>(name)->isEnabled()) << name;
   EXPECT_EQ(form->Control<Edit>("SysPassEdit")->maxLength(), 6);
   EXPECT_EQ(form->Control<Edit>("SysPassEdit")->echoMode(), QLineEdit::Password);

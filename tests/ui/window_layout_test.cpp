@@ -36,7 +36,8 @@ bool OverlaysByDesign(const QWidget* parent) {
 // edits and tables are single controls.
 QList<QWidget*> Kids(QWidget* widget) {
   if (auto* box = qobject_cast<ScrollBox*>(widget)) return {box->widget()};
-  if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget))
+  if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QComboBox*>(widget) ||
+      qobject_cast<QLineEdit*>(widget))
     return {};
   QList<QWidget*> kids;
   for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -54,7 +55,8 @@ QString Describe(const QWidget* w) {
 QString Widest(const QFontMetrics& metrics, int kind, int last, const QString& suffix = {}) {
   QString widest;
   for (int x = 0; x <= last; ++x) {
-    const QString text = QString::fromStdString(ValueKindText(KindOfHint(kind), x).value_or(std::to_string(x))) + suffix;
+    const QString text =
+        QString::fromStdString(ValueKindText(KindOfHint(kind), x).value_or(std::to_string(x))) + suffix;
     if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
   }
   return widest;
@@ -128,7 +130,8 @@ void CheckPageClear(TForm1& form, QWidget* sheet, std::vector<std::string>& faul
   for (QWidget* w : sheet->findChildren<QWidget*>()) {
     // Scrolled content is seen through its box, which is checked itself.
     bool scrolled = false;
-    for (QWidget* up = w->parentWidget(); up != sheet; up = up->parentWidget()) scrolled |= qobject_cast<ScrollBox*>(up) != nullptr;
+    for (QWidget* up = w->parentWidget(); up != sheet; up = up->parentWidget())
+      scrolled |= qobject_cast<ScrollBox*>(up) != nullptr;
     if (!w->isVisible() || scrolled) continue;
     const QRect r = GlobalRect(w);
     if (r.intersects(editor) || r.bottom() >= graph.top())
@@ -189,8 +192,10 @@ void CheckDisabledControls(QWidget* root, std::vector<std::string>& faults) {
     const QPalette& p = w->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
       for (const auto& [fill, text] : roles)
-        if (p.color(QPalette::Disabled, fill) == p.color(group, fill) || p.color(QPalette::Disabled, text) == p.color(group, text))
-          faults.push_back((QStringLiteral("disabled colours as in colour group %1: ").arg(group) + Describe(w)).toStdString());
+        if (p.color(QPalette::Disabled, fill) == p.color(group, fill) ||
+            p.color(QPalette::Disabled, text) == p.color(group, text))
+          faults.push_back(
+              (QStringLiteral("disabled colours as in colour group %1: ").arg(group) + Describe(w)).toStdString());
   }
 }
 
@@ -212,7 +217,8 @@ TEST(WindowDisabledLookTest, EveryDisabledControlLooksDisabled) {
     for (QWidget* w : form.findChildren<QWidget*>()) checked += IsControl(w) && w->isVisible() && !w->isEnabled();
   }
   EXPECT_GT(checked, 0);
-  for (const char* name : {"SysMusInputLevelBox", "SubMusHPType", "SubMusLPType"}) EXPECT_FALSE(form.Control<QWidget>(name)->isEnabled()) << name;
+  for (const char* name : {"SysMusInputLevelBox", "SubMusHPType", "SubMusLPType"})
+    EXPECT_FALSE(form.Control<QWidget>(name)->isEnabled()) << name;
 
   // The key lock holds the page bar and the pages; the System page's lists stay on show.
   form.Control<QWidget>("TopTileGrop")->setEnabled(false);

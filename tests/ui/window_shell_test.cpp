@@ -51,7 +51,7 @@ TEST_F(WindowShellTest, IsABorderlessWindowWithA1131By659ClientInsideA2PixelBord
   EXPECT_EQ(form.Control<QWidget>("AdvPanel1")->geometry(), QRect(2, 2 + 295, 1131, 659 - 295));
   EXPECT_EQ(form.Control<QWidget>("Image2")->geometry(), QRect(2, 2, 1131, 28));
   const QImage picture = form.grab().toImage();
-  EXPECT_EQ(picture.pixelColor(0, 300), picture.pixelColor(1, 300));  // the border
+  EXPECT_EQ(picture.pixelColor(0, 300), picture.pixelColor(1, 300));   // the border
   EXPECT_EQ(picture.pixelColor(300, 2 + 48 + 1), QColor(0, 51, 153));  // bare background above the pages
 }
 
@@ -123,7 +123,8 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(shown.shown.size(), 1u);
     EXPECT_EQ(shown.shown[0].caption, "Zadav Udedaz Evavozazad Ov");
-    EXPECT_EQ(shown.shown[0].text, "The connection could not be started: " + c.reason + ".\nPress Connect to try again.");
+    EXPECT_EQ(shown.shown[0].text,
+              "The connection could not be started: " + c.reason + ".\nPress Connect to try again.");
     EXPECT_EQ(shown.shown[0].buttons, DialogButtons::Ok);
     // The steps after Connect still ran.
     EXPECT_TRUE(std::filesystem::is_directory(modeFolders.ModeFolder));
@@ -175,7 +176,7 @@ TEST_F(WindowShellTest, DraggingTheTitleMovesTheWindowAndDraggingASliderMovesThe
   QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(400, 10));
   EXPECT_EQ(form.pos(), start + QPoint(60, 30));
 
-  form.Control<TrackBar>("SysMusMaxVolBar")->SetPosition(84);  // room for the master volume to rise
+  form.Control<TrackBar>("SysMusMaxVolBar")->SetPosition(84);   // room for the master volume to rise
   auto* slider = form.Control<TrackBar>("SysMusNormalVolBar");  // on the page bar
   const QPoint moved = form.pos();
   const int before = slider->Position();

@@ -170,7 +170,7 @@ struct RadioGroupKeys : ::testing::Test {
 TEST_F(RadioGroupKeys, TheArrowsClickTheNextEnabledRadioOfTheGroupWithoutWrapping) {
   QTest::keyClick(radios[0], Qt::Key_Left);  // the group's start: nothing
   QTest::keyClick(radios[0], Qt::Key_Right);
-  QTest::keyClick(radios[1], Qt::Key_Down);  // over the command button and the disabled radio
+  QTest::keyClick(radios[1], Qt::Key_Down);   // over the command button and the disabled radio
   QTest::keyClick(radios[3], Qt::Key_Right);  // the group's end: nothing
   QTest::keyClick(radios[3], Qt::Key_Up);
   EXPECT_EQ(clicked, (std::vector<int>{1, 3, 1}));

@@ -120,8 +120,8 @@ TEST(TrackBarTest, KeysStepPageAndJumpToTheEnds) {
     int to;
   };
   const Case cases[] = {
-      {143, 50, Qt::Key_Up, 51},       {143, 50, Qt::Key_Left, 49},     {143, 50, Qt::Key_PageUp, 64},
-      {143, 50, Qt::Key_PageDown, 36}, {143, 50, Qt::Key_Home, 0},      {143, 50, Qt::Key_End, 143},
+      {143, 50, Qt::Key_Up, 51},       {143, 50, Qt::Key_Left, 49}, {143, 50, Qt::Key_PageUp, 64},
+      {143, 50, Qt::Key_PageDown, 36}, {143, 50, Qt::Key_Home, 0},  {143, 50, Qt::Key_End, 143},
       {143, 140, Qt::Key_PageUp, 143}, {5, 2, Qt::Key_PageUp, 3},  // a page is a tenth of Max, at least 1
   };
   for (const Case& c : cases) {
@@ -145,10 +145,12 @@ TEST(TrackBarTest, TheWheelMovesTheSliderOneStepPerNotch) {
   const struct {
     std::vector<int> turns;
     int from, to;
-  } cases[] = {{{120}, 50, 51}, {{-120, -120}, 50, 48}, {{60}, 50, 50}, {{60, 60}, 50, 51}, {{240}, 99, 100}, {{-120}, 0, 0}};
+  } cases[] = {{{120}, 50, 51},    {{-120, -120}, 50, 48}, {{60}, 50, 50},
+               {{60, 60}, 50, 51}, {{240}, 99, 100},       {{-120}, 0, 0}};
   for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
     for (const auto& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << (orientation == Qt::Horizontal ? " horizontal" : " vertical"));
+      SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to
+                                      << (orientation == Qt::Horizontal ? " horizontal" : " vertical"));
       TrackBar bar(orientation);
       bar.SetMax(100);
       bar.SetPosition(c.from);
