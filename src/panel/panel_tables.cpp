@@ -2,8 +2,8 @@
 
 namespace {
 
-PageRow SliderRow(std::string caption, ParamAddress address, std::string slider, int max, std::string pane, int kind,
-                  std::string unit = {}) {
+PageRow SliderRow(std::string caption, ParamAddress address, std::string slider, int max, std::string pane,
+                  ValueKind kind, std::string unit = {}) {
   PageRow row;
   row.caption = std::move(caption);
   row.address = address;
@@ -51,14 +51,14 @@ const std::vector<std::string> FilterTypes{"Besell 24dB", "Butterworth 24dB", "L
 
 // A high-pass frequency row: the slider starts at 100 and its pane has spin buttons.
 PageRow FilterRow(std::string caption, ParamAddress address, std::string slider, std::string pane, std::string spin) {
-  return WithSpin(SliderRow(std::move(caption), address, std::move(slider), 143, std::move(pane), 6), std::move(spin),
-                  100);
+  return WithSpin(SliderRow(std::move(caption), address, std::move(slider), 143, std::move(pane), ValueKind::HighPass),
+                  std::move(spin), 100);
 }
 
 // The user Q of a SUB filter type: usable only with the "USER" types.
 PageRow UserQRow(std::string caption, ParamAddress address, std::string name, std::string spin) {
-  PageRow row =
-      WithSpin(SliderRow(std::move(caption), address, name + "Bar", 23, name + "Pane", 19), std::move(spin), 15);
+  PageRow row = WithSpin(SliderRow(std::move(caption), address, name + "Bar", 23, name + "Pane", ValueKind::SubFilterQ),
+                         std::move(spin), 15);
   row.disabled = true;
   return row;
 }
@@ -88,16 +88,18 @@ std::vector<RowColumn> MicRows() {
 RowColumn EffectColumn(int channel, const std::string& p, const std::string& word, int highPassSlot) {
   const auto at = [&](int slot) { return MakeAddress(channel, slot); };
   RowColumn rows;
-  rows.push_back(
-      WithPhase(SliderRow("MIC " + word + " Level：", at(1), p + "EffLevelBar", 100, p + "EffLevelPane", 8, "%"),
-                p + "EffPhaseBtn", at(0)));
-  rows.push_back(
-      WithPhase(SliderRow("MIC Direct Level：", at(3), p + "DirectLevelBar", 100, p + "DirectLevelPane", 8, "%"),
-                p + "DirectPhaseBtn", at(2)));
-  rows.push_back(WithSpin(SliderRow(word + " HPF：", at(highPassSlot), p + "HPFreBar", 241, p + "HPFrePane", 13),
-                          p + "HPFreUpDownBtn"));
-  rows.push_back(WithSpin(SliderRow(word + " LPF：", at(highPassSlot + 1), p + "LPFreBar", 194, p + "LPFrePane", 7),
-                          p + "LPFreUpDownBtn"));
+  rows.push_back(WithPhase(
+      SliderRow("MIC " + word + " Level：", at(1), p + "EffLevelBar", 100, p + "EffLevelPane", ValueKind::Level, "%"),
+      p + "EffPhaseBtn", at(0)));
+  rows.push_back(WithPhase(
+      SliderRow("MIC Direct Level：", at(3), p + "DirectLevelBar", 100, p + "DirectLevelPane", ValueKind::Level, "%"),
+      p + "DirectPhaseBtn", at(2)));
+  rows.push_back(WithSpin(
+      SliderRow(word + " HPF：", at(highPassSlot), p + "HPFreBar", 241, p + "HPFrePane", ValueKind::EffectHighPass),
+      p + "HPFreUpDownBtn"));
+  rows.push_back(WithSpin(
+      SliderRow(word + " LPF：", at(highPassSlot + 1), p + "LPFreBar", 194, p + "LPFrePane", ValueKind::LowPass),
+      p + "LPFreUpDownBtn"));
   return rows;
 }
 
@@ -107,14 +109,20 @@ std::vector<RowColumn> EffectRows() {
   std::vector<RowColumn> columns{EffectColumn(3, "Echo", EffectColumnWords[0], 4),
                                  EffectColumn(4, "Rvb", EffectColumnWords[1], 6)};
   columns[1][1].phaseReadout = columns[1][1].phase;  // the reverb's direct phase is its own read-out
-  columns[0].push_back(SliderRow("Echo PRE Delay：", echo(6), "EchoPreDelayBar", 125, "EchoPreDelayPane", 11, "ms"));
-  columns[0].push_back(SliderRow("Echo Delay Time：", echo(7), "EchoTimeBar", 250, "EchoTimePane", 11, "ms"));
-  columns[0].push_back(SliderRow("Echo Repeat：", echo(8), "EchoRepeatBar", 90, "EchoRepeatPane", 8, "%"));
   columns[0].push_back(
-      SliderRow("Echo R CH PRE Delay：", echo(10), "EchoRPreDelayBar", 50, "EchoRPreDelayPane", 8, "%"));
-  columns[0].push_back(SliderRow("Echo R CH Delay Time：", echo(9), "EchoRTimeBar", 100, "EchoRTimePane", 10, "%"));
-  columns[1].push_back(SliderRow("Reverb PRE Delay：", reverb(5), "RvbPreDelayBar", 100, "RvbPreDelayPane", 11, "ms"));
-  columns[1].push_back(SliderRow("Reverb Time：", reverb(4), "RvbTimeBar", 80, "RvbTimePane", 12, "ms"));
+      SliderRow("Echo PRE Delay：", echo(6), "EchoPreDelayBar", 125, "EchoPreDelayPane", ValueKind::EffectTime, "ms"));
+  columns[0].push_back(
+      SliderRow("Echo Delay Time：", echo(7), "EchoTimeBar", 250, "EchoTimePane", ValueKind::EffectTime, "ms"));
+  columns[0].push_back(
+      SliderRow("Echo Repeat：", echo(8), "EchoRepeatBar", 90, "EchoRepeatPane", ValueKind::Level, "%"));
+  columns[0].push_back(
+      SliderRow("Echo R CH PRE Delay：", echo(10), "EchoRPreDelayBar", 50, "EchoRPreDelayPane", ValueKind::Level, "%"));
+  columns[0].push_back(SliderRow("Echo R CH Delay Time：", echo(9), "EchoRTimeBar", 100, "EchoRTimePane",
+                                 ValueKind::EchoRepeatTime, "%"));
+  columns[1].push_back(SliderRow("Reverb PRE Delay：", reverb(5), "RvbPreDelayBar", 100, "RvbPreDelayPane",
+                                 ValueKind::EffectTime, "ms"));
+  columns[1].push_back(
+      SliderRow("Reverb Time：", reverb(4), "RvbTimeBar", 80, "RvbTimePane", ValueKind::ReverbTime, "ms"));
   return columns;
 }
 
@@ -138,22 +146,27 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
       {{"Music Level：", "Mus"}, {"MIC Level：", "Mic"}, {"Echo Level：", "Echo"}, {"Reverb Level：", "Rvb"}}};
   for (int i = 0; i < page.levels; ++i) {
     const std::string role = p + mixes[i].second;
-    levels.push_back(
-        WithPhase(SliderRow(mixes[i].first, at(4 * i), role + "LevelBar", page.levelMax, role + "LevelPane", 9, "%"),
-                  role + "PhaseBtn", at(4 * i + 2)));
+    levels.push_back(WithPhase(SliderRow(mixes[i].first, at(4 * i), role + "LevelBar", page.levelMax,
+                                         role + "LevelPane", ValueKind::MixLevel, "%"),
+                               role + "PhaseBtn", at(4 * i + 2)));
   }
   const int l = page.limiterSlot;
-  levels.push_back(SliderRow("Limit Level：", at(l + 2), p + "RmsLevelBar", 34, p + "RmsLevelPane", 14, "dBu"));
-  levels.push_back(SliderRow("Attack Time：", at(l), p + "RmsAttackBar", 15, p + "RmsAttackPane", 17, "ms"));
-  levels.push_back(SliderRow("Release Time：", at(l + 1), p + "RmsReleaseBar", 7, p + "RmsReleasePane", 16, "Atk x"));
-  levels.push_back(SliderRow("Ratio：", at(l + 3), p + "RmsRatioBar", 40, p + "RmsRatioPane", 15));
+  levels.push_back(
+      SliderRow("Limit Level：", at(l + 2), p + "RmsLevelBar", 34, p + "RmsLevelPane", ValueKind::LimiterLevel, "dBu"));
+  levels.push_back(
+      SliderRow("Attack Time：", at(l), p + "RmsAttackBar", 15, p + "RmsAttackPane", ValueKind::LimiterAttack, "ms"));
+  levels.push_back(SliderRow("Release Time：", at(l + 1), p + "RmsReleaseBar", 7, p + "RmsReleasePane",
+                             ValueKind::LimiterRelease, "Atk x"));
+  levels.push_back(SliderRow("Ratio：", at(l + 3), p + "RmsRatioBar", 40, p + "RmsRatioPane", ValueKind::LimiterRatio));
 
   RowColumn delays;
   if (page.stereo) {
-    delays.push_back(SliderRow("L CH Delay：", at(l + 4), p + "LdelayBar", 500, p + "LdelayPane", 18, "ms"));
-    delays.push_back(SliderRow("R CH Delay：", at(l + 5), p + "RdelayBar", 500, p + "RdelayPane", 18, "ms"));
+    delays.push_back(
+        SliderRow("L CH Delay：", at(l + 4), p + "LdelayBar", 500, p + "LdelayPane", ValueKind::Delay, "ms"));
+    delays.push_back(
+        SliderRow("R CH Delay：", at(l + 5), p + "RdelayBar", 500, p + "RdelayPane", ValueKind::Delay, "ms"));
   } else {
-    delays.push_back(SliderRow("Delay：", at(l + 4), p + "delayBar", 500, p + "delayPane", 18, "ms"));
+    delays.push_back(SliderRow("Delay：", at(l + 4), p + "delayBar", 500, p + "delayPane", ValueKind::Delay, "ms"));
   }
   PageRow mutes = ButtonRow(RowType::Toggle, "", 0, {});
   if (page.stereo) {
@@ -194,7 +207,7 @@ std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, cons
   std::vector<PageRow> rows;
   for (int i = 0; i < 3; ++i) {
     const std::string name = std::string("Sys") + channels[i] + role;
-    PageRow row = SliderRow(captions[i], MakeAddress(9, slots[i]), name + "Bar", 84, name + "Pane", 0);
+    PageRow row = SliderRow(captions[i], MakeAddress(9, slots[i]), name + "Bar", 84, name + "Pane", ValueKind::None);
     row.design = design;
     row.sliderHint = hint;
     rows.push_back(row);
@@ -206,18 +219,18 @@ std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, cons
 
 const BandPartDesign& DesignOf(BandPart part) {
   static const std::array<BandPartDesign, BandPartCount> designs{{
-      {"", ""},          // PointLabel
-      {"", ""},          // PeqImage
-      {"", ""},          // LsqImage
-      {"", ""},          // HsqImage
-      {"1", ""},         // ModeBox
-      {"", ""},          // GainBar
-      {"3", "-24.0dB"},  // GainEdit
-      {"2", "20000.0"},  // FreEdit
-      {"4", "128.00"},   // QEdit
-      {"", ""},          // GainSpin
-      {"", ""},          // FreSpin
-      {"", ""},          // QSpin
+      {ValueKind::None, ""},              // PointLabel
+      {ValueKind::None, ""},              // PeqImage
+      {ValueKind::None, ""},              // LsqImage
+      {ValueKind::None, ""},              // HsqImage
+      {ValueKind::ComboItem, ""},         // ModeBox
+      {ValueKind::None, ""},              // GainBar
+      {ValueKind::Gain, "-24.0dB"},       // GainEdit
+      {ValueKind::Frequency, "20000.0"},  // FreEdit
+      {ValueKind::Q, "128.00"},           // QEdit
+      {ValueKind::None, ""},              // GainSpin
+      {ValueKind::None, ""},              // FreSpin
+      {ValueKind::None, ""},              // QSpin
   }};
   return designs[static_cast<std::size_t>(part)];
 }

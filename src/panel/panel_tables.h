@@ -12,6 +12,7 @@
 
 #include "param_image.h"
 #include "system_addresses.h"
+#include "value_kind.h"
 
 // ---- pages
 
@@ -102,7 +103,7 @@ inline constexpr int BandGainMax = 180;
 // What a band control carries at design: the value kind of an edit or a mode box (its Hint), and the
 // text an edit shows until the panel is first refreshed from the image.
 struct BandPartDesign {
-  const char* hint;        // "" for controls without a kind
+  ValueKind kind;          // None for controls without a kind (their Hint stays empty)
   const char* designText;  // "" for controls without a text
 };
 const BandPartDesign& DesignOf(BandPart part);
@@ -150,7 +151,7 @@ struct PageRow {
   bool disabled = false;
   std::string sliderHint;  // the volume sliders' place in their triple
   std::string pane;
-  int kind = 0;  // the pane's value kind, kept in its Hint
+  ValueKind kind = ValueKind::None;  // the pane's value kind, kept in its Hint
   std::string unit;
   std::string phase;
   ParamAddress phaseAddress = 0;

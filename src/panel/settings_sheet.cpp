@@ -117,7 +117,7 @@ std::string WithUnit(const std::optional<std::string>& text, std::int32_t value,
 
 std::string RowValue(const PageRow& row, std::int32_t value) {
   switch (row.type) {
-    case RowType::Slider: return WithUnit(ValueKindText(KindOfHint(row.kind), value), value, row.unit);
+    case RowType::Slider: return WithUnit(ValueKindText(row.kind, value), value, row.unit);
     case RowType::Choice: return Listed(row.items, value);
     case RowType::Radio:
     case RowType::Pair: {
@@ -133,7 +133,7 @@ std::string RowValue(const PageRow& row, std::int32_t value) {
 std::string BandValue(int role, std::int32_t value) {
   if (role == 0) return Listed({BandModeItems.begin(), BandModeItems.end()}, value);
   const BandField& field = BandFields[static_cast<std::size_t>(role)];
-  return WithUnit(ValueKindText(KindOfHint(std::stoi(DesignOf(field.part).hint)), value), value, field.unit);
+  return WithUnit(ValueKindText(DesignOf(field.part).kind, value), value, field.unit);
 }
 
 std::int32_t LastIndex(std::size_t count) { return static_cast<std::int32_t>(count) - 1; }
@@ -154,7 +154,7 @@ CellRange RowRange(const PageRow& row) {
 CellRange BandRange(int role) {
   if (role == 0) return {0, LastIndex(BandModeItems.size())};
   constexpr int ShelvingType = 1;
-  const ValueKind kind = KindOfHint(std::stoi(DesignOf(BandFields[static_cast<std::size_t>(role)].part).hint));
+  const ValueKind kind = DesignOf(BandFields[static_cast<std::size_t>(role)].part).kind;
   const std::optional<KindRange> range = ValueKindRange(kind, role == 4 ? ShelvingType : 0);
   return range ? CellRange{range->low, range->high} : CellRange{};
 }

@@ -16,6 +16,12 @@
 
 namespace {
 
+// A band control's Hint at design: its value kind's number, empty for a control without a kind.
+QString DesignHint(BandPart part) {
+  const ValueKind kind = DesignOf(part).kind;
+  return kind == ValueKind::None ? QString() : QString::number(static_cast<int>(kind));
+}
+
 constexpr int HeaderWidth = 58;
 constexpr int EditHeight = 19;
 constexpr int SpinWidth = 12;
@@ -69,7 +75,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
   mode->SetItemIndex(0);
   mode->setFont(theme::UiFont(11));
   mode->setGeometry(at.mode);
-  mode->Hint = QString::fromLatin1(DesignOf(BandPart::ModeBox).hint);
+  mode->Hint = DesignHint(BandPart::ModeBox);
   mode->OnChange = handlers.bandModeBox;
   view.modeBox = mode;
 
@@ -87,7 +93,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
                 {BandPart::QEdit, BandPart::QSpin}};
   for (int i = 0; i < 3; ++i) {
     auto* edit = NewControl<Edit>(column, name(edits[i].edit));
-    edit->Hint = QString::fromLatin1(DesignOf(edits[i].edit).hint);
+    edit->Hint = DesignHint(edits[i].edit);
     edit->SetText(QString::fromLatin1(DesignOf(edits[i].edit).designText));
     edit->setFont(theme::UiFont(11));
     edit->setAlignment(Qt::AlignCenter);

@@ -41,7 +41,7 @@ QFont ReadoutFont() { return theme::UiFont(11); }
 QString WidestReadout(const PageRow& row, const QFontMetrics& metrics) {
   QString widest;
   for (int x = 0; x <= row.max; ++x) {
-    const QString text = QString::fromStdString(ValueKindText(KindOfHint(row.kind), x).value_or(std::to_string(x)));
+    const QString text = QString::fromStdString(ValueKindText(row.kind, x).value_or(std::to_string(x)));
     if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
   }
   return widest;
@@ -129,7 +129,7 @@ TrackBar* NewRowSlider(const PageRow& row, const ControlHandlers& handlers, QWid
 
 StatusPane* NewRowPane(const PageRow& row, QWidget* parent) {
   auto* pane = NewControl<StatusPane>(parent, row.pane);
-  pane->Hint = QString::number(row.kind);
+  pane->Hint = QString::number(static_cast<int>(row.kind));
   pane->SetCaption(DesignReadout);
   pane->setFont(ReadoutFont());
   return pane;
