@@ -167,7 +167,7 @@ void RebindEqPassButton() {
   BmpButton* pass = BoundPanel().MusEQAllpassBtn;
   const int channel = ChannelOf(bindingState.CurrentPageAddress);
   if (!pass || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return;
-  const ParamAddress a = MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] - 1);
+  const ParamAddress a = EqPassAddress(channel);
   pass->Tag = a;
   pass->Hint = ViewValue(a) == 0 ? QStringLiteral("1") : QStringLiteral("0");
   const int state = ControlStateOp(pass, StateAction::ToggleButton);

@@ -56,6 +56,10 @@ constexpr int BandFieldSlot(int channel, int band, int role) {
 constexpr ParamAddress BandFieldAddress(int channel, int band, int role) {
   return MakeAddress(channel, BandFieldSlot(channel, band, role));
 }
+// The equaliser pass switch of a channel with bands: the slot just before its first band's fields.
+constexpr ParamAddress EqPassAddress(int channel) {
+  return MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] - 1);
+}
 
 // Whether a bank value selects Disco (its low byte is not 0).
 bool IsDiscoBank(std::int32_t bank);

@@ -32,7 +32,7 @@ const std::bitset<AddressCount>& ControlledCells() {
         edited.set(static_cast<std::size_t>(cell.address));
     for (int channel = 0; channel < EqChannelCount; ++channel)
       if (EqBandCount[static_cast<std::size_t>(channel)] > 0)
-        edited.set(static_cast<std::size_t>(MakeAddress(channel, EqFirstSlot[static_cast<std::size_t>(channel)] - 1)));
+        edited.set(static_cast<std::size_t>(EqPassAddress(channel)));
     return edited;
   }();
   return cells;

@@ -194,7 +194,9 @@ void PageHandlers::SubMusHPTypeChange(ComboBox& sender) {
     userQ->setEnabled(type >= 3);
     SetEnabled(StepAs<SpinButtons>(userQ->Tag), type >= 3);
   }
-  if (PageOnShow() == SubPage) graph_.DrawGraph(highPass ? 3 : 4, 6);
+  // The SUB's filters take the graph slots after its bands: the high-pass first, then the low-pass.
+  const int sub = ChannelOf(sender.Tag);
+  if (PageOnShow() == SubPage) graph_.DrawGraph(EqBandCount[static_cast<std::size_t>(sub)] + (highPass ? 0 : 1), sub);
 }
 
 void PageHandlers::SysMusNormalVolBarChange(TrackBar& sender) {
