@@ -132,7 +132,8 @@ int ShowView(int which, PanelWindow* window) {
     // Showing a frequency edit makes it current; the keys must keep acting where the user left them.
     bindingState.CurrentEdit = current ? current : BoundPanel().Example;
     const PanelControls& p = BoundPanel();
-    window->AutoModeBtnClick(*(paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn));
+    if (BmpButton* mode = paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn)
+      window->AutoModeBtnClick(*mode);
   }
   RebindEqPassButton();
   RefreshSystemGroups();

@@ -186,40 +186,51 @@ TEST_F(PageHandlersTest, InManualTheMusicPagesEqPassAndResetDoNothing) {
 }
 
 // A phase button clicked by the user: "+" goes out as 1, "-" as 0, in one parameter write frame.
-TEST_F(PageHandlersTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
+// A phase button on its own page: each case builds only the page it sits on.
+struct PhaseCase {
+  const char* button;
+  int page;
+  ParamAddress address;
+  std::uint8_t plusChecksum, minusChecksum;
+};
+
+class PhaseClickTest : public OnePageTest, public testing::WithParamInterface<PhaseCase> {
+ protected:
+  void SetUp() override { Build(GetParam().page); }
+};
+
+TEST_P(PhaseClickTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
+  const PhaseCase& c = GetParam();
+  paramImage.DeviceTable[ChannelOf(c.address)][SlotOf(c.address)] = 0;
+  RefreshPanel(20);
+  auto* phase = C<BmpButton>(c.button);
+  ASSERT_NE(phase, nullptr);
+  ASSERT_EQ(phase->Caption(), QStringLiteral("-"));
+  const auto hi = static_cast<std::uint8_t>(c.address >> 8), lo = static_cast<std::uint8_t>(c.address & 0xFF);
   const struct {
-    const char* button;
-    const char* page;
-    ParamAddress address;
-    std::uint8_t plusChecksum, minusChecksum;
-  } cases[] = {
-      {"EchoEffPhaseBtn", "FormTabBtn3", 0x0300, 0x16, 0x17}, {"RvbDirectPhaseBtn", "FormTabBtn3", 0x0402, 0x1B, 0x18},
-      {"MainMusPhaseBtn", "FormTabBtn4", 0x0502, 0x1A, 0x1B}, {"CenterEchoPhaseBtn", "FormTabBtn5", 0x070A, 0x04, 0x05},
-      {"SubMicPhaseBtn", "FormTabBtn6", 0x0606, 0x01, 0x1E},  {"SurRvbPhaseBtn", "FormTabBtn7", 0x080E, 0x0B, 0x08},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
-    paramImage.DeviceTable[ChannelOf(c.address)][SlotOf(c.address)] = 0;
-    RefreshPanel(20);
-    C<BmpButton>(c.page)->Click();
-    auto* phase = C<BmpButton>(c.button);
-    ASSERT_EQ(phase->Caption(), QStringLiteral("-"));
-    const auto hi = static_cast<std::uint8_t>(c.address >> 8), lo = static_cast<std::uint8_t>(c.address & 0xFF);
-    const struct {
-      const char* caption;
-      std::uint8_t value, checksum;
-    } clicks[] = {{"+", 1, c.plusChecksum}, {"-", 0, c.minusChecksum}};
-    for (const auto& click : clicks) {
-      Sends();  // the device has acknowledged everything before: the click's write leaves at once
-      QTest::mouseClick(phase, Qt::LeftButton);
-      EXPECT_EQ(phase->Caption(), QString::fromLatin1(click.caption));
-      EXPECT_EQ(View(c.address), click.value);
-      ASSERT_EQ(port.writes.size(), 1u);
-      EXPECT_EQ(port.writes[0],
-                (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, hi, lo, click.value, 0x00, click.checksum}));
-    }
+    const char* caption;
+    std::uint8_t value, checksum;
+  } clicks[] = {{"+", 1, c.plusChecksum}, {"-", 0, c.minusChecksum}};
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.caption);
+    Sends();  // the device has acknowledged everything before: the click's write leaves at once
+    QTest::mouseClick(phase, Qt::LeftButton);
+    EXPECT_EQ(phase->Caption(), QString::fromLatin1(click.caption));
+    EXPECT_EQ(View(c.address), click.value);
+    ASSERT_EQ(port.writes.size(), 1u);
+    EXPECT_EQ(port.writes[0],
+              (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, hi, lo, click.value, 0x00, click.checksum}));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfPage, PhaseClickTest,
+                         testing::Values(PhaseCase{"EchoEffPhaseBtn", 2, 0x0300, 0x16, 0x17},
+                                         PhaseCase{"RvbDirectPhaseBtn", 2, 0x0402, 0x1B, 0x18},
+                                         PhaseCase{"MainMusPhaseBtn", 3, 0x0502, 0x1A, 0x1B},
+                                         PhaseCase{"CenterEchoPhaseBtn", 4, 0x070A, 0x04, 0x05},
+                                         PhaseCase{"SubMicPhaseBtn", 5, 0x0606, 0x01, 0x1E},
+                                         PhaseCase{"SurRvbPhaseBtn", 6, 0x080E, 0x0B, 0x08}),
+                         [](const testing::TestParamInfo<PhaseCase>& row) { return std::string(row.param.button); });
 
 // The shared EQ-pass button shows the state of the page's own slot however that slot got its value:
 // lit with "EQ PASS" shown for 1, and the next click turns it off.
