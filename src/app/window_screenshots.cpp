@@ -13,6 +13,7 @@
 #include "main_form.h"
 #include "panel_tables.h"
 #include "send_state.h"
+#include "sync_state.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "value_ops.h"
@@ -35,6 +36,15 @@ bool WaitForDownload() {
   while (sendState.LinkState != LinkState::Connected && clock.elapsed() < 20000)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
   return sendState.LinkState == LinkState::Connected;
+}
+
+// Runs the event loop until every change is on the device, so the bottom bar's sync state reads the
+// same on every run however fast the device answers; gives up after a while.
+void WaitUntilSent() {
+  QElapsedTimer clock;
+  clock.start();
+  while (SummariseSync().kind == SyncKind::Sending && clock.elapsed() < 10000)
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
 }
 
 // A few bands raised, lowered and narrowed as a user types them, each sent to the device.
@@ -92,6 +102,7 @@ int main(int argc, char* argv[]) {
   for (int page : {0, 1}) {
     form.Control<BmpButton>(Pages[page].button)->Click();
     ShapeBands(form, page);
+    WaitUntilSent();
     form.Control<BmpButton>(Pages[page].button)->Click();
     saved &= Save(form, folder,
                   QStringLiteral("graph-%1-shaped").arg(page == 0 ? QStringLiteral("music") : QStringLiteral("mic")));
