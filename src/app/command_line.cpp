@@ -85,6 +85,11 @@ struct Options {
                      "as the device has answered the one before, for a device that needs "
                      "the time.")};
 
+  QCommandLineOption resetSettings{
+      QStringLiteral("reset-settings"),
+      QStringLiteral("Forget what the panel remembers between runs (the window's place and size, the page last "
+                     "shown, --paced-link, the port where the device last answered) and start with the defaults.")};
+
   QCommandLineOption log{QStringLiteral("log"),
                          QStringLiteral("Append every line of the diagnostic log to <file> as it is written, each with "
                                         "its time stamp (for support)."),
@@ -93,6 +98,7 @@ struct Options {
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({port, demo, backup, restore, force, pacedLink, log});
+    parser.addOption(resetSettings);
   }
 };
 
@@ -141,6 +147,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
-  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),   parser.value(o.restore),
-          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink)};
+  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),    parser.value(o.restore),
+          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink), parser.isSet(o.resetSettings)};
 }

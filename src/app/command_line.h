@@ -4,7 +4,8 @@
 // --restore FILE puts a mode file's set on the device (--force: even with values outside their
 // controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
 // alike. --paced-link steps every transfer on the link's 100 ms ticks instead of on the device's
-// replies. --help and --version print and end the program.
+// replies. --reset-settings forgets what the panel remembers between runs. --help and --version
+// print and end the program.
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct CommandLine {
   QString logFile;         // the file every diagnostic log line is appended to; empty: none
   bool force = false;      // restore a file even with values outside their controls' ranges
   bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
+  // Forget the kept window place, page, pacing and port.
+  bool resetSettings = false;
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };

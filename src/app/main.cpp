@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "link_session.h"
 #include "main_form.h"
 #include "message_dialogs.h"
+#include "panel_settings.h"
 #include "quit_signals.h"
 #include "sheet_printer.h"
 #include "tform2.h"
@@ -30,11 +32,20 @@ void StartLogCopy(const CommandLine& options) {
   std::exit(static_cast<int>(HeadlessExit::Usage));
 }
 
+// --reset-settings: what the panel remembers is forgotten, whatever the run.
+void ResetSettingsIfAsked(const CommandLine& options) {
+  if (!options.resetSettings) return;
+  QSettings settings;
+  settings.clear();
+  settings.sync();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(DSP_PANEL_VERSION));
+  QCoreApplication::setOrganizationDomain(QString::fromUtf8(SettingsDomain));
   // Help, version, backup, restore and a mistaken command line run on a plain application object,
   // without any display.
   QStringList arguments;
@@ -43,6 +54,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
     StartLogCopy(options);
+    ResetSettingsIfAsked(options);
     return static_cast<int>(RunHeadless(options));
   }
 
@@ -53,6 +65,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
   const CommandLine options = ParseCommandLine(QApplication::arguments());
   StartLogCopy(options);
+  ResetSettingsIfAsked(options);
+  QSettings settings;
+  PanelSettings kept = ReadPanelSettings(settings);
 
   DemoDevice demo;
   std::vector<std::string> ports;
@@ -63,7 +78,10 @@ int main(int argc, char* argv[]) {
     ports = {port.toStdString()};
   }
 
-  sessionState.PacedLink = options.pacedLink;
+  // --paced-link is remembered: a device that needs the time keeps needing it.
+  sessionState.PacedLink = options.pacedLink || kept.pacedLink;
+  sessionState.ReconnectLostPort = true;
+  if (!options.demo) sessionState.LinkPort = kept.lastPort;  // the scan tries it first
   TForm1 form1;
   MessageDialogs messageDialogs(&form1);
   dialogs = &messageDialogs;
@@ -78,8 +96,14 @@ int main(int argc, char* argv[]) {
   if (!ports.empty()) form3.SetFixedPorts(ports);
   InstallQuitSignals(&form1);
 
-  form1.show();
+  ShowWindowAsKept(form1, kept);
+  OpenKeptPage(form1, kept);
   const int result = QApplication::exec();
+  CaptureWindow(form1, kept);
+  kept.pacedLink = sessionState.PacedLink;
+  // The built-in device's port is made afresh each run; it is not worth trying first.
+  if (!options.demo && !sessionState.LinkPort.empty()) kept.lastPort = sessionState.LinkPort;
+  WritePanelSettings(settings, kept);
   dialogs = nullptr;
   sheetPrinter = nullptr;
   filterFiles = nullptr;

@@ -24,6 +24,9 @@ class ComPort {
 
   // Raised on the user-interface thread when bytes have arrived, with the number waiting.
   std::function<void(std::size_t count)> onReceived;
+  // Raised on the user-interface thread when the port has closed itself because its other end is
+  // gone: the serial device vanished (an adapter pulled out) or the network connection ended.
+  std::function<void()> onLost;
 };
 
 // The port every sender writes to and the receiver reads from; null until the link form sets it.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "com_port.h"
 #include "diagnostic_log.h"
 #include "dialogs.h"
 #include "frame.h"
+#include "held_changes.h"
 #include "link_texts.h"
 #include "param_image.h"
 #include "receiver.h"
+#include "reconnect.h"
 #include "send_queues.h"
 #include "send_state.h"
 #include "senders.h"
@@ -41,7 +44,7 @@ void PostPrompt() {
 // step has its reply. Uploads stay on the ticks: the device may still be storing the block it has
 // just acknowledged.
 bool PromptDue() {
-  if (S.Timer1On) return S.ScanIndex == 0 || T.DeviceAnswered == 1;
+  if (S.Timer1On) return T.DeviceAnswered == 1 || (S.ScanIndex == 0 && S.WaitingPort.empty());
   return S.Timer2On && S.TransferDirection == TransferDirection::Read && T.TransferEvent == TransferEvent::DataFrame;
 }
 
@@ -99,7 +102,60 @@ void NoteSilentPort() {
   S.TriedPort.clear();
 }
 
+// The link waits for its lost port: the scan timer looks for it, and nothing stands in the user's
+// way meanwhile (no message box, the status dialog hidden).
+void StartWaiting(const std::string& port) {
+  S.WaitingPort = port;
+  S.WaitTries = 0;
+  S.WaitSeconds = RetryPauseSeconds(port, 0);
+  T.DeviceAnswered = 0;
+  T.LinkState = LinkState::NotReady;
+  T.PendingAction = LinkAction::None;
+  T.SendSuppressed = false;
+  StopStepper();
+  SetTimer(LinkTimer::Hold, false);
+  SetTimer(LinkTimer::Scan, true);
+  SelectLinkButton(true);
+  SetLinkLabel(WaitingForDeviceText, StatusRed);
+  UpdateStatusDialog(false);
+}
+
+// A scan tick while waiting: the device's answer starts the download; otherwise, once the pause is
+// over, the port is opened afresh and greeted.
+void WaitTick() {
+  if (T.DeviceAnswered == 1) {
+    AppendLog(S.WaitingPort + " answers again");
+    RunLinkAction(LinkAction::ConnectDownload);
+    return;
+  }
+  if (--S.WaitSeconds > 0) return;
+  S.WaitSeconds = RetryPauseSeconds(S.WaitingPort, ++S.WaitTries);
+  if (!comPort) return;
+  if (comPort->IsOpen()) comPort->Close();
+  if (comPort->Open(S.WaitingPort)) {
+    ResetReceiver();
+    SendLinkControl(LinkHello);
+  }
+}
+
+// Changes held while the link was down go to the device they were made on; to a device that
+// answers with another identity only when the user says so.
+void KeepOrDropHeldChanges() {
+  const std::string identity = linkTexts.DeviceIDLabel;
+  const std::string was = std::exchange(S.LinkIdentity, identity);
+  if (HeldChangeCount() == 0 || was.empty() || identity == was) return;
+  const bool send =
+      dialogs && dialogs->Show("Prompt", OtherDeviceQuestion(S.LinkPort, was, identity, HeldChangeCount()),
+                               DialogButtons::YesNo) == DialogAnswer::Yes;
+  if (!send) DropHeldChanges();
+}
+
 void ConnectFailed() {
+  if (!S.WaitingPort.empty()) {  // the port came back, but its device did not see the download through
+    AppendLog(S.WaitingPort + ": " + TransferSilentText);
+    StartWaiting(S.WaitingPort);
+    return;
+  }
   NoteSilentPort();
   StopStepper();
   SetTimer(LinkTimer::Scan, false);
@@ -177,6 +233,7 @@ int TransferPercent() {
 }
 
 void LinkConnect() {
+  S.WaitingPort.clear();
   SelectLinkButton(true);
   T.DeviceAnswered = 0;
   S.ScanIndex = 0;
@@ -198,6 +255,7 @@ void LinkConnect() {
 }
 
 void LinkDisconnect() {
+  S.WaitingPort.clear();
   SelectLinkButton(false);
   T.LinkState = LinkState::NotReady;
   SetTimer(LinkTimer::Scan, false);
@@ -210,6 +268,7 @@ void LinkDisconnect() {
 }
 
 void Timer1Timer() {
+  if (!S.WaitingPort.empty()) return WaitTick();
   UpdateStatusDialog(true);
   if (T.DeviceAnswered == 1) {
     RunLinkAction(LinkAction::ConnectDownload);
@@ -308,6 +367,17 @@ void AttachLink(ComPort& port) {
     if (S.HoldTimerOn && S.host && HoldQuietTicks() == 0) S.host->WakeHold();
     LinkEventDone();
   };
+  port.onLost = [] {
+    LinkPortVanished();
+    LinkEventDone();
+  };
+}
+
+void LinkPortVanished() {
+  if (!S.ReconnectLostPort || S.LinkPort.empty() || !(S.HoldTimerOn || S.Timer2On)) return;
+  AppendLog("link lost: " + S.LinkPort + " is gone; waiting for it to come back");
+  HoldQueuedWrites();
+  StartWaiting(S.LinkPort);
 }
 
 void HoldTimerTimer() {
@@ -359,12 +429,16 @@ void HoldTimerTimer() {
 void RunLinkAction(LinkAction action) {
   switch (action) {
     case LinkAction::TransferDone:
+      S.WaitingPort.clear();
+      if (S.TransferLast == TransferStepsDownload) KeepOrDropHeldChanges();
+      ApplyHeldChanges();
       paramImage.ActiveBank = paramImage.DeviceTable[0][1];
       if (S.FirstRefreshStage == 0) S.FirstRefreshStage = 1;
       if (LinkWindow* window = AttachedLinkWindow()) window->ImageReloaded();
       T.ReplacedChanges.reset();  // the refresh has put the device's values in their place
       T.LinkState = LinkState::Connected;
       EmptyQueues();
+      SendHeldChanges();
       SelectLinkButton(true);
       SetLinkLabel("Device is Connected", StatusBlue);
       UpdateStatusDialog(false);
@@ -385,6 +459,8 @@ void RunLinkAction(LinkAction action) {
       // A preset action of the connection before does not carry over to the new one.
       T.PendingAction = LinkAction::None;
       EmptyQueues();
+      if (S.WaitingPort.empty() && S.PortIndex >= 0 && S.PortIndex < static_cast<int>(S.Ports.size()))
+        S.LinkPort = S.Ports[static_cast<std::size_t>(S.PortIndex)];
       S.RefusedPorts.clear();
       S.TriedPort.clear();
       StartTransfer(TransferStepsDownload, TransferDirection::Read, "Linking...");

@@ -74,6 +74,15 @@ struct SessionState {
   bool Timer1On = false;
   bool Timer2On = false;
   bool HoldTimerOn = false;
+  // A port that vanishes while the link runs on it (reconnect.h) is looked for on the scan timer
+  // until it is back, and the link then downloads and sends the changes held meanwhile
+  // (held_changes.h). Only the window's runs turn this on; elsewhere the loss is reported as before.
+  bool ReconnectLostPort = false;
+  std::string LinkPort;      // the port whose device answered, kept once the link has ended
+  std::string WaitingPort;   // the lost port being looked for; empty while not waiting
+  int WaitTries = 0;         // tries that found nothing since the wait began
+  int WaitSeconds = 0;       // scan ticks until the next try
+  std::string LinkIdentity;  // the device identity the last connect download read
 };
 
 extern SessionState sessionState;
@@ -110,8 +119,14 @@ void RestartSupervision();
 void LinkPrompt();
 // After each tick, prompt or arrival: lets the attached window show its sync state anew.
 void LinkEventDone();
-// Makes the port's received bytes go to the receiver and then let the session step on at once.
+// Makes the port's received bytes go to the receiver and then let the session step on at once, and
+// a port that vanishes start the wait for it (ReconnectLostPort).
 void AttachLink(ComPort& port);
+// The running link's port has closed itself, its other end gone: with ReconnectLostPort, the writes
+// still queued are held, the status says the panel waits for the device, and the scan timer looks
+// for the port again; the device's answer starts the download. Without a running link nothing
+// happens.
+void LinkPortVanished();
 void RunLinkAction(LinkAction action);
 // Saves the device's set as preset `slot` (0..14) under `name` (cut to 20 characters): the name goes
 // into PresetNames, the status reads "Saving..." and the save frame leaves on the supervision tick

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame.h"
 #include "link_action.h"
@@ -38,6 +39,16 @@ struct SendQueue {
   static constexpr int capacity = Capacity;
   std::array<Entry, Capacity + 1> entries{};
   int count = 0;
+};
+
+// A change made while the link waits for its lost port to come back: the address as the device
+// takes it (the MIC group mapped), its value, the bank active when it was made, and whether it is a
+// field of an equaliser band (sent as the whole band) rather than a plain parameter.
+struct HeldChange {
+  ParamAddress address = 0;
+  std::int32_t value = 0;
+  int bank = 0;
+  bool band = false;
 };
 
 // The reply that the running read step of a transfer waits for. Only the frame it asked for is
@@ -73,6 +84,8 @@ struct SendState {
   // View cells the user changed while a transfer ran: never sent, they wait for the refresh that
   // ends the transfer to put the device's values back.
   std::bitset<ChannelCount * ViewColumns> ReplacedChanges;
+  // Changes kept while the link waits for its lost port, sent again once it is back (held_changes.h).
+  std::vector<HeldChange> HeldChanges;
 };
 
 extern SendState sendState;

@@ -5,6 +5,7 @@
 #include "com_port.h"
 #include "diagnostic_log.h"
 #include "frame.h"
+#include "held_changes.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "receiver.h"
@@ -42,11 +43,13 @@ enum class ChangeRoute {
   Send,               // connected and idle: sent at once or queued
   AfterSave,          // a preset save waits: queued, sent once the save has completed
   ReplacedByRefresh,  // a transfer runs: shown until the refresh that ends it shows the device's value
+  Held,               // the link waits for its lost port: kept, and sent once it is back
 };
 
 ChangeRoute RouteOfChange() {
   const SendState& T = sendState;
   if (T.SendSuppressed) return ChangeRoute::ImageOnly;
+  if (!sessionState.WaitingPort.empty()) return ChangeRoute::Held;
   if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
   if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged)
     return ChangeRoute::AfterSave;
@@ -126,6 +129,7 @@ void StoreChange(ParamAddress address, std::int32_t value) { StoreFor(RouteOfCha
 void WriteParam(ParamAddress address, std::int32_t value) {
   const ChangeRoute route = RouteOfChange();
   StoreFor(route, address, value);
+  if (route == ChangeRoute::Held) return HoldChange(address, value, false);
   if (!Sends(route)) return;
   const ParamAddress a = MapMicGroup(address);
   // Behind a waiting save the write only queues; it must not hold back the save's time-out.
@@ -157,6 +161,10 @@ void StartPresetAction(ParamAddress address) {
 SendResult WriteEqField(ParamAddress address, std::int32_t value) {
   const ChangeRoute route = RouteOfChange();
   StoreFor(route, address, value);
+  if (route == ChangeRoute::Held) {
+    HoldChange(address, value, true);
+    return SendResult::Queued;
+  }
   if (!Sends(route)) return SendResult::Skipped;
   const ParamAddress a = MapMicGroup(address);
   const int channel = ChannelOf(a);

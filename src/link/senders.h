@@ -36,7 +36,8 @@ SendResult SendLinkControl(std::uint8_t code);
 // device is clear and nothing waits, else queues it. Write errors are only logged. While a preset
 // save waits the write is queued and leaves once the save has completed. While a transfer runs (or
 // a preset recall waits for the reload it starts) the change goes to the view alone and is marked
-// in ReplacedChanges: the refresh that ends the transfer shows the device's value instead.
+// in ReplacedChanges: the refresh that ends the transfer shows the device's value instead. While the
+// link waits for its lost port, the change is held and sent once the port is back (held_changes.h).
 void WriteParam(ParamAddress address, std::int32_t value);
 // Stores a change as WriteParam does, without sending it: the view alone while a transfer runs.
 void StoreChange(ParamAddress address, std::int32_t value);

@@ -1,5 +1,6 @@
 #include "sync_state.h"
 
+#include "held_changes.h"
 #include "link_session.h"
 #include "send_state.h"
 #include "system_addresses.h"
@@ -21,10 +22,12 @@ bool ChangeInFlight() {
 SyncSummary SummariseSync() {
   const int queued = sendState.PlainQueue.count + sendState.BandQueue.count;
   const int replaced = static_cast<int>(sendState.ReplacedChanges.count());
+  const int held = HeldChangeCount();  // made while the link was down, sent once it is back
   const bool running = sessionState.HoldTimerOn || sessionState.Timer2On;
-  if (!running) return {queued + replaced > 0 ? SyncKind::NotOnDevice : SyncKind::NotConnected, queued + replaced};
+  if (!running)
+    return {queued + replaced + held > 0 ? SyncKind::NotOnDevice : SyncKind::NotConnected, queued + replaced + held};
   // Changes made during a transfer never reach the device: its refresh shows the device's values.
-  if (replaced > 0) return {SyncKind::NotOnDevice, replaced};
+  if (replaced + held > 0) return {SyncKind::NotOnDevice, replaced + held};
   // On a connected link a write is on its way until the device acknowledges it.
   const int waiting = queued + (sendState.LinkState == LinkState::Connected && ChangeInFlight() ? 1 : 0);
   return {waiting > 0 ? SyncKind::Sending : SyncKind::OnDevice, waiting};

@@ -7,6 +7,9 @@ LinePort::LinePort() {
     port->onReceived = [this, port](std::size_t count) {
       if (port == active_ && onReceived) onReceived(count);
     };
+    port->onLost = [this, port] {
+      if (port == active_ && onLost) onLost();
+    };
   }
 }
 

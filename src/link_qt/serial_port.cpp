@@ -64,4 +64,5 @@ void SerialPort::OnError(QSerialPort::SerialPortError error) {
   if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
   AppendLog("Serial port " + name_ + " closed: " + port_.errorString().toStdString());
   port_.close();
+  if (onLost) onLost();
 }

@@ -101,4 +101,5 @@ void TcpPort::OnError(QAbstractSocket::SocketError error) {
   trouble_ = SocketTroubleText(error, socket_.errorString());
   AppendLog("Network port " + name_ + " closed: " + socket_.errorString().toStdString());
   Close();
+  if (onLost) onLost();
 }

@@ -4,6 +4,7 @@
 
 #include "com_port.h"
 #include "port_list.h"
+#include "port_order.h"
 #include "tform2.h"
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window), timers_(this) {
@@ -21,7 +22,11 @@ TForm3::~TForm3() {
 
 void TForm3::SetTimer(LinkTimer timer, bool on) { timers_.Set(timer, on); }
 
-std::vector<std::string> TForm3::ListPorts() { return fixedPorts_.empty() ? ListSerialPorts() : fixedPorts_; }
+// The device is looked for first where it last answered (in this run or, as the window's main
+// remembers it, the one before); ports given by name keep their order.
+std::vector<std::string> TForm3::ListPorts() {
+  return fixedPorts_.empty() ? AnsweredPortFirst(ListSerialPorts(), sessionState.LinkPort) : fixedPorts_;
+}
 
 std::string TForm3::RefusalReason(const std::string& port) { return port_.RefusalReason(port); }
 

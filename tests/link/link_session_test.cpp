@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "fake_link_host.h"
+#include "held_changes.h"
 #include "link_fixture.h"
+#include "reconnect.h"
 #include "scripted_dialogs.h"
 #include "senders.h"
+#include "sync_state.h"
 #include "system_addresses.h"
 
 namespace {
@@ -752,6 +755,171 @@ TEST_F(LinkSessionTest, ProgressRoundsHalvesToEven) {
   for (auto [step, percent] : cases) {
     sessionState.TransferStep = static_cast<std::uint8_t>(step);
     EXPECT_EQ(TransferPercent(), percent) << step;
+  }
+}
+
+// A port that vanishes while the link runs on it (an adapter pulled out, a network connection
+// closed): the window's runs look for it again once a second, reconnect and download by themselves,
+// and then send the changes made meanwhile, newest value per parameter.
+class LostPortTest : public LinkSessionTest {
+ protected:
+  static constexpr ParamAddress Volume = 0x0500;                              // a plain parameter
+  static constexpr ParamAddress Gain = BandFieldAddress(5, 0, BandGainRole);  // Main band 1's gain
+
+  void SetUp() override {
+    LinkSessionTest::SetUp();
+    sessionState.ReconnectLostPort = true;
+  }
+  // Runs the connect download from the hello's acknowledgement on; the device answers with `id`.
+  void Download(const Bytes& id) {
+    for (int step = 0; step < 42; ++step) {
+      if (sessionState.TransferStep == TransferStepsDownload)
+        port.Feed(Request(CmdRead, DeviceIdentityAddress, id));
+      else
+        ReplyWithData();
+      Timer2Timer();
+    }
+    ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+  }
+  void ConnectTo(const Bytes& id) {
+    LinkConnect();
+    Timer1Timer();
+    Acknowledge();
+    Timer1Timer();
+    Download(id);
+    TakeWrites();
+  }
+  // The port closes itself, its other end gone.
+  void Vanish() {
+    port.Close();
+    port.refuse = {"COM1"};
+    port.onLost();
+  }
+  // The port is back: the next look finds it and greets the device, which answers with `id`.
+  void ComeBack(const Bytes& id) {
+    port.refuse.clear();
+    Timer1Timer();
+    ASSERT_THAT(port.writes, ElementsAre(Request(CmdWrite, LinkControlAddress, {LinkHello, 0})));
+    const int prompts = host.prompts;
+    Acknowledge();
+    ASSERT_GT(host.prompts, prompts);
+    LinkPrompt();  // the acknowledgement starts the download at once
+    EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+    Download(id);
+  }
+  // Acknowledges every write until the queues are drained; the frames written.
+  Bytes Drain() {
+    RunSupervision(200, [this](int) {
+      if (!port.writes.empty()) Acknowledge();
+    });
+    return TakeWrites();
+  }
+  static bool Holds(const Bytes& wire, const Bytes& frame) {
+    return std::search(wire.begin(), wire.end(), frame.begin(), frame.end()) != wire.end();
+  }
+  const Bytes idA{0x12, 0x34, 0xAB, 0xCD};
+  const Bytes idB{0x20, 0x24, 0x06, 0x01};
+};
+
+TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
+  ConnectTo(idA);
+  WriteParam(Volume, 10);      // leaves at once, unacknowledged
+  WriteParam(Volume + 1, 11);  // waits in the queue when the port goes
+  Vanish();
+  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
+  EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
+  EXPECT_TRUE(shown.shown.empty()) << "no message box stands in the way";
+  EXPECT_TRUE(sessionState.Timer1On);
+  EXPECT_FALSE(sessionState.HoldTimerOn);
+  EXPECT_FALSE(host.dialogVisible);
+
+  WriteParam(Volume + 1, 12);  // newest value per parameter
+  WriteParam(Volume + 2, 5);
+  WriteParam(Volume + 2, 6);
+  WriteEqField(Gain, 100);
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 3}));
+  port.writes.clear();
+  for (int second = 0; second < 5; ++second) Timer1Timer();
+  EXPECT_TRUE(port.writes.empty()) << "the missing port is only looked for";
+  EXPECT_EQ(port.name, "COM1");
+
+  ComeBack(idA);
+  EXPECT_TRUE(shown.shown.empty());
+  EXPECT_EQ(paramImage.DeviceTable[5][1], 12) << "the held value goes over the device's";
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 3}));
+  const Bytes wire = Drain();
+  EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume + 1, {12, 0})));
+  EXPECT_FALSE(Holds(wire, Request(CmdWrite, Volume + 1, {11, 0})));
+  EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume + 2, {6, 0})));
+  EXPECT_FALSE(Holds(wire, Request(CmdWrite, Volume + 2, {5, 0})));
+  EXPECT_TRUE(Holds(wire, {CmdWrite, 0x05, 0x1C, 0, 0})) << "Main band 1 leaves whole";
+  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+}
+
+TEST_F(LostPortTest, DisconnectStopsTheWait) {
+  ConnectTo(idA);
+  Vanish();
+  LinkDisconnect();
+  EXPECT_FALSE(sessionState.Timer1On) << "nothing looks for the port any more";
+  EXPECT_TRUE(sessionState.WaitingPort.empty());
+  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  EXPECT_TRUE(shown.shown.empty());
+}
+
+TEST_F(LostPortTest, WithoutReconnectingAVanishedPortIsLeftToTheSilence) {
+  sessionState.ReconnectLostPort = false;  // a run without a window
+  ConnectTo(idA);
+  Vanish();
+  EXPECT_TRUE(sessionState.HoldTimerOn);
+  EXPECT_TRUE(sessionState.WaitingPort.empty());
+}
+
+TEST_F(LostPortTest, ADeviceSilentAfterComingBackIsWaitedForAgain) {
+  ConnectTo(idA);
+  Vanish();
+  port.refuse.clear();
+  Timer1Timer();
+  Acknowledge();
+  LinkPrompt();
+  Ticks(Timer2Timer, 120);  // the first request goes unanswered
+  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
+  EXPECT_TRUE(sessionState.Timer1On);
+  EXPECT_TRUE(shown.shown.empty()) << "no \"Connect Failure!\" while waiting";
+}
+
+// Another unit plugged in: its values are not overwritten unless the user says so.
+struct OtherDeviceCase {
+  const char* name;
+  DialogAnswer answer;
+  bool sent;
+};
+
+class OtherDeviceTest : public LostPortTest, public ::testing::WithParamInterface<OtherDeviceCase> {};
+
+TEST_P(OtherDeviceTest, AsksBeforeSendingTheHeldChanges) {
+  ConnectTo(idA);
+  Vanish();
+  WriteParam(Volume, 9);
+  shown.answers = {GetParam().answer};
+  ComeBack(idB);
+  ASSERT_EQ(shown.shown.size(), 1u);
+  EXPECT_EQ(shown.shown[0].buttons, DialogButtons::YesNo);
+  EXPECT_EQ(shown.shown[0].text, OtherDeviceQuestion("COM1", "1234ABCD", "20240601", 1));
+  EXPECT_EQ(Holds(Drain(), Request(CmdWrite, Volume, {9, 0})), GetParam().sent);
+  EXPECT_EQ(paramImage.DeviceTable[5][0], GetParam().sent ? 9 : 2) << "the device's value stays when not sent";
+  EXPECT_EQ(HeldChangeCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OtherDeviceTest,
+                         ::testing::Values(OtherDeviceCase{"Yes", DialogAnswer::Yes, true},
+                                           OtherDeviceCase{"No", DialogAnswer::No, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(RetryPause, SerialEverySecondNetworkGrowingToHalfAMinute) {
+  for (int tries = 0; tries < 8; ++tries) {
+    SCOPED_TRACE(tries);
+    EXPECT_EQ(RetryPauseSeconds("/dev/ttyUSB0", tries), 1);
+    EXPECT_EQ(RetryPauseSeconds("tcp://rack-7:4001", tries), std::min(1 << tries, 30));
   }
 }
 

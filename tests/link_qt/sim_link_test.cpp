@@ -13,17 +13,22 @@
 #include <algorithm>
 
 #include "diagnostic_log.h"
+#include "device_memory.h"
+#include "device_state_file.h"
 #include "dialogs.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "param_image.h"
 #include "process_state.h"
 #include "receiver.h"
+#include "reconnect.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
 #include "senders.h"
 #include "sim_process.h"
 #include "tform2.h"
+#include "sync_state.h"
+#include "temp_folder.h"
 #include "tform3.h"
 
 namespace {
@@ -165,5 +170,97 @@ TEST_F(SimLinkTest, PassingWriteErrorLeavesTheLinkUp) {
   EXPECT_TRUE(Connected());
   EXPECT_TRUE(shown.shown.empty());
 }
+
+// The device's line goes away while connected (the simulator ends: its terminal is gone, its network
+// connection closed) and comes back at the same path, a new simulator on the same state: the panel
+// waits without a message box, reconnects and downloads by itself, and the change made meanwhile
+// reaches the device.
+class SimReconnectTest : public SimLinkTest, public ::testing::WithParamInterface<LineCase> {
+ protected:
+  void SetUp() override {
+    SimLinkTest::SetUp();
+    sessionState.ReconnectLostPort = true;
+  }
+  bool Tcp() const { return !GetParam().simOptions.empty(); }
+  // The simulator on its line: a pseudo-terminal reached through a link in the test's folder, or the
+  // loopback port of the first start again.
+  void StartOnLine(const std::string& state) {
+    std::vector<std::string> options{"--no-pace", "--state", state};
+    if (Tcp())
+      options.insert(options.end(), {"--tcp", tcpPort.empty() ? "0" : tcpPort});
+    else
+      options.insert(options.end(), {"--link", (folder / "dsp-port").string()});
+    sim = std::make_unique<SimProcess>(options);
+    ASSERT_FALSE(sim->Path().empty());
+    if (Tcp()) tcpPort = sim->Path().substr(sim->Path().rfind(':') + 1);
+    form.SetFixedPorts({Tcp() ? sim->Path() : (folder / "dsp-port").string()});
+  }
+  // The line is back: the seconds until the panel looks again pass at once.
+  static void LookAgainNow() {
+    while (sessionState.WaitSeconds > 1) Timer1Timer();
+    Timer1Timer();
+  }
+  bool AllOnDevice() const { return Connected() && SummariseSync().kind == SyncKind::OnDevice; }
+  // Connects, loses the line and makes a change while the panel waits for it.
+  void ConnectLoseAndChange() {
+    StartOnLine(State());
+    LinkConnect();
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << linkTexts.LinkLabel;
+    sim->Stop(SIGTERM);
+    ASSERT_TRUE(RunUntil([] { return linkTexts.LinkLabel == WaitingForDeviceText; }, 3000)) << linkTexts.LinkLabel;
+    WriteParam(ChangedAddress, ChangedValue);
+  }
+  std::string State() const { return (folder / "device.state").string(); }
+  // The value the device keeps for the change, read from its state once it has ended.
+  std::int32_t KeptValue() {
+    sim->Stop(SIGTERM);
+    const auto memory = LoadDeviceState(State());
+    const int column = BankSlot(ChannelOf(ChangedAddress), SlotOf(ChangedAddress), paramImage.ActiveBank);
+    return memory ? memory->rows[ChannelOf(ChangedAddress)][column] : -1;
+  }
+
+  static constexpr ParamAddress ChangedAddress = 0x0500;  // Main, not banked
+  static constexpr std::int32_t ChangedValue = 77;
+  TempFolder folder;
+  std::string tcpPort;
+};
+
+TEST_P(SimReconnectTest, LineBackAtTheSamePathReconnectsAndSendsTheChange) {
+  ConnectLoseAndChange();
+  EXPECT_EQ(SyncText(SummariseSync()), "1 change not on the device");
+  StartOnLine(State());
+  LookAgainNow();
+  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 8000)) << linkTexts.LinkLabel;
+  EXPECT_TRUE(shown.shown.empty());
+  EXPECT_EQ(KeptValue(), ChangedValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SimReconnectTest,
+                         ::testing::Values(LineCase{"PseudoTerminal", {}}, LineCase{"LoopbackTcp", {"--tcp"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Another unit comes up on the line: the user is asked, and says no; the new device keeps its values.
+class SimOtherDeviceTest : public SimReconnectTest {};
+
+TEST_P(SimOtherDeviceTest, AsksAndLeavesTheDeviceAlone) {
+  ConnectLoseAndChange();
+  DeviceMemory other = FactoryMemory();
+  other.identity = {0x0B, 0xAD, 0xCA, 0xFE};
+  const std::int32_t before = other.rows[ChannelOf(ChangedAddress)][SlotOf(ChangedAddress)];  // Sing, as the factory's
+  ASSERT_TRUE(SaveDeviceState(other, State()));
+  shown.answers = {DialogAnswer::No};
+  StartOnLine(State());
+  LookAgainNow();
+  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 8000)) << linkTexts.LinkLabel;
+  ASSERT_EQ(shown.shown.size(), 1u);
+  EXPECT_EQ(shown.shown[0].buttons, DialogButtons::YesNo);
+  EXPECT_NE(shown.shown[0].text.find("0BADCAFE"), std::string::npos) << shown.shown[0].text;
+  WriteParam(0x0501, 3);  // makes the device keep its state, without touching the changed value
+  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 3000));
+  EXPECT_EQ(KeptValue(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SimOtherDeviceTest, ::testing::Values(LineCase{"PseudoTerminal", {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

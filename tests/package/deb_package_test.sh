@@ -50,7 +50,7 @@ chmod a+rwx "$work/data"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
 status=0
-"${as_user[@]}" env XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/data" QT_QPA_PLATFORM=offscreen \
+"${as_user[@]}" env XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/data" XDG_RUNTIME_DIR="$work/data" QT_QPA_PLATFORM=offscreen \
   timeout -s TERM 3 "$bin/dsp-panel" --port /dev/no-such-port >/dev/null 2>&1 || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || fail "the window ended with status $status"
 [ ! -e "$bin/Mode" ] || fail "the window made its mode folder beside the installed program"

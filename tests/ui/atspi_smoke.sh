@@ -16,7 +16,11 @@ python=/usr/bin/python3
 "$python" -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is missing"
 [ -x "$panel" ] || skip "no panel program at $panel"
 
-exec dbus-run-session -- bash -c '
+# The panel keeps its settings in a folder of the test's own, not in the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+dbus-run-session -- bash -c '
   "$0" --launch-immediately &
   launcher=$!
   xvfb-run -a "$3" "$1/atspi_smoke.py" "$2"

@@ -1,0 +1,106 @@
+#include "held_changes.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "send_queues.h"
+#include "send_state.h"
+
+namespace {
+
+std::vector<HeldChange>& Held() { return sendState.HeldChanges; }
+
+int DeviceColumn(const HeldChange& change) {
+  return BankSlot(ChannelOf(change.address), SlotOf(change.address), change.bank);
+}
+
+// The band a field address belongs to, or -1 when it is no field of one of the channel's bands.
+int BandOf(ParamAddress address) {
+  const int channel = ChannelOf(address);
+  const int located = LocateBand(address);
+  const int band = located / 256, role = located % 256;
+  if (channel >= EqChannelCount || role >= BandRoleCount || band >= EqBandCount[static_cast<std::size_t>(channel)])
+    return -1;
+  return band;
+}
+
+void Keep(const HeldChange& change) {
+  auto& held = Held();
+  if (change.address == ActiveBankAddress) {
+    // A switch orders only the band changes after it: one without any since replaces the last.
+    const auto last = std::find_if(held.rbegin(), held.rend(),
+                                   [](const HeldChange& c) { return c.band || c.address == ActiveBankAddress; });
+    if (last != held.rend() && !last->band) held.erase(std::next(last).base());
+  } else {
+    std::erase_if(held, [&change](const HeldChange& c) {
+      return c.address != ActiveBankAddress && ChannelOf(c.address) == ChannelOf(change.address) &&
+             DeviceColumn(c) == DeviceColumn(change);
+    });
+  }
+  held.push_back(change);
+}
+
+}  // namespace
+
+void HoldChange(ParamAddress address, std::int32_t value, bool band) {
+  const ParamAddress mapped = MapMicGroup(address);
+  if (band && BandOf(mapped) < 0) return;
+  Keep({mapped, value, BankIndex(paramImage.ActiveBank), band});
+}
+
+void HoldQueuedWrites() {
+  auto& plain = sendState.PlainQueue;
+  for (int k = 1; k <= plain.count; ++k) {
+    const PlainEntry& entry = plain.entries[static_cast<std::size_t>(k)];
+    Keep({entry.address, entry.value, BankIndex(paramImage.ActiveBank), false});
+  }
+  auto& bands = sendState.BandQueue;
+  for (int k = 1; k <= bands.count; ++k) {
+    const BandEntry& entry = bands.entries[static_cast<std::size_t>(k)];
+    const int channel = ChannelOf(entry.block);
+    for (int role = 0; role < BandRoleCount; ++role) {
+      const int slot = BandFieldSlot(channel, entry.band, role);
+      const auto& row = paramImage.DeviceTable[static_cast<std::size_t>(channel)];
+      Keep({MakeAddress(channel, slot), row[static_cast<std::size_t>(BankSlot(channel, slot, entry.bank))], entry.bank,
+            true});
+    }
+  }
+  plain.count = 0;
+  sendState.RepeatLast = false;
+  bands.count = 0;
+}
+
+void ApplyHeldChanges() {
+  for (const HeldChange& change : Held()) {
+    const int channel = ChannelOf(change.address), column = DeviceColumn(change);
+    if (channel < ChannelCount && column < DeviceColumns)
+      paramImage.DeviceTable[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column)] = change.value;
+  }
+}
+
+void SendHeldChanges() {
+  for (const HeldChange& change : Held()) {
+    const int channel = ChannelOf(change.address);
+    if (change.band)
+      QueueBandWrite({EqBlockAddress[static_cast<std::size_t>(channel)], BandOf(change.address), change.bank});
+    else
+      QueuePlainWrite(change.address, change.value);
+  }
+  Held().clear();
+}
+
+void DropHeldChanges() { Held().clear(); }
+
+int HeldChangeCount() {
+  // A band leaves as one write however many of its fields were changed.
+  int count = 0;
+  const auto& held = Held();
+  for (auto c = held.begin(); c != held.end(); ++c) {
+    const auto sameBand = [&c](const HeldChange& o) {
+      return o.band && ChannelOf(o.address) == ChannelOf(c->address) && BandOf(o.address) == BandOf(c->address) &&
+             o.bank == c->bank;
+    };
+    if (!c->band || std::find_if(held.begin(), c, sameBand) == c) ++count;
+  }
+  return count;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Waiting for a lost port to come back: how often it is looked for, and what the user is told and
+// asked meanwhile. A serial device (an adapter pulled out, a pseudo-terminal gone) is looked for
+// once a second; a network address is tried again after growing pauses, so a server that stays
+// down is not knocked on every second.
+
+#include <string>
+
+inline constexpr int SerialRetrySeconds = 1;
+inline constexpr int NetworkRetryFirstSeconds = 1;
+inline constexpr int NetworkRetryMostSeconds = 30;
+
+// The seconds before the next try, after `tries` tries that found nothing: 1 s for a serial device;
+// 1, 2, 4, 8, 16, 30, 30, ... s for a network address (tcp://HOST:PORT).
+int RetryPauseSeconds(const std::string& port, int tries);
+
+// The status text while the link waits.
+inline constexpr char WaitingForDeviceText[] = "Waiting for the device\u2026";
+
+// The question before changes made while the link was down go to a device that answers with
+// another identity than the one they were made on.
+std::string OtherDeviceQuestion(const std::string& port, const std::string& was, const std::string& now,
+                                int changes);
