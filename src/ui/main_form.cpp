@@ -54,6 +54,7 @@
 #include "window_bars.h"
 #include "window_metrics.h"
 #include "startup_state.h"
+#include "reconnect.h"
 #include "sync_state.h"
 
 namespace {
@@ -221,14 +222,19 @@ void TForm1::ShowSyncState() {
   const SyncSummary summary = SummariseSync();
   // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
   // said about the changes until it ends.
-  const bool connecting = sessionState.Timer1On || sessionState.Timer2On;
-  const std::string text = connecting ? std::string(ConnectingText) : SyncText(summary);
+  // While the link waits for its lost port, that is what the user needs to know; the changes held
+  // meanwhile are counted down once it is back.
+  const bool waiting = sessionState.Timer1On && !sessionState.WaitingPort.empty();
+  const bool connecting = !waiting && (sessionState.Timer1On || sessionState.Timer2On);
+  const std::string text = waiting      ? std::string(WaitingForDeviceText)
+                           : connecting ? std::string(ConnectingText)
+                                        : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
   Label* label = views_.graph.bottomBar.SyncStateLabel;
   label->SetCaption(QString::fromStdString(text));
-  label->SetFontColor(!connecting && summary.kind == SyncKind::NotOnDevice ? QColor(255, 80, 80)
-                                                                           : QColor(200, 210, 225));
+  label->SetFontColor(waiting || (!connecting && summary.kind == SyncKind::NotOnDevice) ? QColor(255, 80, 80)
+                                                                                      : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {

@@ -17,6 +17,7 @@
 #include "panel_fixture.h"
 #include "panel_refresh.h"
 #include "panel_tables.h"
+#include "reconnect.h"
 #include "send_queues.h"
 #include "senders.h"
 #include "value_scales.h"
@@ -283,6 +284,18 @@ TEST_F(EditHistoryTest, TheSyncIndicatorSaysConnectingDuringAScanOrATransfer) {
   }
   sessionState.HoldTimerOn = true;
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
+}
+
+// While the link waits for its lost port the indicator says so, in red, whatever it holds; once the
+// link is back it counts the held changes down.
+TEST_F(EditHistoryTest, TheSyncIndicatorSaysWaitingWhileTheLostPortIsLookedFor) {
+  sessionState.ReconnectLostPort = true;
+  sessionState.LinkPort = "COM1";
+  sessionState.HoldTimerOn = true;
+  LinkPortVanished();
+  WriteParam(0x0500, 3);
+  EXPECT_EQ(SyncShown(), QString::fromUtf8(WaitingForDeviceText));
+  EXPECT_EQ(C<Label>(ControlName::SyncStateLabel)->FontColor(), QColor(255, 80, 80));
 }
 
 }  // namespace
