@@ -16,8 +16,7 @@ int RetryPauseSeconds(const std::string& port, int tries) {
   return std::min(pause, NetworkRetryMostSeconds);
 }
 
-std::string OtherDeviceQuestion(const std::string& port, const std::string& was, const std::string& now,
-                                int changes) {
+std::string OtherDeviceQuestion(const std::string& port, const std::string& was, const std::string& now, int changes) {
   const std::string count = std::to_string(changes) + (changes == 1 ? " change" : " changes");
   return "Another device answered on " + port + ": its identity is " + now + ", the lost one's was " + was +
          ".\nSend it the " + count + " made while the link was down?\nNo keeps the values of the device.";

@@ -19,5 +19,4 @@ inline constexpr char WaitingForDeviceText[] = "Waiting for the device\u2026";
 
 // The question before changes made while the link was down go to a device that answers with
 // another identity than the one they were made on.
-std::string OtherDeviceQuestion(const std::string& port, const std::string& was, const std::string& now,
-                                int changes);
+std::string OtherDeviceQuestion(const std::string& port, const std::string& was, const std::string& now, int changes);

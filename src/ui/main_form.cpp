@@ -234,7 +234,7 @@ void TForm1::ShowSyncState() {
   Label* label = views_.graph.bottomBar.SyncStateLabel;
   label->SetCaption(QString::fromStdString(text));
   label->SetFontColor(waiting || (!connecting && summary.kind == SyncKind::NotOnDevice) ? QColor(255, 80, 80)
-                                                                                      : QColor(200, 210, 225));
+                                                                                        : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {
