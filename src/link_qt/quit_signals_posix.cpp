@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,10 +22,21 @@ void OnQuitSignal(int) {
   errno = saved;
 }
 
+// Both ends close on exec and never block. Set one by one: not every system takes them as flags of
+// socketpair (macOS does not).
+bool MakeQuitPipe() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0) return false;
+  for (const int end : quitPipe) {
+    ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+  }
+  return true;
+}
+
 }  // namespace
 
 void InstallQuitSignals(QWidget* mainWindow) {
-  if (quitPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitPipe) != 0) return;
+  if (quitPipe[0] < 0 && !MakeQuitPipe()) return;
   // Owned by the application, so that a signal after the window is gone still quits.
   static QPointer<QSocketNotifier> notifier;
   delete notifier;

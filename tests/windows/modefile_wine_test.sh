@@ -10,6 +10,20 @@ mkdir -p "$2"
 build=$(cd "$2" && pwd)
 fail() { echo "windows build: $*" >&2; exit 1; }
 
+# A throw-away Wine set-up inside the build folder, quiet, without the .NET and browser engines it
+# would offer to download. The 64-bit loader alone runs a 64-bit program: no 32-bit Wine is needed.
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
+# One server for the set-up and every run below, rather than one started and stopped for each.
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# Made while the compiler works (it waits on the disk for much of its time), and before the first
+# program runs, so that its messages stay out of that program's output.
+"$wine" wineboot --init >"$build/wineboot.log" 2>&1 &
+wineboot=$!
+
 # Only the plain configuration, unoptimised and without debug information: the point is that it
 # compiles warning-free for Windows and runs there, not how fast.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
@@ -18,14 +32,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchai
 cmake --build "$build" -j "$(nproc)"
 windows_tool=$build/src/app/dsp-modefile.exe
 
-# A throw-away Wine set-up inside the build folder, quiet, without the .NET and browser engines it
-# would offer to download. The 64-bit loader alone runs a 64-bit program: no 32-bit Wine is needed.
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-# Makes the set-up first, so its messages stay out of the first program's output.
-"$wine" wineboot --init >/dev/null 2>&1 || fail "wine could not set up $WINEPREFIX"
+wait "$wineboot" || { cat "$build/wineboot.log" >&2; fail "wine could not set up $WINEPREFIX"; }
 
 out=$build/wine-check
 mkdir -p "$out"
