@@ -19,8 +19,8 @@ rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
 # One server for the set-up and every run below, rather than one started and stopped for each.
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-# Made while the compiler works (it waits on the disk for much of its time), and before the first
-# program runs, so that its messages stay out of that program's output.
+# Made in the background while the compiler works, as it spends much of its time waiting, and before
+# the first program runs, so that its messages stay out of that program's output.
 "$wine" wineboot --init >"$build/wineboot.log" 2>&1 &
 wineboot=$!
 
@@ -36,25 +36,27 @@ wait "$wineboot" || { cat "$build/wineboot.log" >&2; fail "wine could not set up
 
 out=$build/wine-check
 mkdir -p "$out"
+# run NAME COMMAND...: keeps the command's stdout with its exit status, and its stderr, as $out/NAME.*
+run() {
+  local name=$1 status=0
+  shift
+  "$@" >"$out/$name.out" 2>"$out/$name.err" || status=$?
+  echo "exit status $status" >>"$out/$name.out"
+}
 cases=(
   "check factory.Nddt" "check outside.Nddt" "check damaged.Nddt"
   "show factory.Nddt" "show outside.Nddt"
   "diff factory.Nddt edited.Nddt" "diff factory.Nddt factory.Nddt"
 )
+# The files are named as given, so both programs are run beside them.
 cd "$top/tests/data/modefiles"
 for arguments in "${cases[@]}"; do
-  # shellcheck disable=SC2086  # the arguments are split on purpose
-  {
-    status=0
-    "$linux_tool" $arguments >"$out/linux.out" 2>"$out/linux.err" || status=$?
-    echo "status $status" >>"$out/linux.out"
-    status=0
-    "$wine" "$windows_tool" $arguments >"$out/windows.out" 2>"$out/windows.err" || status=$?
-    echo "status $status" >>"$out/windows.out"
-  }
+  read -ra words <<<"$arguments"
+  run linux "$linux_tool" "${words[@]}"
+  run windows "$wine" "$windows_tool" "${words[@]}"
   for stream in out err; do
     tr -d '\r' <"$out/windows.$stream" | diff -u "$out/linux.$stream" - >"$out/diff" ||
       { cat "$out/diff" >&2; fail "dsp-modefile $arguments: the Windows build's std$stream differs"; }
   done
-  echo "-- dsp-modefile $arguments: the same on Windows ($(wc -l <"$out/linux.out") lines)"
+  echo "-- dsp-modefile $arguments: the same on Windows ($(cat "$out/linux.out" "$out/linux.err" | wc -l) lines)"
 done
