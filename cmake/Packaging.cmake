@@ -1,7 +1,10 @@
 # Installing and packaging: the three programs go to bin/ (data/ adds the launcher entry, the icons and
 # the AppStream metadata), and CPack builds a Debian package whose library dependencies dpkg-shlibdeps
 # works out from the programs themselves.
-install(TARGETS dsp-panel dsp-device-sim dsp-modefile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dsp-panel dsp-modefile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET dsp-device-sim)  # Linux only
+  install(TARGETS dsp-device-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 set(CPACK_PACKAGE_NAME dsp-panel)
 set(CPACK_PACKAGE_VENDOR "The dsp-panel developers")

@@ -123,7 +123,8 @@ std::string SimUsage() {
       "Serves a virtual effect processor on a pseudo-terminal and prints the terminal's path as\n"
       "its first line (with --tcp, the address tcp://127.0.0.1:PORT). Stops on SIGINT or SIGTERM.\n"
       "A silent device hears nothing and sends nothing more, as if switched off, until --silent-for\n"
-      "ends the silence.\n";
+      "ends the silence.\n"
+      "A Linux tool: it needs the system's pseudo-terminals, so it is not built for Windows.\n";
   text += UsageLine("--link PATH", "also make PATH a symbolic link to the terminal");
   text += UsageLine("--tcp PORT", "serve on TCP port PORT of the loopback address instead (0: any free port)");
   text += UsageLine("--state FILE", "keep the device memory in FILE between runs");

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <utility>
 
+#include "local_time.h"
+
 DiagnosticLog Memo2;
 
 void AppendLog(std::string line) {
@@ -25,8 +27,7 @@ std::string StampedLogLine(std::chrono::system_clock::time_point when, const std
   using namespace std::chrono;
   const std::time_t seconds = system_clock::to_time_t(when);
   const auto millis = duration_cast<milliseconds>(when.time_since_epoch()).count() % 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const std::tm local = LocalTime(seconds);
   char stamp[32];
   const std::size_t length = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
   std::snprintf(stamp + length, sizeof stamp - length, ".%03d", static_cast<int>(millis));

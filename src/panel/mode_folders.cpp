@@ -1,11 +1,10 @@
 #include "mode_folders.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+
+#include "folder_owner.h"
 
 ModeFolders modeFolders;
 
@@ -45,8 +44,7 @@ ProgramFolderFacts InspectProgramFolder(const fs::path& programFolder) {
   fs::path folder = fs::weakly_canonical(programFolder, error);
   if (error) folder = programFolder;
   ProgramFolderFacts facts;
-  struct stat info {};
-  facts.ownedByUser = stat(folder.c_str(), &info) == 0 && info.st_uid == geteuid();
+  facts.ownedByUser = OwnedByRunningUser(folder);
   facts.systemPlace = std::any_of(std::begin(SystemPlaces), std::end(SystemPlaces),
                                   [&folder](const fs::path& place) { return IsWithin(folder, place); });
   return facts;

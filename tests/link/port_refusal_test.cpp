@@ -1,4 +1,4 @@
-#include "port_refusal.h"
+#include "port_refusal_posix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,3 @@
+// Standard headers are for everyone.
+#include <csignal>
+#include <iostream>

@@ -1,0 +1,3 @@
+// A POSIX platform file may.
+#include <sys/stat.h>
+#include <unistd.h>

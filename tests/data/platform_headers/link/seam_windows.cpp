@@ -1,0 +1,2 @@
+// A Windows platform file may.
+#include <windows.h>

@@ -1,0 +1,2 @@
+// Includes a POSIX header outside a platform file.
+#include <unistd.h>
