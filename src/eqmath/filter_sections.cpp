@@ -6,25 +6,25 @@
 
 namespace {
 
-constexpr int N = GraphColumns;
-constexpr int Half = N / 2;  // 231, the point at w0
+constexpr int Columns = GraphColumns;
+constexpr int Half = Columns / 2;  // 231, the point at w0
 
 constexpr float F(double value) { return static_cast<float>(value); }
 
-constexpr float Step = F(std::numbers::pi / N);
+constexpr float AngleStep = F(std::numbers::pi / Columns);
 
-// The warped grids: points up to the edge hold the first angle, the middle 2 x (N/2 - edge)
-// points run from 0 to pi, and the points past N - edge hold the angle just below pi.
+// The warped grids: points up to the edge hold the first angle, the middle 2 x (Columns/2 - edge)
+// points run from 0 to pi, and the points past Columns - edge hold the angle just below pi.
 float WarpedAngle(int j, int edge, bool edgeHoldsFirst) {
-  const double step = Step;
-  if (j < edge || (edgeHoldsFirst && j == edge)) return Step;
+  const double step = AngleStep;
+  if (j < edge || (edgeHoldsFirst && j == edge)) return AngleStep;
   const double span = Half - edge;
   if (j <= Half) return F((j - edge) / span * Half * step);
-  if (j <= N - edge) return F(((j - Half) / span * Half + Half) * step);
-  return F((N - 1) * step);
+  if (j <= Columns - edge) return F(((j - Half) / span * Half + Half) * step);
+  return F((Columns - 1) * step);
 }
 
-// Round(N * 120 / 512) and Round(N * 140 / 512).
+// Round(Columns * 120 / 512) and Round(Columns * 140 / 512).
 constexpr int ShelfEdge = 108;
 constexpr int FilterEdge = 126;
 
@@ -36,7 +36,7 @@ float GridAngle(SampleGrid grid, int j) {
     case SampleGrid::Filter: return WarpedAngle(j, FilterEdge, true);
     case SampleGrid::Linear: break;
   }
-  return F(j * static_cast<double>(Step));
+  return F(j * static_cast<double>(AngleStep));
 }
 
 Biquad PeakingSection(float gain, float q) {
@@ -91,7 +91,7 @@ void SectionCurve(const Biquad& section, SampleGrid grid, ResponseRow& points) {
   const double CA = a1 * (a0 + a2) + 4 * a0 * a2;
   const double CB = b1 * (b0 + b2) + 4 * b0 * b2;
   float previous = 0;
-  for (int j = 0; j <= N; ++j) {
+  for (int j = 0; j <= Columns; ++j) {
     const double half = std::sin(GridAngle(grid, j) / 2.0);
     const double s = F(4 * half * half);
     const double num = F((b0 * b2 * s - CB) * s + SB);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t HeaderSize = 4;  // start bytes, length, command
 constexpr std::size_t MinFrameSize = FrameOverhead;
-constexpr int PresetNameLength = 20;
 constexpr int FirstIgnoredSystemSlot = 48;
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
@@ -184,9 +183,9 @@ void StorePresetName(std::span<const std::uint8_t> data) {
     AppendLog("preset name ignored: no name request waits (name slot " + std::to_string(slot) + ")");
     return;
   }
-  if (data.size() == PresetNameLength + 1) return;  // a 21-character name is not stored
+  if (data.size() == std::size_t{PresetNameChars} + 1) return;  // a 21-character name is not stored
   std::string name;
-  for (const std::uint8_t b : data.first(std::min<std::size_t>(data.size(), PresetNameLength)))
+  for (const std::uint8_t b : data.first(std::min<std::size_t>(data.size(), PresetNameChars)))
     name += b + 32 > 127 ? '?' : static_cast<char>(b + 32);
   paramImage.PresetNames[slot - 1] = name;
 }

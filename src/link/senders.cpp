@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::size_t PresetNameLength = 20;
-
 // The data of one frame, gathered without allocating; bytes past the frame's limit are dropped.
 struct FrameData {
   std::array<std::uint8_t, MaxFrameData> bytes{};
@@ -76,7 +74,7 @@ int BandFirstSlot(int channel, int band) {
 
 FrameData PresetSaveData(std::string_view text) {
   FrameData data;
-  for (std::size_t i = 0; i < 2 + PresetNameLength; ++i) {
+  for (std::size_t i = 0; i < 2 + std::size_t{PresetNameChars}; ++i) {
     const auto c = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
     data.push_back(i < 2 || i >= text.size() ? c : static_cast<std::uint8_t>(c - 0x20));
   }

@@ -1,5 +1,6 @@
 #include "band_editor.h"
 
+#include "band_edit_metrics.h"
 #include "control_factory.h"
 #include "control_handlers.h"
 #include "control_names.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int ColumnWidth = 57;
 constexpr int Gap = 1;
 constexpr int Left = 3;
-constexpr int EditHeight = 19;
-constexpr int SpinWidth = 12;
 constexpr int ScaleWidth = 30;  // the gain column's scale labels left of its slider
 
 // The end labels of the frequency and Q columns, top and bottom; the gain column has a scale.
@@ -56,7 +55,7 @@ BandEditorView BuildBandEditor(int height, const ControlHandlers& handlers, QWid
   view.title = title;
 
   const int captionTop = 24, endTop = 42, sliderTop = 56;
-  const int editTop = height - 6 - EditHeight;
+  const int editTop = height - 6 - BandEditHeight;
   const int sliderBottom = editTop - 16;
   for (int i = 0; i < 3; ++i) {
     const BandEditorColumn& c = BandEditorColumns[static_cast<std::size_t>(i)];
@@ -88,9 +87,9 @@ BandEditorView BuildBandEditor(int height, const ControlHandlers& handlers, QWid
     edit->setFont(theme::UiFont(11));
     edit->setAlignment(Qt::AlignCenter);
     edit->setTextMargins(0, 0, 0, 0);
-    edit->setGeometry(x, editTop, ColumnWidth - SpinWidth, EditHeight);
+    edit->setGeometry(x, editTop, ColumnWidth - BandSpinWidth, BandEditHeight);
     auto* spin = NewControl<SpinButtons>(group, c.spin);
-    spin->setGeometry(x + ColumnWidth - SpinWidth, editTop, SpinWidth, EditHeight);
+    spin->setGeometry(x + ColumnWidth - BandSpinWidth, editTop, BandSpinWidth, BandEditHeight);
     slider->OnChange = handlers.bandSlider;
     spin->OnUpRightClick = handlers.spinUp;
     spin->OnDownLeftClick = handlers.spinDown;

@@ -1,5 +1,6 @@
 #include "band_panel.h"
 
+#include "band_edit_metrics.h"
 #include "combo_box.h"
 #include "control_factory.h"
 #include "control_handlers.h"
@@ -23,8 +24,6 @@ QString DesignHint(BandPart part) {
 }
 
 constexpr int HeaderWidth = 58;
-constexpr int EditHeight = 19;
-constexpr int SpinWidth = 12;
 constexpr int ScrollSliderHeight = 18;
 constexpr int Margin = 3;  // left and right inside a band column
 
@@ -35,10 +34,10 @@ struct ColumnGeometry {
     number = QRect(Margin, 0, inner, 16);
     images = QPoint((pitch - (3 * ModeImageSize.width() + 4)) / 2, 18);
     mode = QRect(Margin, 35, inner, 20);
-    const int editsTop = height - 3 * EditHeight - 2 * 2;
+    const int editsTop = height - 3 * BandEditHeight - 2 * 2;
     gain = QRect((pitch - 22) / 2, 58, 22, editsTop - 3 - 58);
     for (int i = 0; i < 3; ++i)
-      edits[i] = QRect(Margin, editsTop + i * (EditHeight + 2), inner - SpinWidth, EditHeight);
+      edits[i] = QRect(Margin, editsTop + i * (BandEditHeight + 2), inner - BandSpinWidth, BandEditHeight);
   }
   QRect number;
   QPoint images;
@@ -104,7 +103,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
     edit->OnKeyDown = handlers.bandEditKeyDown;
     edit->OnExit = handlers.bandEditExit;
     auto* spin = NewControl<SpinButtons>(column, name(edits[i].spin));
-    spin->setGeometry(at.edits[i].right() + 1, at.edits[i].top(), SpinWidth, EditHeight);
+    spin->setGeometry(at.edits[i].right() + 1, at.edits[i].top(), BandSpinWidth, BandEditHeight);
     spin->OnUpRightClick = handlers.spinUp;
     spin->OnDownLeftClick = handlers.spinDown;
     view.edits[static_cast<std::size_t>(i)] = edit;
@@ -115,7 +114,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
 
 void AddHeader(const QString& text, int top, QWidget* panel) {
   auto* label = new Label(text, panel);
-  label->setGeometry(8, top, HeaderWidth - 10, EditHeight);
+  label->setGeometry(8, top, HeaderWidth - 10, BandEditHeight);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->SetFontColor(theme::DimText);
 }

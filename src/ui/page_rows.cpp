@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int RowHeight = 22;
-constexpr int SpinWidth = 13;
+constexpr int RowSpinWidth = 13;
 constexpr int ToggleWidth = 88;
 constexpr int PairWidth = 100;
 constexpr int ListWidth = 100;
@@ -56,12 +56,12 @@ QWidget* PaneBox(const PageRow& row, int boxWidth, const ControlHandlers& handle
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* pane = NewRowPane(row, box);
-  pane->setFixedSize(boxWidth - (row.spin.empty() ? 0 : SpinWidth), RowHeight - 2);
+  pane->setFixedSize(boxWidth - (row.spin.empty() ? 0 : RowSpinWidth), RowHeight - 2);
   layout->addWidget(pane);
   view.pane = pane;
   if (!row.spin.empty()) {
     auto* spin = NewControl<SpinButtons>(box, row.spin);
-    spin->setFixedSize(SpinWidth, RowHeight - 2);
+    spin->setFixedSize(RowSpinWidth, RowHeight - 2);
     spin->setEnabled(!row.disabled);
     spin->OnUpRightClick = handlers.spinUp;
     spin->OnDownLeftClick = handlers.spinDown;
@@ -250,7 +250,7 @@ RowMetrics MetricsOf(const std::vector<RowColumn>& columns) {
       metrics.caption = std::max(metrics.caption, TextWidth(row.caption));
       metrics.unit = std::max(metrics.unit, TextWidth(row.unit));
       if (!row.phase.empty()) metrics.phase = PhaseButtonWidth;
-      const int spin = row.spin.empty() ? 0 : SpinWidth;
+      const int spin = row.spin.empty() ? 0 : RowSpinWidth;
       metrics.pane = std::max(metrics.pane, readout.horizontalAdvance(WidestReadout(row, readout)) + 10 + spin);
     }
   return metrics;

@@ -21,7 +21,10 @@ def main(panel):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     app = subprocess.Popen([panel, "--demo"], env=env)
     try:
-        window = find_window(pyatspi, app.pid)
+        window = find_window(pyatspi, app)
+        if app.poll() is not None:
+            print(f"failed: the panel ended with status {app.returncode} before it could be read")
+            return 1
         if window is None:
             print("skipped: the panel never appeared on the accessibility bus")
             return SKIP
@@ -49,15 +52,17 @@ def main(panel):
             app.kill()
 
 
-def find_window(pyatspi, pid):
-    # The panel registers once its event loop runs; the registry is asked again until then.
-    for _ in range(100):
+def find_window(pyatspi, app):
+    # The panel registers once its event loop runs; the registry is asked again until then. An
+    # instrumented build on a busy machine can take most of a minute to get there.
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and app.poll() is None:
         desktop = pyatspi.Registry.getDesktop(0)
         for application in desktop:
             if application is None:
                 continue
             try:
-                if application.get_process_id() == pid and application.childCount > 0:
+                if application.get_process_id() == app.pid and application.childCount > 0:
                     return application
             except Exception:
                 continue

@@ -24,10 +24,10 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init >"$build/wineboot.log" 2>&1 &
 wineboot=$!
 
-# Only the plain configuration, unoptimised and without debug information: the point is that it
-# compiles warning-free for Windows and runs there, not how fast.
+# Only the plain configuration, unoptimised, without debug information and a few files to a unit: the
+# point is that it compiles warning-free for Windows and runs there, not how fast.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O0 -DDSP_PLAIN_ONLY=ON -DDSP_TESTS=OFF -DDSP_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O0 -DDSP_PLAIN_ONLY=ON -DDSP_TESTS=OFF -DDSP_BENCH=OFF -DCMAKE_UNITY_BUILD=ON \
   -DDSP_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 windows_tool=$build/src/app/dsp-modefile.exe
