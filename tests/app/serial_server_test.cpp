@@ -101,8 +101,8 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
     StopServer();
     const quint16 port = FreeLoopbackPort();
     if (port == 0) return {};
-    server.start(program, GetParam().arguments((folder / "server.yaml").c_str(), port,
-                                               QString::fromStdString(sim->Path())));
+    server.start(program,
+                 GetParam().arguments((folder / "server.yaml").c_str(), port, QString::fromStdString(sim->Path())));
     QElapsedTimer clock;
     clock.start();
     while (!Listening(port) && server.state() != QProcess::NotRunning && clock.elapsed() < StartMs)
@@ -128,7 +128,8 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
     panel.setProcessEnvironment(environment);
-    panel.start(QStringLiteral(DSP_PANEL_PROGRAM), QStringList{QStringLiteral("--port"), QString::fromStdString(port)} + arguments);
+    panel.start(QStringLiteral(DSP_PANEL_PROGRAM),
+                QStringList{QStringLiteral("--port"), QString::fromStdString(port)} + arguments);
     if (!panel.waitForFinished(ConnectMs)) panel.kill();
     err = panel.readAllStandardError().toStdString();
     return panel.exitStatus() == QProcess::NormalExit ? panel.exitCode() : -1;
