@@ -12,8 +12,7 @@
 std::filesystem::path PartialFilePath(const std::filesystem::path& file);
 
 // The last step, the rename, passed in so that a test can stop the writer just before it.
-using RenameStep = void (*)(const std::filesystem::path& from, const std::filesystem::path& to,
-                            std::error_code& error);
+using RenameStep = void (*)(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 
 // Empty when the file now holds the bytes; otherwise why not, in a few words for the user.
