@@ -7,7 +7,7 @@
 namespace fs = std::filesystem;
 
 fs::path PartialFilePath(const fs::path& file) {
-  return file.parent_path() / ("~" + file.filename().string() + ".partial");
+  return file.parent_path() / ("~" + file.stem().string() + ".partial");
 }
 
 void RenameOver(const fs::path& from, const fs::path& to, std::error_code& error) { fs::rename(from, to, error); }
