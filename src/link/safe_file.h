@@ -1,8 +1,9 @@
 #pragma once
 // Replacing a file so that whoever reads it next, after a crash or a power cut too, finds either the
 // whole old contents or the whole new ones: the bytes go to a temporary file in the same folder
-// ("~NAME.partial" for NAME.EXT, which no mode-file mask matches), are flushed to disk, and the temporary is
-// renamed over the file. When a step fails the temporary is removed and the old file stays as it was.
+// ("~NAME.partial" for NAME.EXT, which no mode-file mask matches), are flushed to disk, and the
+// temporary is renamed over the file. When a step fails the temporary is removed and the old file
+// stays as it was.
 
 #include <filesystem>
 #include <string>
