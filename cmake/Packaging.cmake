@@ -8,12 +8,14 @@ endif()
 
 set(CPACK_PACKAGE_NAME dsp-panel)
 set(CPACK_PACKAGE_VENDOR "The dsp-panel developers")
-set(CPACK_PACKAGE_CONTACT "The dsp-panel developers <dsp-panel@localhost>")
+set(CPACK_PACKAGE_CONTACT "The dsp-panel developers <dsp-panel@dsppanel.github.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Control panel of a digital audio effect processor")
+# Debian's lines of the long description are at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Connects to the effect processor over a serial line or a network socket, shows and edits every\n"
-    "setting live, draws the equaliser curve, and keeps whole set-ups as mode files. Includes a\n"
-    "virtual device (dsp-device-sim) to try it without hardware and dsp-modefile to read mode files.")
+    "Connects to the effect processor over a serial line or a network socket,\n"
+    "shows and edits every setting live, draws the equaliser curve, and keeps\n"
+    "whole set-ups as mode files. Includes a virtual device (dsp-device-sim) to\n"
+    "try it without hardware and dsp-modefile to read mode files.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY dsp-panel)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -26,3 +28,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The window's Chinese captions.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
 include(CPack)
+
+# What Debian's checker asks of every package besides: manual pages, the machine-readable copyright
+# file, the change log (this is a native package: changelog.gz), and the reasons for what it must let
+# pass.
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
+set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/debian/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog
+  COMMENT "Compressing the Debian change log")
+add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
+        DESTINATION ${doc_folder})

@@ -61,8 +61,8 @@ struct Options {
   QCommandLineOption version;
   QCommandLineOption port{QStringLiteral("port"),
                           QStringLiteral("Try only this port (repeatable, tried in order): a serial device such as "
-                                         "/dev/ttyUSB0, or tcp://HOST:PORT for a serial line passed through a network "
-                                         "socket."),
+                                         "/dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line "
+                                         "passed through a network socket."),
                           QStringLiteral("path")};
   QCommandLineOption demo{QStringLiteral("demo"),
                           QStringLiteral("Run on the built-in virtual device instead of hardware.")};

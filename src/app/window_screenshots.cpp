@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSaveFile>
 
 #include "bmp_button.h"
 #include "demo_device.h"
@@ -24,7 +25,9 @@ namespace {
 bool Save(TForm1& form, const QDir& folder, const QString& name) {
   QApplication::processEvents();
   const QString file = folder.filePath(name + QStringLiteral(".png"));
-  if (!form.grab().save(file)) return false;
+  // Replaced whole or not at all, as every file the programs write.
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || !form.grab().save(&out, "PNG") || !out.commit()) return false;
   qInfo("%s", qPrintable(file));
   return true;
 }

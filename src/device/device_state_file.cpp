@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "safe_file.h"
+
 namespace {
 
 constexpr const char* Header = "dsp-device-sim state 1";
@@ -119,13 +121,7 @@ std::optional<DeviceMemory> ParseDeviceState(const std::string& text) {
 }
 
 bool SaveDeviceState(const DeviceMemory& memory, const std::string& path) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << FormatDeviceState(memory);
-    if (!out.flush()) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  return ReplaceFile(path, FormatDeviceState(memory)).empty();
 }
 
 std::optional<DeviceMemory> LoadDeviceState(const std::string& path) {

@@ -69,10 +69,13 @@ const NumberOption* FindNumberOption(const std::string& name) {
 }
 
 std::string UsageLine(const std::string& option, const std::string& help) {
-  constexpr std::size_t HelpColumn = 23;
-  std::string line = "  " + option;
-  line.resize(std::max(HelpColumn, line.size() + 1), ' ');
-  return line + help + "\n";
+  constexpr std::size_t HelpColumn = 23, LeastGap = 2;
+  const std::string name = "  " + option;
+  const std::string indent(HelpColumn, ' ');
+  // An option too long for the column has its help on the next line, so that two spaces at least
+  // always part the option from its help.
+  if (name.size() + LeastGap > HelpColumn) return name + "\n" + indent + help + "\n";
+  return name + indent.substr(name.size()) + help + "\n";
 }
 
 }  // namespace

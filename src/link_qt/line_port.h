@@ -1,7 +1,7 @@
 #pragma once
 // The port the link form owns: a serial device, or a TCP connection when the name is
-// "tcp://HOST:PORT". Each Open picks the one its name asks for, so a scan may mix both kinds; the
-// received-bytes callback is raised for whichever is in use.
+// "tcp://HOST:PORT" (or "socket://HOST:PORT"). Each Open picks the one its name asks for, so a scan may mix both kinds;
+// the received-bytes callback is raised for whichever is in use.
 
 #include <string>
 

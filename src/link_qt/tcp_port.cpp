@@ -5,7 +5,9 @@
 #include "device_bytes.h"
 #include "diagnostic_log.h"
 
-bool IsTcpPortName(const std::string& name) { return name.rfind(TcpPortScheme, 0) == 0; }
+bool IsTcpPortName(const std::string& name) {
+  return name.starts_with(TcpPortScheme) || name.starts_with(SocketPortScheme);
+}
 
 std::optional<TcpAddress> ParseTcpPortName(const std::string& name) {
   if (!IsTcpPortName(name)) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // The device reached through a raw TCP socket (a serial-to-network converter, or a server that
-// passes a serial line through): ComPort over QTcpSocket. A port name "tcp://HOST:PORT" selects it.
+// passes a serial line through): ComPort over QTcpSocket. A port name "tcp://HOST:PORT" selects it;
+// "socket://HOST:PORT", the spelling serial tools of other ecosystems use, means the same.
 // Opening starts the connection and returns at once; bytes written meanwhile wait here and leave as
 // soon as it connects, so the scan's hello needs no special case. A refused or dropped
 // connection closes the port, and the session notices the silence exactly as with a serial device
@@ -16,6 +17,7 @@
 #include "com_port.h"
 
 inline constexpr char TcpPortScheme[] = "tcp://";
+inline constexpr char SocketPortScheme[] = "socket://";
 
 // Whether a port name asks for a TCP connection rather than a serial device.
 bool IsTcpPortName(const std::string& name);
@@ -24,7 +26,8 @@ struct TcpAddress {
   QString host;
   quint16 port = 0;
 };
-// The host and port of "tcp://HOST:PORT" (HOST a name, an IPv4 address or [IPv6]; PORT 1..65535).
+// The host and port of "tcp://HOST:PORT" or "socket://HOST:PORT" (HOST a name, an IPv4 address or [IPv6];
+// PORT 1..65535).
 std::optional<TcpAddress> ParseTcpPortName(const std::string& name);
 
 // Why a TCP port name cannot be used, in one line for the user.

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "safe_file.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,26 +55,8 @@ ModeFileLines ReadModeFile(const fs::path& path) {
 }
 
 ModeFileResult WriteModeFile(const fs::path& path, std::string_view bytes) {
-  // The new contents go to a side file first; its name avoids the mode files' mask.
-  const fs::path partial = path.parent_path() / ("~" + path.stem().string() + ".partial");
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file) return WriteFailure(path, "the file cannot be created");
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      fs::remove(partial, ignored);
-      return WriteFailure(path, "the file cannot be written");
-    }
-  }
-  std::error_code error;
-  fs::rename(partial, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    return WriteFailure(path, error.message());
-  }
+  const std::string why = ReplaceFile(path, bytes);
+  if (!why.empty()) return WriteFailure(path, why);
   return {};
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The longest name, in UTF-8 bytes: file names end at 255 bytes, and the longest file a save makes
-// is the side file "~" + name + ".partial" (see WriteModeFile).
+// is the side file "~" + name + ".partial" (see ReplaceFile).
 inline constexpr std::size_t ModeNameByteLimit = 255 - 9;
 
 // Why the name cannot be a mode file's name, for the user; empty when it can. A name may hold

@@ -10,7 +10,11 @@
 
 #include <unistd.h>
 
+#include "temp_folder.h"
+
 namespace {
+
+namespace fs = std::filesystem;
 
 DeviceMemory EditedMemory() {
   DeviceMemory memory = FactoryMemory();
@@ -47,6 +51,19 @@ TEST(DeviceStateFile, SavesAndLoadsTheWholeMemory) {
   ASSERT_TRUE(loaded);
   ExpectSameMemory(*loaded, memory);
   EXPECT_FALSE(LoadDeviceState(path));
+}
+
+// A state that cannot be put in place (here a folder stands where the file goes) is refused, and no
+// temporary is left beside it.
+TEST(DeviceStateFile, AStateThatCannotBePutInPlaceLeavesNothingBehind) {
+  const TempFolder folder;
+  const fs::path path = folder / "state.txt";
+  fs::create_directory(path);
+  EXPECT_FALSE(SaveDeviceState(EditedMemory(), path.string()));
+  EXPECT_TRUE(fs::is_directory(path));
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path());
+  EXPECT_EQ(left, std::vector<fs::path>{path});
 }
 
 TEST(DeviceStateFile, RefusesDamagedText) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 TEST(SimOptions, DefaultsPaceAndInjectNoFault) {
@@ -95,6 +98,18 @@ TEST(SimOptions, UsageNamesEveryOption) {
                            "--cut-after N", "--silent-for MS", "--delay MS", "--drop-ack-every N", "--corrupt-every N",
                            "--noise N", "--system-password DIGITS", "--lock-password DIGITS", "--help"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;
+}
+
+// An option and its help are set apart by two spaces at least, or the help starts the next line, so
+// that readers and help2man see where the option (a name and at most one value) ends.
+TEST(SimOptions, UsageSetsEveryOptionApartFromItsHelp) {
+  std::istringstream usage(SimUsage());
+  for (std::string line; std::getline(usage, line);) {
+    if (!line.starts_with("  --")) continue;
+    SCOPED_TRACE(line);
+    const std::string option = line.substr(2, line.find("  ", 2) - 2);
+    EXPECT_LE(std::count(option.begin(), option.end(), ' '), 1);
+  }
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree and meets it as a user's machine would: its
-# dependencies, its files once unpacked with dpkg -x, its programs starting from there without a
-# display, its AppStream metadata, and the window keeping its mode files in the user's data folder.
+# Builds the Debian package from a built tree and meets it as a user's machine would: Debian's checker
+# (lintian), its dependencies, its files once dpkg has installed it into a throw-away root, its manual
+# pages, its programs starting from there without a display (a backup from the installed simulator
+# included), its launcher entry and AppStream metadata, and the window keeping its mode files in the
+# user's data folder.
 #   deb_package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 id=io.github.dsppanel.DspPanel
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+sim=
+trap '[ -z "$sim" ] || kill "$sim" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "deb package: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
@@ -15,18 +18,43 @@ debs=("$work"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 
+# Debian's checker with its default profile: no error and no warning. Its own start-up and the
+# unpacking take most of its time, so leaving checks out saves next to nothing; it runs them all.
+start=$SECONDS
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian finds fault with the package"; }
+echo "deb package: lintian clean in $((SECONDS - start)) s"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6network6 libstdc++6 libc6 qt6-qpa-plugins; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 if grep -q "libqt6svg6" <<<"$depends"; then fail "Depends names libqt6svg6, which only the build needs: $depends"; fi
 
-dpkg -x "$deb" "$work/root"
-for file in usr/bin/dsp-panel usr/bin/dsp-device-sim usr/bin/dsp-modefile \
+# Installed by dpkg into a root of its own, with an empty package database; the libraries it depends
+# on are this machine's.
+admin=$work/root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates"
+touch "$admin/status"
+dpkg --root="$work/root" --admindir="$admin" --force-depends --force-not-root --log=/dev/null -i "$deb" \
+  >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg cannot install the package"; }
+programs=(dsp-panel dsp-device-sim dsp-modefile)
+for file in "${programs[@]/#/usr/bin/}" \
             "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-            "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+            "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            usr/share/doc/dsp-panel/copyright usr/share/doc/dsp-panel/changelog.gz; do
   [ -f "$work/root/$file" ] || fail "missing $file"
 done
+# Each manual page is the program's own, with its options.
+for program in "${programs[@]}"; do
+  page_file=$work/root/usr/share/man/man1/$program.1.gz
+  [ -f "$page_file" ] || fail "missing the manual page of $program"
+  page=$(zcat "$page_file") || fail "the manual page of $program is no gzip file"
+  grep -q "^\.TH ${program^^} \"1\"" <<<"$page" || fail "the manual page of $program has no title line"
+  grep -qF -- '\-\-help' <<<"$page" || fail "the manual page of $program lists no options"
+done
+desktop-file-validate "$work/root/usr/share/applications/$id.desktop" >"$work/desktop.log" 2>&1 &&
+  [ ! -s "$work/desktop.log" ] || { cat "$work/desktop.log" >&2; fail "desktop-file-validate refuses the launcher entry"; }
 for size in 16 24 32 48 64 128 256; do
   png="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ -f "$png" ] || fail "missing the ${size}px icon"
@@ -40,6 +68,19 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$bin/dsp-panel" --
 grep -q "1\.1\.6" <<<"$version" || fail "dsp-panel --version printed: $version"
 "$bin/dsp-modefile" --help | grep -q "usage: dsp-modefile" || fail "dsp-modefile --help"
 "$bin/dsp-device-sim" --help | grep -q "usage: dsp-device-sim" || fail "dsp-device-sim --help"
+
+# The installed window program backs up the installed simulator, and dsp-modefile finds the file good.
+"$bin/dsp-device-sim" --no-pace >"$work/sim.out" 2>&1 &
+sim=$!
+for _ in $(seq 50); do [ -s "$work/sim.out" ] && break; sleep 0.1; done
+terminal=$(head -n 1 "$work/sim.out")
+[ -c "$terminal" ] || fail "the simulator did not start: $(cat "$work/sim.out")"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 30 "$bin/dsp-panel" --backup "$work/backup.Nddt" \
+  --port "$terminal" 2>"$work/backup.log" || { cat "$work/backup.log" >&2; fail "dsp-panel --backup"; }
+"$bin/dsp-modefile" check "$work/backup.Nddt" >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "dsp-modefile check"; }
+kill "$sim"
+wait "$sim" 2>/dev/null || true
+sim=
 
 # Installed where its user cannot write, the window makes its mode folders in the user's data folder.
 # Root may write anywhere, so as root the window runs as nobody.
