@@ -16,6 +16,10 @@ python=/usr/bin/python3
 "$python" -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is missing"
 [ -x "$panel" ] || skip "no panel program at $panel"
 
+# Under AddressSanitizer, Qt's X11 start-up (libxkbcommon-x11) hands strndup a length past the end of
+# a shorter string, which strndup allows and strict string checks report; this run leaves those out.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+
 # The panel keeps its settings in a folder of the test's own, not in the user's.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
