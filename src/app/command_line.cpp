@@ -90,9 +90,14 @@ struct Options {
                                         "its time stamp (for support)."),
                          QStringLiteral("file")};
 
+  QCommandLineOption language{QStringLiteral("language"),
+                              QStringLiteral("Show every text in <language>: original, en or zh_CN (the window "
+                                             "remembers the choice)."),
+                              QStringLiteral("language")};
+
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({port, demo, backup, restore, force, pacedLink, log});
+    parser.addOptions({port, demo, backup, restore, force, pacedLink, log, language});
   }
 };
 
@@ -141,6 +146,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
-  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),   parser.value(o.restore),
-          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink)};
+  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),    parser.value(o.restore),
+          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink), parser.value(o.language)};
 }

@@ -20,6 +20,7 @@ struct CommandLine {
   QString logFile;         // the file every diagnostic log line is appended to; empty: none
   bool force = false;      // restore a file even with values outside their controls' ranges
   bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
+  QString language;        // --language: original, en or zh_CN; empty: the one remembered
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };

@@ -12,6 +12,7 @@
 #include "diagnostic_log.h"
 #include "filter_files.h"
 #include "headless_run.h"
+#include "language.h"
 #include "link_session.h"
 #include "main_form.h"
 #include "message_dialogs.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
   const CommandLine options = ParseCommandLine(QApplication::arguments());
   StartLogCopy(options);
+  UseLanguage(LanguageOfCode(options.language.toStdString()).value_or(SavedLanguage()));
 
   DemoDevice demo;
   std::vector<std::string> ports;

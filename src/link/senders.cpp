@@ -11,6 +11,7 @@
 #include "send_queues.h"
 #include "send_state.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ void AwaitReply(ParamAddress address) { sendState.AwaitedReply = {true, address,
 
 std::string SendFailureMessage(SendResult result) {
   switch (result) {
-    case SendResult::WriteFailed: return "The data could not be written to the serial port.";
-    case SendResult::NotDigits: return "Only the digits 0 to 9 can be sent.";
+    case SendResult::WriteFailed: return UiText("Panel", "The data could not be written to the serial port.");
+    case SendResult::NotDigits: return UiText("Panel", "Only the digits 0 to 9 can be sent.");
     default: return {};
   }
 }
@@ -145,7 +146,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
 
 void StartPresetAction(ParamAddress address) {
   if (address == PresetRecallAddress) {
-    SetLinkLabel("Loading...");
+    SetLinkLabel(UI_TEXT_NOOP("Panel", "Loading..."));
     sendState.LinkState = LinkState::NotReady;
     sendState.NoReplySeconds = 0;
     sendState.PendingAction = LinkAction::Reload;

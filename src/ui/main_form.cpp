@@ -33,6 +33,7 @@
 #include "graph_panel.h"
 #include "image.h"
 #include "label.h"
+#include "language.h"
 #include "binding_state.h"
 #include "build_control_table.h"
 #include "control_accessible_names.h"
@@ -59,7 +60,7 @@
 namespace {
 
 constexpr int GraphTimerMs = 15;
-constexpr char ConnectingText[] = "Connecting\u2026";
+constexpr char ConnectingText[] = QT_TRANSLATE_NOOP("Panel", "Connecting…");
 
 std::string StartupConnectFailure(const std::string& reason) {
   return "The connection could not be started: " + reason + ".\nPress Connect to try again.";
@@ -122,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // hidden graph panel only when it shows again. The graph has found its controls by now.
   views_.graph.Image1->OnResize = [this](Image&) { FormResize(); };
   areas_.library.BuildFilterMenu(*this);
+  ShowInLanguage();
 }
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it
@@ -222,7 +224,7 @@ void TForm1::ShowSyncState() {
   // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
   // said about the changes until it ends.
   const bool connecting = sessionState.Timer1On || sessionState.Timer2On;
-  const std::string text = connecting ? std::string(ConnectingText) : SyncText(summary);
+  const std::string text = connecting ? UiText(PanelContext, ConnectingText) : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
   Label* label = views_.graph.bottomBar.SyncStateLabel;
@@ -235,6 +237,7 @@ void TForm1::WireShellHandlers() {
   views_.titleBar.maximise->OnClick = [this](BmpButton& b) { RzBmpButton1Click(b); };
   views_.titleBar.minimise->OnClick = [this](BmpButton& b) { RzBmpButton2Click(b); };
   views_.titleBar.close->OnClick = [this](BmpButton& b) { RzBmpButton3Click(b); };
+  views_.titleBar.language->OnClick = [this](BmpButton&) { LanguageBtnClick(); };
 }
 
 // The regions follow the window on all sides; inside them layouts take over.

@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Panel</name>
+    <message>
+        <source>（Current Mode：%1 ）</source>
+        <translation>（当前预设：%1）</translation>
+    </message>
+    <message>
+        <source>Device Disconnect</source>
+        <translation>设备已断开</translation>
+    </message>
+    <message>
+        <source>Connect Failure!</source>
+        <translation>连接失败！</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Equipment search...</source>
+        <translation>正在搜索设备…</translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Device is Connected</source>
+        <translation>设备已连接</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在读取…</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Linking...</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>正在上传…</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>连接中断</translation>
+    </message>
+    <message>
+        <source>Device Disconnect!</source>
+        <translation>设备已断开！</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>no answer in 1 s</source>
+        <translation>1 秒内无应答</translation>
+    </message>
+    <message>
+        <source>the device stopped answering during the transfer</source>
+        <translation>传输过程中设备停止应答</translation>
+    </message>
+    <message>
+        <source>the system lists no serial port; to try the panel without a device, start it with --demo</source>
+        <translation>系统中没有串口；若要在没有设备的情况下试用，请以 --demo 启动</translation>
+    </message>
+    <message>
+        <source>no port name given</source>
+        <translation>未指定端口名</translation>
+    </message>
+    <message>
+        <source>the device file %1 does not exist</source>
+        <translation>设备文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>no access for this user: add yourself to the group %1, then log in again</source>
+        <translation>当前用户无权访问：请将自己加入用户组 %1，然后重新登录</translation>
+    </message>
+    <message>
+        <source>no access for this user: %1 needs read and write permission</source>
+        <translation>当前用户无权访问：%1 需要读写权限</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device</source>
+        <translation>%1 不是串口设备</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>正被其他程序占用</translation>
+    </message>
+    <message>
+        <source>The data could not be written to the serial port.</source>
+        <translation>数据无法写入串口。</translation>
+    </message>
+    <message>
+        <source>Only the digits 0 to 9 can be sent.</source>
+        <translation>只能发送数字 0 到 9。</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>%1 项更改</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 项更改</translation>
+    </message>
+    <message>
+        <source>All changes on the device</source>
+        <translation>所有更改已在设备上</translation>
+    </message>
+    <message>
+        <source>Sending %1…</source>
+        <translation>正在发送 %1…</translation>
+    </message>
+    <message>
+        <source>%1 not on the device</source>
+        <translation>%1未在设备上</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Device Staus</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <source>Please wait a moment, may take a few seconds！</source>
+        <translation>请稍候，可能需要几秒钟。</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>文件格式错误!</source>
+        <translation>文件格式错误！</translation>
+    </message>
+    <message>
+        <source>数据文件损坏!</source>
+        <translation>数据文件损坏！</translation>
+    </message>
+    <message>
+        <source>Besell 24dB</source>
+        <translation>贝塞尔 24dB</translation>
+    </message>
+    <message>
+        <source>Butterworth 24dB</source>
+        <translation>巴特沃斯 24dB</translation>
+    </message>
+    <message>
+        <source>Link Riley 24dB</source>
+        <translation>林克维茨 24dB</translation>
+    </message>
+    <message>
+        <source>USER 12dB</source>
+        <translation>自定义 12dB</translation>
+    </message>
+    <message>
+        <source>USER 24dB</source>
+        <translation>自定义 24dB</translation>
+    </message>
+    <message>
+        <source>Music Port：</source>
+        <translation>音乐输入：</translation>
+    </message>
+    <message>
+        <source>MIC(Group choose)：</source>
+        <translation>话筒组：</translation>
+    </message>
+    <message>
+        <source>MIC A group</source>
+        <translation>话筒A组</translation>
+    </message>
+    <message>
+        <source>MIC B group</source>
+        <translation>话筒B组</translation>
+    </message>
+    <message>
+        <source>MIC FBE：</source>
+        <translation>反馈抑制：</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>MIC Echo Level：</source>
+        <translation>话筒回声电平：</translation>
+    </message>
+    <message>
+        <source>Echo HPF：</source>
+        <translation>回声高通：</translation>
+    </message>
+    <message>
+        <source>Echo LPF：</source>
+        <translation>回声低通：</translation>
+    </message>
+    <message>
+        <source>MIC Reverb Level：</source>
+        <translation>话筒混响电平：</translation>
+    </message>
+    <message>
+        <source>Reverb HPF：</source>
+        <translation>混响高通：</translation>
+    </message>
+    <message>
+        <source>Reverb LPF：</source>
+        <translation>混响低通：</translation>
+    </message>
+    <message>
+        <source>Music Level：</source>
+        <translation>音乐电平：</translation>
+    </message>
+    <message>
+        <source>MIC Level：</source>
+        <translation>话筒电平：</translation>
+    </message>
+    <message>
+        <source>Echo Level：</source>
+        <translation>回声电平：</translation>
+    </message>
+    <message>
+        <source>Reverb Level：</source>
+        <translation>混响电平：</translation>
+    </message>
+    <message>
+        <source>Atk x</source>
+        <translation>×启动</translation>
+    </message>
+    <message>
+        <source>L CH Mute</source>
+        <translation>左声道静音</translation>
+    </message>
+    <message>
+        <source>R CH Mute</source>
+        <translation>右声道静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Filter Slope：</source>
+        <translation>滤波斜率：</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>MIC</source>
+        <translation>话筒</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>Music Start：</source>
+        <translation>音乐开机：</translation>
+    </message>
+    <message>
+        <source>MIC Start：</source>
+        <translation>话筒开机：</translation>
+    </message>
+    <message>
+        <source>Effect Start：</source>
+        <translation>效果开机：</translation>
+    </message>
+    <message>
+        <source>Music Limit：</source>
+        <translation>音乐上限：</translation>
+    </message>
+    <message>
+        <source>MIC Limit：</source>
+        <translation>话筒上限：</translation>
+    </message>
+    <message>
+        <source>Effect Limit：</source>
+        <translation>效果上限：</translation>
+    </message>
+    <message>
+        <source>Choose：User/Administrators Mode</source>
+        <translation>选择：用户/管理员模式</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Auto Key Lock</source>
+        <translation>自动按键锁</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Sing</source>
+        <translation>唱歌</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>迪斯科</translation>
+    </message>
+    <message>
+        <source>EQ Reset</source>
+        <translation>均衡复位</translation>
+    </message>
+    <message>
+        <source>EQ pass</source>
+        <translation>均衡直通</translation>
+    </message>
+    <message>
+        <source>Main output</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>Center output</source>
+        <translation>中置输出</translation>
+    </message>
+    <message>
+        <source>SUB output</source>
+        <translation>超低音输出</translation>
+    </message>
+    <message>
+        <source>SUR  output</source>
+        <translation>环绕输出</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>10 band EQ</source>
+        <translation>10段均衡</translation>
+    </message>
+    <message>
+        <source>15 band EQ</source>
+        <translation>15段均衡</translation>
+    </message>
+    <message>
+        <source>3 band EQ</source>
+        <translation>3段均衡</translation>
+    </message>
+    <message>
+        <source>5 band EQ</source>
+        <translation>5段均衡</translation>
+    </message>
+    <message>
+        <source>3 Band EQ</source>
+        <translation>3段均衡</translation>
+    </message>
+    <message>
+        <source>Modeify System Password</source>
+        <translation>修改系统密码</translation>
+    </message>
+    <message>
+        <source>System password changed.</source>
+        <translation>系统密码已修改。</translation>
+    </message>
+    <message>
+        <source>Modify Auto Key Lock Passowrd</source>
+        <translation>修改自动按键锁密码</translation>
+    </message>
+    <message>
+        <source>Key lock password changed.</source>
+        <translation>按键锁密码已修改。</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q值</translation>
+    </message>
+    <message>
+        <source>调节当前EQ段：</source>
+        <translation>调节当前EQ段：</translation>
+    </message>
+    <message>
+        <source>EQ PASS</source>
+        <translation>均衡直通</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>撤销 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>重做 (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Import or export filters</source>
+        <translation>导入或导出滤波器</translation>
+    </message>
+    <message>
+        <source>Import filters… / Export filters… (REW filter text) for the channel on show</source>
+        <translation>为当前通道导入/导出滤波器（REW 滤波器文本）</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>*prompt*</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>File already exists, overwrite it?</source>
+        <translation>文件已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Load Mode：%1 ?</source>
+        <translation>载入模式：%1？</translation>
+    </message>
+    <message>
+        <source>Password not changed: a password holds only the digits 0 to 9.</source>
+        <translation>密码未修改：密码只能包含数字 0 到 9。</translation>
+    </message>
+    <message>
+        <source>Password not changed: it could not be sent to the device.</source>
+        <translation>密码未修改：无法发送到设备。</translation>
+    </message>
+    <message>
+        <source>Password different!</source>
+        <translation>两次输入的密码不一致！</translation>
+    </message>
+    <message>
+        <source>Password error</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Unlock Success</source>
+        <translation>解锁成功</translation>
+    </message>
+    <message>
+        <source>User mode can not save operation!</source>
+        <translation>用户模式下不能保存！</translation>
+    </message>
+    <message>
+        <source>The device is not connected or busy: nothing was saved.</source>
+        <translation>设备未连接或忙：未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Old Password：</source>
+        <translation>旧密码：</translation>
+    </message>
+    <message>
+        <source>New Password：</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>New Password Again：</source>
+        <translation>再次输入新密码：</translation>
+    </message>
+    <message>
+        <source>System Password：</source>
+        <translation>系统密码：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Equipment Mode Management</source>
+        <translation>设备预设管理</translation>
+    </message>
+    <message>
+        <source>Mode Name：</source>
+        <translation>预设名称：</translation>
+    </message>
+    <message>
+        <source>Call Equipment Mode</source>
+        <translation>调用设备预设</translation>
+    </message>
+    <message>
+        <source>Save Equipment Mode</source>
+        <translation>保存设备预设</translation>
+    </message>
+    <message>
+        <source>Volume Management</source>
+        <translation>音量管理</translation>
+    </message>
+    <message>
+        <source>Computer Data Backup Mnagement</source>
+        <translation>电脑数据备份管理</translation>
+    </message>
+    <message>
+        <source>Save date in PC</source>
+        <translation>保存数据到电脑</translation>
+    </message>
+    <message>
+        <source>Upload date to Equipment</source>
+        <translation>上传数据到设备</translation>
+    </message>
+    <message>
+        <source>Print settings sheet…</source>
+        <translation>打印设置表…</translation>
+    </message>
+    <message>
+        <source>      Number</source>
+        <translation>      编号</translation>
+    </message>
+    <message>
+        <source>                   （Computer）Date Name</source>
+        <translation>                   电脑数据文件名</translation>
+    </message>
+    <message>
+        <source>Equipment  Management Code：</source>
+        <translation>设备管理码：</translation>
+    </message>
+    <message>
+        <source>Input UnLock Password：</source>
+        <translation>输入解锁密码：</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Music Gain：</source>
+        <translation>音乐增益：</translation>
+    </message>
+    <message>
+        <source>MIC HPF：</source>
+        <translation>话筒高通：</translation>
+    </message>
+    <message>
+        <source>MIC Direct Level：</source>
+        <translation>话筒直达电平：</translation>
+    </message>
+    <message>
+        <source>Echo PRE Delay：</source>
+        <translation>回声预延时：</translation>
+    </message>
+    <message>
+        <source>Echo Delay Time：</source>
+        <translation>回声延时：</translation>
+    </message>
+    <message>
+        <source>Echo Repeat：</source>
+        <translation>回声重复：</translation>
+    </message>
+    <message>
+        <source>Echo R CH PRE Delay：</source>
+        <translation>回声右声道预延时：</translation>
+    </message>
+    <message>
+        <source>Echo R CH Delay Time：</source>
+        <translation>回声右声道延时：</translation>
+    </message>
+    <message>
+        <source>Reverb PRE Delay：</source>
+        <translation>混响预延时：</translation>
+    </message>
+    <message>
+        <source>Reverb Time：</source>
+        <translation>混响时间：</translation>
+    </message>
+    <message>
+        <source>Limit Level：</source>
+        <translation>限幅电平：</translation>
+    </message>
+    <message>
+        <source>Attack Time：</source>
+        <translation>启动时间：</translation>
+    </message>
+    <message>
+        <source>Release Time：</source>
+        <translation>释放时间：</translation>
+    </message>
+    <message>
+        <source>Ratio：</source>
+        <translation>压缩比：</translation>
+    </message>
+    <message>
+        <source>L CH Delay：</source>
+        <translation>左声道延时：</translation>
+    </message>
+    <message>
+        <source>R CH Delay：</source>
+        <translation>右声道延时：</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>HPF：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>HPF Mode：</source>
+        <translation>高通类型：</translation>
+    </message>
+    <message>
+        <source>HPF Q：</source>
+        <translation>高通Q值：</translation>
+    </message>
+    <message>
+        <source>LPF：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>LPF Mode：</source>
+        <translation>低通类型：</translation>
+    </message>
+    <message>
+        <source>LPF Q：</source>
+        <translation>低通Q值：</translation>
+    </message>
+    <message>
+        <source>Music HPF：</source>
+        <translation>音乐高通：</translation>
+    </message>
+    <message>
+        <source>Equipment Mode：</source>
+        <translation>设备预设：</translation>
+    </message>
+</context>
+</TS>
