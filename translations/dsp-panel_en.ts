@@ -695,5 +695,128 @@
         <source>Equipment Mode：</source>
         <translation>Device preset:</translation>
     </message>
+    <message>
+        <source>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT for a serial line passed through a network socket.</source>
+        <translation>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT for a serial line passed through a network socket.</translation>
+    </message>
+    <message>
+        <source>Run on the built-in virtual device instead of hardware.</source>
+        <translation>Run on the built-in virtual device instead of hardware.</translation>
+    </message>
+    <message>
+        <source>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</source>
+        <translation>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</translation>
+    </message>
+    <message>
+        <source>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</source>
+        <translation>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</translation>
+    </message>
+    <message>
+        <source>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</source>
+        <translation>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</translation>
+    </message>
+    <message>
+        <source>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
+        <translation>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</translation>
+    </message>
+    <message>
+        <source>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</source>
+        <translation>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</translation>
+    </message>
+    <message>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (the window remembers the choice).</source>
+        <translation>Show every text in &lt;language&gt;: original, en or zh_CN (the window remembers the choice).</translation>
+    </message>
+    <message>
+        <source> (--help lists the options)</source>
+        <translation> (--help lists the options)</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1' (--help lists the options)</source>
+        <translation>unexpected argument '%1' (--help lists the options)</translation>
+    </message>
+    <message>
+        <source>--backup and --restore exclude each other.</source>
+        <translation>--backup and --restore exclude each other.</translation>
+    </message>
+    <message>
+        <source>--demo opens a window; give --port instead.</source>
+        <translation>--demo opens a window; give --port instead.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need a file name.</source>
+        <translation>--backup and --restore need a file name.</translation>
+    </message>
+    <message>
+        <source>--force goes with --restore only.</source>
+        <translation>--force goes with --restore only.</translation>
+    </message>
+    <message>
+        <source>--language %1: one of original, en and zh_CN.</source>
+        <translation>--language %1: one of original, en and zh_CN.</translation>
+    </message>
+    <message>
+        <source>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+
+--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
+%1
+Any other run ends with 0, or with 1 for wrong options.</source>
+        <translation>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+
+--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
+%1
+Any other run ends with 0, or with 1 for wrong options.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</source>
+        <translation>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Shows this help with Qt's own options.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Unknown option '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Missing value after '%1'.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Unexpected value after '%1'.</translation>
+    </message>
 </context>
 </TS>

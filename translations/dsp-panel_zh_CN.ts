@@ -695,5 +695,128 @@
         <source>Equipment Mode：</source>
         <translation>设备预设：</translation>
     </message>
+    <message>
+        <source>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT for a serial line passed through a network socket.</source>
+        <translation>只尝试此端口（可重复，按顺序尝试）：串口设备如 /dev/ttyUSB0，或经网络套接字转发的串口 tcp://主机:端口。</translation>
+    </message>
+    <message>
+        <source>Run on the built-in virtual device instead of hardware.</source>
+        <translation>使用内置虚拟设备代替硬件运行。</translation>
+    </message>
+    <message>
+        <source>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</source>
+        <translation>不打开窗口：连接设备，将设备的全部参数保存为模式文件 &lt;file&gt;，然后结束。</translation>
+    </message>
+    <message>
+        <source>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</source>
+        <translation>不打开窗口：检查模式文件 &lt;file&gt;，连接设备并上传，再读回设备逐项比较，然后结束。</translation>
+    </message>
+    <message>
+        <source>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</source>
+        <translation>与 --restore 一起：即使数值超出控件范围也上传文件（设备可能接受比面板所知更多的值）。</translation>
+    </message>
+    <message>
+        <source>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
+        <translation>每个传输请求都在连接的 100 ms 节拍上发送，而不是在设备应答上一个请求后立即发送，适用于需要更多时间的设备。</translation>
+    </message>
+    <message>
+        <source>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</source>
+        <translation>将诊断日志的每一行连同时间戳随时追加到 &lt;file&gt;（供技术支持使用）。</translation>
+    </message>
+    <message>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (the window remembers the choice).</source>
+        <translation>以 &lt;language&gt; 显示所有文字：original、en 或 zh_CN（窗口会记住此选择）。</translation>
+    </message>
+    <message>
+        <source> (--help lists the options)</source>
+        <translation>（--help 列出所有选项）</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1' (--help lists the options)</source>
+        <translation>多余的参数 '%1'（--help 列出所有选项）</translation>
+    </message>
+    <message>
+        <source>--backup and --restore exclude each other.</source>
+        <translation>--backup 与 --restore 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--demo opens a window; give --port instead.</source>
+        <translation>--demo 会打开窗口；请改用 --port。</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need a file name.</source>
+        <translation>--backup 和 --restore 需要文件名。</translation>
+    </message>
+    <message>
+        <source>--force goes with --restore only.</source>
+        <translation>--force 只能与 --restore 一起使用。</translation>
+    </message>
+    <message>
+        <source>--language %1: one of original, en and zh_CN.</source>
+        <translation>--language %1：可选 original、en 或 zh_CN。</translation>
+    </message>
+    <message>
+        <source>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+
+--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
+%1
+Any other run ends with 0, or with 1 for wrong options.</source>
+        <translation>数字音频效果处理器的控制面板。不带选项时，它列出系统的串口，并连接到第一个有设备应答的串口。
+
+--backup 和 --restore 不打开窗口运行（无需显示器），在 stderr 上每次输出一行进度或错误，并以如下退出状态结束
+%1
+其他运行以 0 结束，选项错误时以 1 结束。</translation>
+    </message>
+    <message>
+        <source>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</source>
+        <translation>0 完成，1 选项错误，2 没有设备应答或连接中断，3 要恢复的文件不存在或已损坏（设备保持不变），4 设备中的数值与文件不同，5 无法写入备份文件，6 要恢复的文件中有超出控件范围的数值（设备保持不变；--force 仍会上传）。</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示本帮助及 Qt 自身的选项。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>未知选项 '%1'。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>'%1' 后缺少值。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>'%1' 后有多余的值。</translation>
+    </message>
 </context>
 </TS>

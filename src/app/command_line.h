@@ -20,7 +20,6 @@ struct CommandLine {
   QString logFile;         // the file every diagnostic log line is appended to; empty: none
   bool force = false;      // restore a file even with values outside their controls' ranges
   bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
-  QString language;        // --language: original, en or zh_CN; empty: the one remembered
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };
@@ -30,6 +29,10 @@ struct CommandLine {
 // exists, to choose which kind to create, so these work without a display. Options of Qt's own
 // window layer (-platform, -style, ...) are left to it.
 bool NeedsNoWindow(const QStringList& arguments);
+
+// Shows every text from now on in the language --language names, or else in the one remembered.
+// Before ParseCommandLine, so that --help and the mistakes it reports are in that language too.
+void UseStartLanguage(const QStringList& arguments);
 
 // Parses the application's arguments (the Qt options taken out); --help and --version print and end
 // the program, a mistake is reported and ends it with the status for wrong options.

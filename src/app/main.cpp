@@ -12,7 +12,6 @@
 #include "diagnostic_log.h"
 #include "filter_files.h"
 #include "headless_run.h"
-#include "language.h"
 #include "link_session.h"
 #include "main_form.h"
 #include "message_dialogs.h"
@@ -42,6 +41,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (NeedsNoWindow(arguments)) {
     QCoreApplication application(argc, argv);
+    UseStartLanguage(QCoreApplication::arguments());
     const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
     StartLogCopy(options);
     return static_cast<int>(RunHeadless(options));
@@ -52,9 +52,9 @@ int main(int argc, char* argv[]) {
   // Installed, the window takes the icon of its launcher entry, and task bars match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral(DSP_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
+  UseStartLanguage(QApplication::arguments());
   const CommandLine options = ParseCommandLine(QApplication::arguments());
   StartLogCopy(options);
-  UseLanguage(LanguageOfCode(options.language.toStdString()).value_or(SavedLanguage()));
 
   DemoDevice demo;
   std::vector<std::string> ports;

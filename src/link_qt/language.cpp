@@ -82,9 +82,7 @@ void SaveLanguage(Language language) {
   settings.setValue(LanguageSettingsKey, QString::fromUtf8(LanguageCode(language)));
 }
 
-QString Tr(const char* context, const std::string& text) {
-  return QCoreApplication::translate(context, text.c_str());
-}
+QString Tr(const char* context, const std::string& text) { return QCoreApplication::translate(context, text.c_str()); }
 
 bool IsCatalogueText(const char* context, const QString& text) {
   static const std::unique_ptr<QTranslator> english = [] {
