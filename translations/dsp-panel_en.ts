@@ -771,6 +771,46 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <source>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</source>
         <translation>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</translation>
     </message>
+    <message>
+        <source>EQ Type</source>
+        <translation>EQ type</translation>
+    </message>
+    <message>
+        <source>Gain(dB)</source>
+        <translation>Gain(dB)</translation>
+    </message>
+    <message>
+        <source>Fre(Hz)</source>
+        <translation>Freq(Hz)</translation>
+    </message>
+    <message>
+        <source>Music Input</source>
+        <translation>Music input</translation>
+    </message>
+    <message>
+        <source>Import filters…</source>
+        <translation>Import filters…</translation>
+    </message>
+    <message>
+        <source>Export filters…</source>
+        <translation>Export filters…</translation>
+    </message>
+    <message>
+        <source>Filter text (*.txt);;All files (*)</source>
+        <translation>Filter text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Import filters</source>
+        <translation>Import filters</translation>
+    </message>
+    <message>
+        <source>Export filters</source>
+        <translation>Export filters</translation>
+    </message>
+    <message>
+        <source>Print settings sheet</source>
+        <translation>Print settings sheet</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

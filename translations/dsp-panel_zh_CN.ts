@@ -771,6 +771,46 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <source>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</source>
         <translation>0 完成，1 选项错误，2 没有设备应答或连接中断，3 要恢复的文件不存在或已损坏（设备保持不变），4 设备中的数值与文件不同，5 无法写入备份文件，6 要恢复的文件中有超出控件范围的数值（设备保持不变；--force 仍会上传）。</translation>
     </message>
+    <message>
+        <source>EQ Type</source>
+        <translation>均衡类型</translation>
+    </message>
+    <message>
+        <source>Gain(dB)</source>
+        <translation>增益(dB)</translation>
+    </message>
+    <message>
+        <source>Fre(Hz)</source>
+        <translation>频率(Hz)</translation>
+    </message>
+    <message>
+        <source>Music Input</source>
+        <translation>音乐输入</translation>
+    </message>
+    <message>
+        <source>Import filters…</source>
+        <translation>导入滤波器…</translation>
+    </message>
+    <message>
+        <source>Export filters…</source>
+        <translation>导出滤波器…</translation>
+    </message>
+    <message>
+        <source>Filter text (*.txt);;All files (*)</source>
+        <translation>滤波器文本 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Import filters</source>
+        <translation>导入滤波器</translation>
+    </message>
+    <message>
+        <source>Export filters</source>
+        <translation>导出滤波器</translation>
+    </message>
+    <message>
+        <source>Print settings sheet</source>
+        <translation>打印设置表</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

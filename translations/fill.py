@@ -207,6 +207,16 @@ T = {
  "Show every text in <language>: original, en or zh_CN (the window remembers the choice).": ("Show every text in <language>: original, en or zh_CN (the window remembers the choice).", "以 <language> 显示所有文字：original、en 或 zh_CN（窗口会记住此选择）。"),
  "Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.\n\n--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status\n%1\nAny other run ends with 0, or with 1 for wrong options.": ("Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.\n\n--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status\n%1\nAny other run ends with 0, or with 1 for wrong options.", "数字音频效果处理器的控制面板。不带选项时，它列出系统的串口，并连接到第一个有设备应答的串口。\n\n--backup 和 --restore 不打开窗口运行（无需显示器），在 stderr 上每次输出一行进度或错误，并以如下退出状态结束\n%1\n其他运行以 0 结束，选项错误时以 1 结束。"),
  "0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).": ("0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).", "0 完成，1 选项错误，2 没有设备应答或连接中断，3 要恢复的文件不存在或已损坏（设备保持不变），4 设备中的数值与文件不同，5 无法写入备份文件，6 要恢复的文件中有超出控件范围的数值（设备保持不变；--force 仍会上传）。"),
+ "EQ Type": ("EQ type", "均衡类型"),
+ "Gain(dB)": ("Gain(dB)", "增益(dB)"),
+ "Fre(Hz)": ("Freq(Hz)", "频率(Hz)"),
+ "Music Input": ("Music input", "音乐输入"),
+ "Import filters…": ("Import filters…", "导入滤波器…"),
+ "Export filters…": ("Export filters…", "导出滤波器…"),
+ "Import filters": ("Import filters", "导入滤波器"),
+ "Export filters": ("Export filters", "导出滤波器"),
+ "Filter text (*.txt);;All files (*)": ("Filter text (*.txt);;All files (*)", "滤波器文本 (*.txt);;所有文件 (*)"),
+ "Print settings sheet": ("Print settings sheet", "打印设置表"),
 }
 
 for path in sys.argv[1:]:

@@ -166,11 +166,13 @@ bool NeedsNoWindow(const QStringList& arguments) {
          parser.isSet(o.version) || parser.isSet(o.backup) || parser.isSet(o.restore);
 }
 
-void UseStartLanguage(const QStringList& arguments) {
+void UseStartLanguage(const QStringList& arguments, bool remember) {
   QCommandLineParser parser;
   const Options o(parser);
   parser.parse(WithoutQtWindowOptions(arguments));
-  UseLanguage(LanguageOfCode(parser.value(o.language).toStdString()).value_or(SavedLanguage()));
+  const Language language = StartLanguage(parser.value(o.language).toStdString());
+  UseLanguage(language);
+  if (remember && parser.isSet(o.language)) SaveLanguage(language);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (NeedsNoWindow(arguments)) {
     QCoreApplication application(argc, argv);
-    UseStartLanguage(QCoreApplication::arguments());
+    UseStartLanguage(QCoreApplication::arguments(), false);
     const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
     StartLogCopy(options);
     return static_cast<int>(RunHeadless(options));
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
   // Installed, the window takes the icon of its launcher entry, and task bars match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral(DSP_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
-  UseStartLanguage(QApplication::arguments());
+  UseStartLanguage(QApplication::arguments(), true);
   const CommandLine options = ParseCommandLine(QApplication::arguments());
   StartLogCopy(options);
 

@@ -82,6 +82,8 @@ void SaveLanguage(Language language) {
   settings.setValue(LanguageSettingsKey, QString::fromUtf8(LanguageCode(language)));
 }
 
+Language StartLanguage(std::string_view code) { return LanguageOfCode(code).value_or(SavedLanguage()); }
+
 QString Tr(const char* context, const std::string& text) { return QCoreApplication::translate(context, text.c_str()); }
 
 bool IsCatalogueText(const char* context, const QString& text) {

@@ -27,6 +27,8 @@ Language CurrentLanguage();
 Language SavedLanguage();
 void SaveLanguage(Language language);
 inline constexpr char LanguageSettingsKey[] = "ui/language";
+// The language a start shows: the one the code names (--language), or else the one remembered.
+Language StartLanguage(std::string_view code);
 
 // The context of the texts the window and its dialogs show, in the catalogues.
 inline constexpr char PanelContext[] = "Panel";

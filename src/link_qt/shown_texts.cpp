@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
 #include <QVariant>
 #include <QWidget>
@@ -57,6 +58,11 @@ void RetextColumns(QTableWidget* table) {
     if (QTableWidgetItem* title = table->horizontalHeaderItem(i)) title->setText(RetextNth(table, i, title->text()));
 }
 
+void RetextActions(QMenu* menu) {
+  const QList<QAction*> actions = menu->actions();
+  for (int i = 0; i < actions.size(); ++i) actions[i]->setText(RetextNth(menu, i, actions[i]->text()));
+}
+
 void RetextWidget(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) {
     const QString text = Retext(w, Caption, label->text());
@@ -68,6 +74,8 @@ void RetextWidget(QWidget* w) {
     RetextItems(list);
   } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
     RetextColumns(table);
+  } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+    RetextActions(menu);
   } else if (const QVariant caption = w->property(CaptionProperty); caption.isValid()) {
     const QString text = Retext(w, Caption, caption.toString());
     if (text != caption.toString()) w->setProperty(CaptionProperty, text);

@@ -130,9 +130,11 @@ void ModeLibraryPanel::BuildFilterMenu(QWidget& window) {
   auto* menu = new QMenu(&window);
   filterMenu_ = menu;
   menu->setObjectName(QString::fromUtf8(ControlName::FilterMenu));
-  QAction* import = menu->addAction(QStringLiteral("Import filters…"), menu, [this] { ImportFilters(); });
+  QAction* import = menu->addAction(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Import filters…")), menu,
+                                    [this] { ImportFilters(); });
   import->setObjectName(QString::fromUtf8(ControlName::ImportFiltersAction));
-  QAction* exportAction = menu->addAction(QStringLiteral("Export filters…"), menu, [this] { ExportFilters(); });
+  QAction* exportAction = menu->addAction(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Export filters…")), menu,
+                                          [this] { ExportFilters(); });
   exportAction->setObjectName(QString::fromUtf8(ControlName::ExportFiltersAction));
   const auto enable = [import, exportAction] {
     const bool shown = EqualiserOnShow().has_value();

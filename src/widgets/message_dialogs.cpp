@@ -1,4 +1,3 @@
-#include "language.h"
 #include "message_dialogs.h"
 
 #include <QCoreApplication>

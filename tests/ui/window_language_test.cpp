@@ -72,13 +72,23 @@ TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
   EXPECT_EQ(SyncText({SyncKind::NotConnected, 0}), c.notConnected);
 }
 
-TEST_P(WindowLanguageTest, TheChoiceIsRemembered) {
-  SaveLanguage(GetParam().language);
-  EXPECT_EQ(SavedLanguage(), GetParam().language);
-  EXPECT_EQ(LanguageOfCode(LanguageCode(GetParam().language)), GetParam().language);
+// The next start shows the language remembered, unless --language names another; the window built
+// then reads in it from the first.
+TEST_P(WindowLanguageTest, TheNextStartShowsTheLanguageRemembered) {
+  const LanguageCase& c = GetParam();
+  SaveLanguage(c.language);
+  EXPECT_EQ(SavedLanguage(), c.language);
+  EXPECT_EQ(StartLanguage(""), c.language);
+  EXPECT_EQ(StartLanguage("en"), Language::English);
+  EXPECT_EQ(LanguageOfCode(LanguageCode(c.language)), c.language);
+  UseLanguage(StartLanguage(""));
+  TForm1 started;
+  EXPECT_EQ(started.Control<BmpButton>("RzBmpButton120")->Caption(), QString::fromUtf8(c.saveButton));
+  EXPECT_EQ(started.Control<BmpButton>("LanguageBtn")->Caption(), LanguageName(c.language));
+  SaveLanguage(Language::Original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(LanguageCode(info.param.language)); });
+                         [](const auto& p) { return std::string(LanguageCode(p.param.language)); });
 
 }  // namespace
