@@ -811,6 +811,66 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <source>Print settings sheet</source>
         <translation>Print settings sheet</translation>
     </message>
+    <message>
+        <source>no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps</source>
+        <translation>no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps</translation>
+    </message>
+    <message>
+        <source>duplicate reply dropped: %1 while waiting for %2</source>
+        <translation>duplicate reply dropped: %1 while waiting for %2</translation>
+    </message>
+    <message>
+        <source>stray reply dropped: %1 while waiting for %2</source>
+        <translation>stray reply dropped: %1 while waiting for %2</translation>
+    </message>
+    <message>
+        <source>缓存长度K:C:L=</source>
+        <translation>Buffer length K:C:L=</translation>
+    </message>
+    <message>
+        <source>校验数据匹配不一致:%1得到的验证数据：%2</source>
+        <translation>Checksum mismatch: computed %1, received %2</translation>
+    </message>
+    <message>
+        <source>接收到的错误数据：</source>
+        <translation>Faulty data received: </translation>
+    </message>
+    <message>
+        <source>preset name ignored: no name request waits (name slot %1)</source>
+        <translation>preset name ignored: no name request waits (name slot %1)</translation>
+    </message>
+    <message>
+        <source>system reply ignored: %1:%2 carries %3 of %4 bytes</source>
+        <translation>system reply ignored: %1:%2 carries %3 of %4 bytes</translation>
+    </message>
+    <message>
+        <source>unfinished unit dropped after %1 ms without bytes: %2</source>
+        <translation>unfinished unit dropped after %1 ms without bytes: %2</translation>
+    </message>
+    <message>
+        <source> and %1 bytes of its body</source>
+        <translation> and %1 bytes of its body</translation>
+    </message>
+    <message>
+        <source>frame too short: </source>
+        <translation>frame too short: </translation>
+    </message>
+    <message>
+        <source>%1 queue full: a waiting write was overwritten</source>
+        <translation>%1 queue full: a waiting write was overwritten</translation>
+    </message>
+    <message>
+        <source>write failed: </source>
+        <translation>write failed: </translation>
+    </message>
+    <message>
+        <source>band write not sent: %1 is no field of an equaliser band</source>
+        <translation>band write not sent: %1 is no field of an equaliser band</translation>
+    </message>
+    <message>
+        <source>digit string not sent to %1: it holds a character other than 0 to 9</source>
+        <translation>digit string not sent to %1: it holds a character other than 0 to 9</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -811,6 +811,66 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <source>Print settings sheet</source>
         <translation>打印设置表</translation>
     </message>
+    <message>
+        <source>no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps</source>
+        <translation>1.1 秒内无应答：本次连接的传输改按 100 ms 节拍进行</translation>
+    </message>
+    <message>
+        <source>duplicate reply dropped: %1 while waiting for %2</source>
+        <translation>丢弃重复应答：%1，正在等待 %2</translation>
+    </message>
+    <message>
+        <source>stray reply dropped: %1 while waiting for %2</source>
+        <translation>丢弃无关应答：%1，正在等待 %2</translation>
+    </message>
+    <message>
+        <source>缓存长度K:C:L=</source>
+        <translation>缓存长度K:C:L=</translation>
+    </message>
+    <message>
+        <source>校验数据匹配不一致:%1得到的验证数据：%2</source>
+        <translation>校验数据不一致：计算得到 %1，收到 %2</translation>
+    </message>
+    <message>
+        <source>接收到的错误数据：</source>
+        <translation>接收到的错误数据：</translation>
+    </message>
+    <message>
+        <source>preset name ignored: no name request waits (name slot %1)</source>
+        <translation>忽略预设名称：没有等待中的名称请求（名称位置 %1）</translation>
+    </message>
+    <message>
+        <source>system reply ignored: %1:%2 carries %3 of %4 bytes</source>
+        <translation>忽略系统应答：%1:%2 只带有 %4 字节中的 %3 字节</translation>
+    </message>
+    <message>
+        <source>unfinished unit dropped after %1 ms without bytes: %2</source>
+        <translation>%1 ms 内无数据，丢弃未完成的数据单元：%2</translation>
+    </message>
+    <message>
+        <source> and %1 bytes of its body</source>
+        <translation>，以及其数据体的 %1 字节</translation>
+    </message>
+    <message>
+        <source>frame too short: </source>
+        <translation>数据帧过短：</translation>
+    </message>
+    <message>
+        <source>%1 queue full: a waiting write was overwritten</source>
+        <translation>%1 队列已满：一条等待中的写入被覆盖</translation>
+    </message>
+    <message>
+        <source>write failed: </source>
+        <translation>写入失败：</translation>
+    </message>
+    <message>
+        <source>band write not sent: %1 is no field of an equaliser band</source>
+        <translation>未发送频段写入：%1 不是均衡频段的字段</translation>
+    </message>
+    <message>
+        <source>digit string not sent to %1: it holds a character other than 0 to 9</source>
+        <translation>未向 %1 发送数字串：其中含有 0 到 9 以外的字符</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -217,6 +217,21 @@ T = {
  "Export filters": ("Export filters", "导出滤波器"),
  "Filter text (*.txt);;All files (*)": ("Filter text (*.txt);;All files (*)", "滤波器文本 (*.txt);;所有文件 (*)"),
  "Print settings sheet": ("Print settings sheet", "打印设置表"),
+ "no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps": ("no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps", "1.1 秒内无应答：本次连接的传输改按 100 ms 节拍进行"),
+ "duplicate reply dropped: %1 while waiting for %2": ("duplicate reply dropped: %1 while waiting for %2", "丢弃重复应答：%1，正在等待 %2"),
+ "stray reply dropped: %1 while waiting for %2": ("stray reply dropped: %1 while waiting for %2", "丢弃无关应答：%1，正在等待 %2"),
+ "缓存长度K:C:L=": ("Buffer length K:C:L=", "缓存长度K:C:L="),
+ "校验数据匹配不一致:%1得到的验证数据：%2": ("Checksum mismatch: computed %1, received %2", "校验数据不一致：计算得到 %1，收到 %2"),
+ "接收到的错误数据：": ("Faulty data received: ", "接收到的错误数据："),
+ "preset name ignored: no name request waits (name slot %1)": ("preset name ignored: no name request waits (name slot %1)", "忽略预设名称：没有等待中的名称请求（名称位置 %1）"),
+ "system reply ignored: %1:%2 carries %3 of %4 bytes": ("system reply ignored: %1:%2 carries %3 of %4 bytes", "忽略系统应答：%1:%2 只带有 %4 字节中的 %3 字节"),
+ "unfinished unit dropped after %1 ms without bytes: %2": ("unfinished unit dropped after %1 ms without bytes: %2", "%1 ms 内无数据，丢弃未完成的数据单元：%2"),
+ " and %1 bytes of its body": (" and %1 bytes of its body", "，以及其数据体的 %1 字节"),
+ "frame too short: ": ("frame too short: ", "数据帧过短："),
+ "%1 queue full: a waiting write was overwritten": ("%1 queue full: a waiting write was overwritten", "%1 队列已满：一条等待中的写入被覆盖"),
+ "write failed: ": ("write failed: ", "写入失败："),
+ "band write not sent: %1 is no field of an equaliser band": ("band write not sent: %1 is no field of an equaliser band", "未发送频段写入：%1 不是均衡频段的字段"),
+ "digit string not sent to %1: it holds a character other than 0 to 9": ("digit string not sent to %1: it holds a character other than 0 to 9", "未向 %1 发送数字串：其中含有 0 到 9 以外的字符"),
 }
 
 for path in sys.argv[1:]:

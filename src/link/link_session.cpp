@@ -14,6 +14,7 @@
 #include "send_state.h"
 #include "senders.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 SessionState sessionState;
 
@@ -243,7 +244,7 @@ void Timer2Timer() {
     StepAnswered();  // the copy's acknowledgement is lost, or the first one answered the copy
   } else if (T.TransferEvent == TransferEvent::Waiting && S.TransferTicks > 10) {
     if (!S.TickPaced && !S.PacedLink)
-      AppendLog("no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps");
+      AppendLog(UiText("Panel", "no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps"));
     S.TickPaced = true;
     if (S.TransferStep == 0) {
       RequestStep(0, S.TransferDirection);
