@@ -871,6 +871,58 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <source>digit string not sent to %1: it holds a character other than 0 to 9</source>
         <translation>digit string not sent to %1: it holds a character other than 0 to 9</translation>
     </message>
+    <message>
+        <source>searching for the device on %1</source>
+        <translation>searching for the device on %1</translation>
+    </message>
+    <message>
+        <source>the device answered on %1; downloading its set</source>
+        <translation>the device answered on %1; downloading its set</translation>
+    </message>
+    <message>
+        <source>uploading the file's set</source>
+        <translation>uploading the file's set</translation>
+    </message>
+    <message>
+        <source>reading the device again</source>
+        <translation>reading the device again</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: the folder %2 does not exist</translation>
+    </message>
+    <message>
+        <source>saved %1 values to %2</source>
+        <translation>saved %1 values to %2</translation>
+    </message>
+    <message>
+        <source>and %1 more cells</source>
+        <translation>and %1 more cells</translation>
+    </message>
+    <message>
+        <source>the device holds other values than %1 in %2 cells</source>
+        <translation>the device holds other values than %1 in %2 cells</translation>
+    </message>
+    <message>
+        <source>%1: file %2, device %3</source>
+        <translation>%1: file %2, device %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls, restored all the same (--force)</source>
+        <translation>%1: %2 values outside the ranges of their controls, restored all the same (--force)</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)</source>
+        <translation>%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)</translation>
+    </message>
+    <message>
+        <source>%1: %2 values, good</source>
+        <translation>%1: %2 values, good</translation>
+    </message>
+    <message>
+        <source>the device holds every value of %1</source>
+        <translation>the device holds every value of %1</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

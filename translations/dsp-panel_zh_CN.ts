@@ -871,6 +871,58 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <source>digit string not sent to %1: it holds a character other than 0 to 9</source>
         <translation>未向 %1 发送数字串：其中含有 0 到 9 以外的字符</translation>
     </message>
+    <message>
+        <source>searching for the device on %1</source>
+        <translation>正在 %1 上搜索设备</translation>
+    </message>
+    <message>
+        <source>the device answered on %1; downloading its set</source>
+        <translation>设备在 %1 上应答；正在下载其参数</translation>
+    </message>
+    <message>
+        <source>uploading the file's set</source>
+        <translation>正在上传文件中的参数</translation>
+    </message>
+    <message>
+        <source>reading the device again</source>
+        <translation>正在重新读取设备</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1：文件夹 %2 不存在</translation>
+    </message>
+    <message>
+        <source>saved %1 values to %2</source>
+        <translation>已将 %1 个数值保存到 %2</translation>
+    </message>
+    <message>
+        <source>and %1 more cells</source>
+        <translation>另有 %1 个单元</translation>
+    </message>
+    <message>
+        <source>the device holds other values than %1 in %2 cells</source>
+        <translation>设备中有 %2 个单元的数值与 %1 不同</translation>
+    </message>
+    <message>
+        <source>%1: file %2, device %3</source>
+        <translation>%1：文件 %2，设备 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls, restored all the same (--force)</source>
+        <translation>%1：%2 个数值超出控件范围，仍已恢复（--force）</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)</source>
+        <translation>%1：%2 个数值超出控件范围；设备保持不变（--force 仍会恢复）</translation>
+    </message>
+    <message>
+        <source>%1: %2 values, good</source>
+        <translation>%1：%2 个数值，完好</translation>
+    </message>
+    <message>
+        <source>the device holds every value of %1</source>
+        <translation>设备中的数值与 %1 完全一致</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

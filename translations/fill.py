@@ -232,6 +232,19 @@ T = {
  "write failed: ": ("write failed: ", "写入失败："),
  "band write not sent: %1 is no field of an equaliser band": ("band write not sent: %1 is no field of an equaliser band", "未发送频段写入：%1 不是均衡频段的字段"),
  "digit string not sent to %1: it holds a character other than 0 to 9": ("digit string not sent to %1: it holds a character other than 0 to 9", "未向 %1 发送数字串：其中含有 0 到 9 以外的字符"),
+ "uploading the file's set": ("uploading the file's set", '正在上传文件中的参数'),
+ '%1: %2 values outside the ranges of their controls, restored all the same (--force)': ('%1: %2 values outside the ranges of their controls, restored all the same (--force)', '%1：%2 个数值超出控件范围，仍已恢复（--force）'),
+ '%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)': ('%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)', '%1：%2 个数值超出控件范围；设备保持不变（--force 仍会恢复）'),
+ '%1: %2 values, good': ('%1: %2 values, good', '%1：%2 个数值，完好'),
+ '%1: file %2, device %3': ('%1: file %2, device %3', '%1：文件 %2，设备 %3'),
+ '%1: the folder %2 does not exist': ('%1: the folder %2 does not exist', '%1：文件夹 %2 不存在'),
+ 'and %1 more cells': ('and %1 more cells', '另有 %1 个单元'),
+ 'reading the device again': ('reading the device again', '正在重新读取设备'),
+ 'saved %1 values to %2': ('saved %1 values to %2', '已将 %1 个数值保存到 %2'),
+ 'searching for the device on %1': ('searching for the device on %1', '正在 %1 上搜索设备'),
+ 'the device answered on %1; downloading its set': ('the device answered on %1; downloading its set', '设备在 %1 上应答；正在下载其参数'),
+ 'the device holds every value of %1': ('the device holds every value of %1', '设备中的数值与 %1 完全一致'),
+ 'the device holds other values than %1 in %2 cells': ('the device holds other values than %1 in %2 cells', '设备中有 %2 个单元的数值与 %1 不同'),
 }
 
 for path in sys.argv[1:]:

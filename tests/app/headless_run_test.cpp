@@ -187,9 +187,9 @@ TEST_F(HeadlessRunTest, VersionPrintsWithoutADisplay) {
   EXPECT_EQ(std::system(withQtOption.c_str()), 0) << ReadBytes(folder / "out");
 }
 
-// --help and the mistakes the command line reports read in the language --language names; Original
-// keeps Qt's and the program's own wording.
-TEST_F(HeadlessRunTest, HelpAndMistakesSpeakTheLanguageChosen) {
+// --help, the mistakes the command line reports and a run's own lines read in the language
+// --language names; Original keeps Qt's and the program's own wording.
+TEST_F(HeadlessRunTest, HelpMistakesAndRunsSpeakTheLanguageChosen) {
   const struct {
     const char* arguments;
     int status;
@@ -204,6 +204,10 @@ TEST_F(HeadlessRunTest, HelpAndMistakesSpeakTheLanguageChosen) {
       {"--language zh_CN --force --port P", Usage, "dsp-panel: --force 只能与 --restore 一起使用。"},
       {"--language zh_CN --frobnicate", Usage, "dsp-panel: 未知选项 'frobnicate'。（--help 列出所有选项）"},
       {"--language xx", Usage, "dsp-panel: --language xx: one of original, en and zh_CN."},
+      {"--language zh_CN --backup /no/such/folder/x.Nddt --port P", FileNotWritten,
+       "dsp-panel: /no/such/folder/x.Nddt：文件夹 /no/such/folder 不存在"},
+      {"--language original --backup /no/such/folder/x.Nddt --port P", FileNotWritten,
+       "dsp-panel: /no/such/folder/x.Nddt: the folder /no/such/folder does not exist"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
