@@ -923,6 +923,26 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <source>the device holds every value of %1</source>
         <translation>the device holds every value of %1</translation>
     </message>
+    <message>
+        <source>In Manual the Music equaliser follows the device's own controls.</source>
+        <translation>In Manual the Music equaliser follows the device's own controls.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Nothing was changed.</source>
+        <translation>%1
+%2
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -923,6 +923,26 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <source>the device holds every value of %1</source>
         <translation>设备中的数值与 %1 完全一致</translation>
     </message>
+    <message>
+        <source>In Manual the Music equaliser follows the device's own controls.</source>
+        <translation>手动模式下，音乐均衡跟随设备自身的控制。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Nothing was changed.</source>
+        <translation>%1
+%2
+未做任何更改。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

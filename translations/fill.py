@@ -245,6 +245,10 @@ T = {
  'the device answered on %1; downloading its set': ('the device answered on %1; downloading its set', '设备在 %1 上应答；正在下载其参数'),
  'the device holds every value of %1': ('the device holds every value of %1', '设备中的数值与 %1 完全一致'),
  'the device holds other values than %1 in %2 cells': ('the device holds other values than %1 in %2 cells', '设备中有 %2 个单元的数值与 %1 不同'),
+ "In Manual the Music equaliser follows the device's own controls.": ("In Manual the Music equaliser follows the device's own controls.", '手动模式下，音乐均衡跟随设备自身的控制。'),
+ '%1 cannot be read.': ('%1 cannot be read.', '无法读取 %1。'),
+ '%1 cannot be written.': ('%1 cannot be written.', '无法写入 %1。'),
+ '%1\n%2\nNothing was changed.': ('%1\n%2\nNothing was changed.', '%1\n%2\n未做任何更改。'),
 }
 
 for path in sys.argv[1:]:
