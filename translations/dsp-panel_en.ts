@@ -943,6 +943,56 @@ Nothing was changed.</translation>
         <source>%1 cannot be written.</source>
         <translation>%1 cannot be written.</translation>
     </message>
+    <message>
+        <source>not a network address of the form tcp://HOST:PORT</source>
+        <translation>not a network address of the form tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the connection could not be started</source>
+        <translation>the connection could not be started</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>no such host</translation>
+    </message>
+    <message>
+        <source>the other end closed the connection</source>
+        <translation>the other end closed the connection</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>the host name is still being looked up</source>
+        <translation>the host name is still being looked up</translation>
+    </message>
+    <message>
+        <source>the connection is still being made</source>
+        <translation>the connection is still being made</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>The connection could not be started: %1.
+Press Connect to try again.</source>
+        <translation>The connection could not be started: %1.
+Press Connect to try again.</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>an unknown error</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -943,6 +943,56 @@ Nothing was changed.</source>
         <source>%1 cannot be written.</source>
         <translation>无法写入 %1。</translation>
     </message>
+    <message>
+        <source>not a network address of the form tcp://HOST:PORT</source>
+        <translation>不是 tcp://主机:端口 形式的网络地址</translation>
+    </message>
+    <message>
+        <source>the connection could not be started</source>
+        <translation>无法开始连接</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>找不到主机</translation>
+    </message>
+    <message>
+        <source>the other end closed the connection</source>
+        <translation>对方关闭了连接</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
+    <message>
+        <source>the host name is still being looked up</source>
+        <translation>仍在查找主机名</translation>
+    </message>
+    <message>
+        <source>the connection is still being made</source>
+        <translation>连接仍在建立中</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>The connection could not be started: %1.
+Press Connect to try again.</source>
+        <translation>无法开始连接：%1。
+请按“连接”重试。</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>未知错误</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

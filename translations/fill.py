@@ -249,6 +249,18 @@ T = {
  '%1 cannot be read.': ('%1 cannot be read.', '无法读取 %1。'),
  '%1 cannot be written.': ('%1 cannot be written.', '无法写入 %1。'),
  '%1\n%2\nNothing was changed.': ('%1\n%2\nNothing was changed.', '%1\n%2\n未做任何更改。'),
+ 'The connection could not be started: %1.\nPress Connect to try again.': ('The connection could not be started: %1.\nPress Connect to try again.', '无法开始连接：%1。\n请按“连接”重试。'),
+ 'an unknown error': ('an unknown error', '未知错误'),
+ 'connection refused': ('connection refused', '连接被拒绝'),
+ 'network unreachable': ('network unreachable', '网络不可达'),
+ 'no such host': ('no such host', '找不到主机'),
+ 'not a network address of the form tcp://HOST:PORT': ('not a network address of the form tcp://HOST:PORT', '不是 tcp://主机:端口 形式的网络地址'),
+ 'permission denied': ('permission denied', '权限不足'),
+ 'the connection could not be started': ('the connection could not be started', '无法开始连接'),
+ 'the connection is still being made': ('the connection is still being made', '连接仍在建立中'),
+ 'the host name is still being looked up': ('the host name is still being looked up', '仍在查找主机名'),
+ 'the other end closed the connection': ('the other end closed the connection', '对方关闭了连接'),
+ '系统': ('System', '系统'),
 }
 
 for path in sys.argv[1:]:

@@ -63,7 +63,7 @@ constexpr int GraphTimerMs = 15;
 constexpr char ConnectingText[] = QT_TRANSLATE_NOOP("Panel", "Connecting…");
 
 std::string StartupConnectFailure(const std::string& reason) {
-  return "The connection could not be started: " + reason + ".\nPress Connect to try again.";
+  return FillText(UiText("Panel", "The connection could not be started: %1.\nPress Connect to try again."), {reason});
 }
 
 QKeySequence RedoKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
@@ -290,7 +290,7 @@ void TForm1::FormShow() {
   } catch (const std::exception& error) {
     ShowMessage(ApplicationTitle, StartupConnectFailure(error.what()));
   } catch (...) {
-    ShowMessage(ApplicationTitle, StartupConnectFailure("an unknown error"));
+    ShowMessage(ApplicationTitle, StartupConnectFailure(UiText("Panel", "an unknown error")));
   }
   // 4. The mode folders beside the program, or below the user's data folder where the program's
   //    folder cannot take them.

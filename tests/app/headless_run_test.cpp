@@ -203,6 +203,8 @@ TEST_F(HeadlessRunTest, HelpMistakesAndRunsSpeakTheLanguageChosen) {
       {"--help --language zh_CN", Done, "2 没有设备应答或连接中断"},
       {"--language zh_CN --force --port P", Usage, "dsp-panel: --force 只能与 --restore 一起使用。"},
       {"--language zh_CN --frobnicate", Usage, "dsp-panel: 未知选项 'frobnicate'。（--help 列出所有选项）"},
+      {"--language zh_CN --port tcp://rack-7", Usage,
+       "dsp-panel: --port tcp://rack-7: 不是 tcp://主机:端口 形式的网络地址"},
       {"--language xx", Usage, "dsp-panel: --language xx: one of original, en and zh_CN."},
       {"--language zh_CN --backup /no/such/folder/x.Nddt --port P", FileNotWritten,
        "dsp-panel: /no/such/folder/x.Nddt：文件夹 /no/such/folder 不存在"},
