@@ -993,6 +993,30 @@ Press Connect to try again.</translation>
         <source>an unknown error</source>
         <translation>an unknown error</translation>
     </message>
+    <message>
+        <source>phase</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 band %2 %3</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>band %1</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -993,6 +993,30 @@ Press Connect to try again.</source>
         <source>an unknown error</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 第%2段 %3</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>第%1段</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -261,6 +261,12 @@ T = {
  'the host name is still being looked up': ('the host name is still being looked up', '仍在查找主机名'),
  'the other end closed the connection': ('the other end closed the connection', '对方关闭了连接'),
  '系统': ('System', '系统'),
+ '%1 band %2 %3': ('%1 band %2 %3', '%1 第%2段 %3'),
+ 'band %1': ('band %1', '第%1段'),
+ 'frequency': ('frequency', '频率'),
+ 'gain': ('gain', '增益'),
+ 'phase': ('phase', '相位'),
+ 'type': ('type', '类型'),
 }
 
 for path in sys.argv[1:]:

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "bmp_button.h"
+#include "control_accessible_names.h"
 #include "language.h"
 #include "link_session.h"
 #include "main_form.h"
@@ -13,6 +14,7 @@
 
 void TForm1::ShowInLanguage() {
   ShowTextsInLanguage(this);
+  NameControls(*this);
   // The texts the window sets as it goes, each from what it stands for.
   views_.titleBar.language->SetCaption(LanguageName(CurrentLanguage()));
   ShowLinkTexts();

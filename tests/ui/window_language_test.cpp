@@ -12,6 +12,7 @@
 #include "link_session.h"
 #include "link_texts.h"
 #include "main_form.h"
+#include "panel_tables.h"
 #include "process_state.h"
 #include "sync_state.h"
 #include "tform2.h"
@@ -24,12 +25,15 @@ struct LanguageCase {
   const char* musicButton;  // FormTabBtn1
   const char* linkLabel;    // the page bar's status for "设备未连接"
   const char* notConnected;
+  const char* bandGainName;   // the Music page's band 3 gain edit, to a screen reader
+  const char* musicGainName;  // the Music gain list
 };
 
 const LanguageCase Cases[]{
-    {Language::Original, "Save date in PC", "Music", "设备未连接", "Not connected"},
-    {Language::English, "Save data on PC", "Music", "Device not connected", "Not connected"},
-    {Language::Chinese, "保存数据到电脑", "音乐", "设备未连接", "未连接"},
+    {Language::Original, "Save date in PC", "Music", "设备未连接", "Not connected", "Music band 3 gain", "Music Gain"},
+    {Language::English, "Save data on PC", "Music", "Device not connected", "Not connected", "Music band 3 gain",
+     "Music gain"},
+    {Language::Chinese, "保存数据到电脑", "音乐", "设备未连接", "未连接", "音乐 第3段 增益", "音乐增益"},
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -57,10 +61,15 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
   // The link keeps its status in the original wording; the window shows it in the language.
   EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
   EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8(c.linkLabel));
+  // The names a screen reader reads, composed from captions, follow too.
+  EXPECT_EQ(form.Control<QWidget>(BandControlName(EqGroups[0], BandPart::GainEdit, 3))->accessibleName(),
+            QString::fromUtf8(c.bandGainName));
+  EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QString::fromUtf8(c.musicGainName));
   // And back: Original shows every text as written.
   Switch(Language::Original);
   EXPECT_EQ(Caption("RzBmpButton120"), QStringLiteral("Save date in PC"));
   EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8("设备未连接"));
+  EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QStringLiteral("Music Gain"));
 }
 
 TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
