@@ -1017,6 +1017,10 @@ Press Connect to try again.</translation>
         <source>band %1</source>
         <translation>band %1</translation>
     </message>
+    <message>
+        <source>%1 value(s)</source>
+        <translation>%1 value(s)</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

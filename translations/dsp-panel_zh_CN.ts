@@ -1017,6 +1017,10 @@ Press Connect to try again.</source>
         <source>band %1</source>
         <translation>第%1段</translation>
     </message>
+    <message>
+        <source>%1 value(s)</source>
+        <translation>%1 个数值</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -267,6 +267,7 @@ T = {
  'gain': ('gain', '增益'),
  'phase': ('phase', '相位'),
  'type': ('type', '类型'),
+ "%1 value(s)": ("%1 value(s)", "%1 个数值"),
 }
 
 for path in sys.argv[1:]:
