@@ -1021,6 +1021,42 @@ Press Connect to try again.</translation>
         <source>%1 value(s)</source>
         <translation>%1 value(s)</translation>
     </message>
+    <message>
+        <source>shelving Q</source>
+        <translation>shelving Q</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>Reverb</source>
+        <translation>Reverb</translation>
+    </message>
+    <message>
+        <source>%1, phase</source>
+        <translation>%1, phase</translation>
+    </message>
+    <message>
+        <source>band %1, %2</source>
+        <translation>band %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 outside %3</source>
+        <translation>%1, %2 outside %3</translation>
+    </message>
+    <message>
+        <source>its range</source>
+        <translation>its range</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>channel %1</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1021,6 +1021,42 @@ Press Connect to try again.</source>
         <source>%1 value(s)</source>
         <translation>%1 个数值</translation>
     </message>
+    <message>
+        <source>shelving Q</source>
+        <translation>搁架 Q 值</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>回声</translation>
+    </message>
+    <message>
+        <source>Reverb</source>
+        <translation>混响</translation>
+    </message>
+    <message>
+        <source>%1, phase</source>
+        <translation>%1，相位</translation>
+    </message>
+    <message>
+        <source>band %1, %2</source>
+        <translation>第%1段，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 outside %3</source>
+        <translation>%1，%2 超出 %3</translation>
+    </message>
+    <message>
+        <source>its range</source>
+        <translation>其范围</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

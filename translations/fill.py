@@ -268,6 +268,15 @@ T = {
  'phase': ('phase', '相位'),
  'type': ('type', '类型'),
  "%1 value(s)": ("%1 value(s)", "%1 个数值"),
+ '%1, %2 outside %3': ('%1, %2 outside %3', '%1，%2 超出 %3'),
+ '%1, phase': ('%1, phase', '%1，相位'),
+ 'Echo': ('Echo', '回声'),
+ 'Reverb': ('Reverb', '混响'),
+ 'band %1, %2': ('band %1, %2', '第%1段，%2'),
+ 'channel %1': ('channel %1', '通道 %1'),
+ 'column %1': ('column %1', '第 %1 列'),
+ 'its range': ('its range', '其范围'),
+ 'shelving Q': ('shelving Q', '搁架 Q 值'),
 }
 
 for path in sys.argv[1:]:

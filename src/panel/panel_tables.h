@@ -93,11 +93,11 @@ struct BandField {
   const char* unit;
 };
 inline constexpr std::array<BandField, 5> BandFields{{
-    {BandPart::ModeBox, "type", ""},
-    {BandPart::FreEdit, "frequency", "Hz"},
-    {BandPart::GainEdit, "gain", "dB"},
+    {BandPart::ModeBox, UI_TEXT_NOOP("Panel", "type"), ""},
+    {BandPart::FreEdit, UI_TEXT_NOOP("Panel", "frequency"), "Hz"},
+    {BandPart::GainEdit, UI_TEXT_NOOP("Panel", "gain"), "dB"},
     {BandPart::QEdit, "Q", ""},
-    {BandPart::QEdit, "shelving Q", ""},
+    {BandPart::QEdit, UI_TEXT_NOOP("Panel", "shelving Q"), ""},
 }};
 inline constexpr int BandGainMax = 180;
 
@@ -139,7 +139,8 @@ inline constexpr int PhaseButtonWidth = 15;
 inline constexpr std::array<const char*, 2> PhaseCaptions{"-", "+"};
 
 // The Effect page's two columns: the Echo channel's and the Reverb channel's rows.
-inline constexpr std::array<const char*, 2> EffectColumnWords{"Echo", "Reverb"};
+inline constexpr std::array<const char*, 2> EffectColumnWords{UI_TEXT_NOOP("Panel", "Echo"),
+                                                              UI_TEXT_NOOP("Panel", "Reverb")};
 
 struct PageRow {
   RowType type = RowType::Slider;
