@@ -6,9 +6,29 @@
 #include <cstdlib>
 
 #include "headless_run.h"
+#include "language.h"
 #include "tcp_port.h"
 
 namespace {
+
+// A text of the command line in the language chosen.
+QString Text(const char* text) { return QCoreApplication::translate("Panel", text); }
+
+// The parser's own texts, which Qt looks up under its own context: named here so that the
+// catalogues translate them along with the program's.
+[[maybe_unused]] constexpr const char* ParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 [[noreturn]] void Refuse(const QString& text) {
   std::fprintf(stderr, "%s%s\n", MessagePrefix, qPrintable(text));
@@ -59,61 +79,83 @@ QStringList WithoutQtWindowOptions(const QStringList& arguments) {
 struct Options {
   QCommandLineOption help;
   QCommandLineOption version;
-  QCommandLineOption port{QStringLiteral("port"),
-                          QStringLiteral("Try only this port (repeatable, tried in order): a serial device such as "
-                                         "/dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line "
-                                         "passed through a network socket."),
-                          QStringLiteral("path")};
+  QCommandLineOption port{
+      QStringLiteral("port"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Try only this port (repeatable, tried in order): a serial device such as "
+                             "/dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line "
+                             "passed through a network socket.")),
+      QStringLiteral("path")};
   QCommandLineOption demo{QStringLiteral("demo"),
-                          QStringLiteral("Run on the built-in virtual device instead of hardware.")};
-  QCommandLineOption backup{QStringLiteral("backup"),
-                            QStringLiteral("Without a window: connect, save the device's whole set as the mode file "
-                                           "<file>, and end."),
-                            QStringLiteral("file")};
+                          Text(QT_TRANSLATE_NOOP("Panel", "Run on the built-in virtual device instead of hardware."))};
+  QCommandLineOption backup{
+      QStringLiteral("backup"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Without a window: connect, save the device's whole set as the mode file "
+                             "<file>, and end.")),
+      QStringLiteral("file")};
   QCommandLineOption restore{
       QStringLiteral("restore"),
-      QStringLiteral("Without a window: check the mode file <file>, connect, upload it, read the "
-                     "device again and compare every value, and end."),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Without a window: check the mode file <file>, connect, upload it, read the "
+                             "device again and compare every value, and end.")),
       QStringLiteral("file")};
-  QCommandLineOption force{QStringLiteral("force"),
-                           QStringLiteral("With --restore: upload the file even when values lie outside the ranges of "
-                                          "their controls (the device may accept more than the panel knows).")};
+  QCommandLineOption force{
+      QStringLiteral("force"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "With --restore: upload the file even when values lie outside the ranges of "
+                             "their controls (the device may accept more than the panel knows)."))};
 
   QCommandLineOption pacedLink{
       QStringLiteral("paced-link"),
-      QStringLiteral("Send each transfer request on the link's 100 ms tick rather than as soon "
-                     "as the device has answered the one before, for a device that needs "
-                     "the time.")};
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Send each transfer request on the link's 100 ms tick rather than as soon "
+                             "as the device has answered the one before, for a device that needs "
+                             "the time."))};
 
   QCommandLineOption resetSettings{
       QStringLiteral("reset-settings"),
-      QStringLiteral("Forget what the panel remembers between runs (the window's place and size, the page last "
-                     "shown, --paced-link, the port where the device last answered) and start with the defaults.")};
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Forget what the panel remembers between runs (the window's place and size, the page "
+                             "last shown, --paced-link, the port where the device last answered) and start with "
+                             "the defaults."))};
 
-  QCommandLineOption log{QStringLiteral("log"),
-                         QStringLiteral("Append every line of the diagnostic log to <file> as it is written, each with "
-                                        "its time stamp (for support)."),
-                         QStringLiteral("file")};
+  QCommandLineOption log{
+      QStringLiteral("log"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Append every line of the diagnostic log to <file> as it is written, each with "
+                             "its time stamp (for support).")),
+      QStringLiteral("file")};
+
+  QCommandLineOption language{QStringLiteral("language"),
+                              Text(QT_TRANSLATE_NOOP("Panel",
+                                                     "Show every text in <language>: original, en or zh_CN (the window "
+                                                     "remembers the choice).")),
+                              QStringLiteral("language")};
 
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({port, demo, backup, restore, force, pacedLink, log});
+    parser.addOptions({port, demo, backup, restore, force, pacedLink, log, language});
     parser.addOption(resetSettings);
   }
 };
 
 // What is wrong with the arguments, in one line; empty when nothing is.
 QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o) {
-  if (!parsed) return parser.errorText() + QStringLiteral(" (--help lists the options)");
+  if (!parsed) return parser.errorText() + Text(QT_TRANSLATE_NOOP("Panel", " (--help lists the options)"));
   if (!parser.positionalArguments().isEmpty())
-    return QStringLiteral("unexpected argument '%1' (--help lists the options)")
+    return Text(QT_TRANSLATE_NOOP("Panel", "unexpected argument '%1' (--help lists the options)"))
         .arg(parser.positionalArguments().first());
   const bool backup = parser.isSet(o.backup), restore = parser.isSet(o.restore);
-  if (backup && restore) return QStringLiteral("--backup and --restore exclude each other.");
-  if ((backup || restore) && parser.isSet(o.demo)) return QStringLiteral("--demo opens a window; give --port instead.");
+  if (backup && restore) return Text(QT_TRANSLATE_NOOP("Panel", "--backup and --restore exclude each other."));
+  if ((backup || restore) && parser.isSet(o.demo))
+    return Text(QT_TRANSLATE_NOOP("Panel", "--demo opens a window; give --port instead."));
   if ((backup && parser.value(o.backup).isEmpty()) || (restore && parser.value(o.restore).isEmpty()))
-    return QStringLiteral("--backup and --restore need a file name.");
-  if (parser.isSet(o.force) && !restore) return QStringLiteral("--force goes with --restore only.");
+    return Text(QT_TRANSLATE_NOOP("Panel", "--backup and --restore need a file name."));
+  if (parser.isSet(o.force) && !restore) return Text(QT_TRANSLATE_NOOP("Panel", "--force goes with --restore only."));
+  if (parser.isSet(o.language) && !LanguageOfCode(parser.value(o.language).toStdString()))
+    return Text(QT_TRANSLATE_NOOP("Panel", "--language %1: one of original, en and zh_CN."))
+        .arg(parser.value(o.language));
   for (const QString& port : parser.values(o.port)) {
     const std::string name = port.toStdString();
     if (IsTcpPortName(name) && !ParseTcpPortName(name))
@@ -132,15 +174,25 @@ bool NeedsNoWindow(const QStringList& arguments) {
          parser.isSet(o.version) || parser.isSet(o.backup) || parser.isSet(o.restore);
 }
 
+void UseStartLanguage(const QStringList& arguments, bool remember) {
+  QCommandLineParser parser;
+  const Options o(parser);
+  parser.parse(WithoutQtWindowOptions(arguments));
+  const Language language = StartLanguage(parser.value(o.language).toStdString());
+  UseLanguage(language);
+  if (remember && parser.isSet(o.language)) SaveLanguage(language);
+}
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Control panel of the digital audio effect processor. Without options it lists the system's "
-                     "serial ports and connects to the first one where the device answers.\n\n"
-                     "--backup and --restore run without a window (no display needed), print one line of "
-                     "progress or error at a time on stderr and end with the exit status\n%1\n"
-                     "Any other run ends with 0, or with 1 for wrong options.")
-          .arg(QString::fromUtf8(HeadlessExitHelp)));
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Control panel of the digital audio effect processor. Without options it lists the "
+                             "system's serial ports and connects to the first one where the device answers.\n\n"
+                             "--backup and --restore run without a window (no display needed), print one line of "
+                             "progress or error at a time on stderr and end with the exit status\n%1\n"
+                             "Any other run ends with 0, or with 1 for wrong options."))
+          .arg(Text(HeadlessExitHelp)));
   const Options o(parser);
   // Without a window Qt's window options stay in the list; they are not the program's mistakes.
   const QStringList own = WithoutQtWindowOptions(arguments);

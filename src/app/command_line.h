@@ -33,6 +33,11 @@ struct CommandLine {
 // window layer (-platform, -style, ...) are left to it.
 bool NeedsNoWindow(const QStringList& arguments);
 
+// Shows every text from now on in the language --language names, or else in the one remembered;
+// with remember (a window run) the language named is remembered for the next start. Before
+// ParseCommandLine, so that --help and the mistakes it reports are in that language too.
+void UseStartLanguage(const QStringList& arguments, bool remember);
+
 // Parses the application's arguments (the Qt options taken out); --help and --version print and end
 // the program, a mistake is reported and ends it with the status for wrong options.
 CommandLine ParseCommandLine(const QStringList& arguments);

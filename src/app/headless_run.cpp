@@ -19,6 +19,7 @@
 #include "receiver.h"
 #include "send_state.h"
 #include "settings_sheet.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -43,11 +44,13 @@ std::string Joined(const std::vector<std::string>& texts) {
 std::string ProgressWords(const std::string& label) {
   const SessionState& s = sessionState;
   if (label == "Equipment search...")
-    return s.Ports.empty() ? std::string() : "searching for the device on " + Joined(s.Ports);
+    return s.Ports.empty() ? std::string()
+                           : FillText(UiText("Panel", "searching for the device on %1"), {Joined(s.Ports)});
   if (label == "Linking..." && s.PortIndex >= 0 && s.PortIndex < static_cast<int>(s.Ports.size()))
-    return "the device answered on " + s.Ports[static_cast<std::size_t>(s.PortIndex)] + "; downloading its set";
-  if (label == "Download...") return "uploading the file's set";
-  if (label == "Loading...") return "reading the device again";
+    return FillText(UiText("Panel", "the device answered on %1; downloading its set"),
+                    {s.Ports[static_cast<std::size_t>(s.PortIndex)]});
+  if (label == "Download...") return UiText("Panel", "uploading the file's set");
+  if (label == "Loading...") return UiText("Panel", "reading the device again");
   return {};
 }
 
@@ -131,7 +134,7 @@ HeadlessExit Backup(HeadlessLink& link, const std::string& file) {
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code error;
   if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    Say(file + ": the folder " + folder.string() + " does not exist");
+    Say(FillText(UiText("Panel", "%1: the folder %2 does not exist"), {file, folder.string()}));
     return HeadlessExit::FileNotWritten;
   }
   LinkConnect();
@@ -143,7 +146,7 @@ HeadlessExit Backup(HeadlessLink& link, const std::string& file) {
     Say(FileFailure(file, written));
     return HeadlessExit::FileNotWritten;
   }
-  Say("saved " + std::to_string(content.values.size()) + " values to " + file);
+  Say(FillText(UiText("Panel", "saved %1 values to %2"), {std::to_string(content.values.size()), file}));
   return HeadlessExit::Done;
 }
 
@@ -151,16 +154,19 @@ HeadlessExit Backup(HeadlessLink& link, const std::string& file) {
 template <typename Cells, typename Line>
 void SayCells(const Cells& cells, Line line) {
   for (std::size_t i = 0; i < cells.size() && i < DisagreementLines; ++i) Say(line(cells[i]));
-  if (cells.size() > DisagreementLines) Say("and " + std::to_string(cells.size() - DisagreementLines) + " more cells");
+  if (cells.size() > DisagreementLines)
+    Say(FillText(UiText("Panel", "and %1 more cells"), {std::to_string(cells.size() - DisagreementLines)}));
 }
 
 void ReportDisagreement(const std::vector<ModeValue>& differing, const std::string& file) {
-  Say("the device holds other values than " + file + " in " + std::to_string(differing.size()) + " cells");
+  Say(FillText(UiText("Panel", "the device holds other values than %1 in %2 cells"),
+               {file, std::to_string(differing.size())}));
   SayCells(differing, [](const ModeValue& cell) {
     const std::int32_t held =
         paramImage.DeviceTable[static_cast<std::size_t>(cell.channel())][static_cast<std::size_t>(cell.column())];
-    return CellName(cell.address) + ": file " + CellValueText(cell.address, cell.value) + ", device " +
-           CellValueText(cell.address, held);
+    return FillText(
+        UiText("Panel", "%1: file %2, device %3"),
+        {CellName(cell.address), CellValueText(cell.address, cell.value), CellValueText(cell.address, held)});
   });
 }
 
@@ -176,13 +182,17 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
   // The device may take values the panel does not know, so --force lets such a file through.
   const std::vector<ModeValue> outside = ValuesOutOfRange(report.content);
   if (!outside.empty()) {
-    Say(file + ": " + std::to_string(outside.size()) + " values outside the ranges of their controls" +
-        (force ? ", restored all the same (--force)"
-               : "; the device is left alone (--force restores it all the same)"));
+    Say(force ? FillText(UiText("Panel",
+                                "%1: %2 values outside the ranges of their controls, restored all the same (--force)"),
+                         {file, std::to_string(outside.size())})
+              : FillText(UiText("Panel",
+                                "%1: %2 values outside the ranges of their controls; the device is left alone (--force "
+                                "restores it all the same)"),
+                         {file, std::to_string(outside.size())}));
     SayCells(outside, OutOfRangeText);
     if (!force) return HeadlessExit::OutOfRange;
   } else {
-    Say(file + ": " + std::to_string(report.content.values.size()) + " values, good");
+    Say(FillText(UiText("Panel", "%1: %2 values, good"), {file, std::to_string(report.content.values.size())}));
   }
   LinkConnect();
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
@@ -197,7 +207,7 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
     ReportDisagreement(differing, file);
     return HeadlessExit::DeviceDisagrees;
   }
-  Say("the device holds every value of " + file);
+  Say(FillText(UiText("Panel", "the device holds every value of %1"), {file}));
   return HeadlessExit::Done;
 }
 

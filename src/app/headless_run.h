@@ -16,11 +16,12 @@ enum class HeadlessExit {
   OutOfRange = 6,       // the file to restore holds values outside their controls' ranges (without --force)
 };
 
-inline constexpr char HeadlessExitHelp[] =
+inline constexpr char HeadlessExitHelp[] = QT_TRANSLATE_NOOP(
+    "Panel",
     "0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or "
     "damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could "
     "not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left "
-    "alone; --force uploads it all the same).";
+    "alone; --force uploads it all the same).");
 
 // Runs the backup or restore the options ask for; the application object must exist.
 HeadlessExit RunHeadless(const CommandLine& options);

@@ -52,6 +52,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (NeedsNoWindow(arguments)) {
     QCoreApplication application(argc, argv);
+    UseStartLanguage(QCoreApplication::arguments(), false);
     const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
     StartLogCopy(options);
     ResetSettingsIfAsked(options);
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
   // Installed, the window takes the icon of its launcher entry, and task bars match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral(DSP_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
+  UseStartLanguage(QApplication::arguments(), true);
   const CommandLine options = ParseCommandLine(QApplication::arguments());
   StartLogCopy(options);
   ResetSettingsIfAsked(options);

@@ -1,7 +1,7 @@
 // Renders every page of the main window to PNG files, for looking at the window without a display:
 // the window connects to the built-in virtual device first, so every control shows the device's
 // values as a user sees them after Connect.
-// Usage: dsp-panel-screenshots <folder>
+// Usage: dsp-panel-screenshots [--language original|en|zh_CN] <folder>
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "bmp_button.h"
 #include "demo_device.h"
 #include "edit.h"
+#include "language.h"
 #include "main_form.h"
 #include "panel_tables.h"
 #include "send_state.h"
@@ -73,13 +74,18 @@ void ShapeBands(TForm1& form, int page) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
-  if (argc != 2) {
-    qCritical("usage: dsp-panel-screenshots <folder>");
+  const QStringList arguments = QApplication::arguments();
+  const bool languageGiven = arguments.size() == 4 && arguments[1] == QStringLiteral("--language");
+  const std::optional<Language> language =
+      languageGiven ? LanguageOfCode(arguments[2].toStdString()) : std::optional(Language::Original);
+  if ((arguments.size() != 2 && !languageGiven) || !language) {
+    qCritical("usage: dsp-panel-screenshots [--language original|en|zh_CN] <folder>");
     return 2;
   }
-  QDir folder(QString::fromLocal8Bit(argv[1]));
+  UseLanguage(*language);
+  QDir folder(arguments.last());
   if (!folder.mkpath(QStringLiteral("."))) {
-    qCritical("cannot make %s", argv[1]);
+    qCritical("cannot make %s", qPrintable(arguments.last()));
     return 1;
   }
 

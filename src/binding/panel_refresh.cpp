@@ -14,6 +14,7 @@
 #include "graph_state.h"
 #include "image.h"
 #include "label.h"
+#include "language.h"
 #include "link_session.h"
 #include "page_control.h"
 #include "panel_tables.h"
@@ -155,12 +156,22 @@ int ShowViewUnsent(int which, PanelWindow* window) {
 
 }  // namespace
 
+void ShowBandEditorTitle() {
+  Label* title = BoundPanel().COMEQlabel;
+  if (!title) return;
+  const QString prefix = Tr(PanelContext, BandEditorTitlePrefix);
+  title->SetCaption(title->Tag > 0 ? prefix + QString::number(title->Tag) : prefix);
+}
+
+void ShowCurrentMode(int preset) {
+  if (Label* label = BoundPanel().CurrentModeLabel)
+    label->SetCaption(Tr(PanelContext, QT_TRANSLATE_NOOP("Panel", "（Current Mode：%1 ）")).arg(preset + 1));
+}
+
 void RefreshPanel(int which) {
   PanelWindow* window = BoundPanel().window;
   const int currentPreset = ShowViewUnsent(which, window);
-  if (Label* label = BoundPanel().CurrentModeLabel)
-    label->SetCaption(QString::fromUtf8("（Current Mode：") + QString::number(currentPreset + 1) +
-                      QString::fromUtf8(" ）"));
+  ShowCurrentMode(currentPreset);
   if (window) EngagePanelLock(*window);
 }
 
@@ -201,7 +212,8 @@ void BindBandEditor(int band, const std::array<ParamAddress, 3>& fields) {
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = fields[i];
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = fields[i];
   }
-  if (p.COMEQlabel) p.COMEQlabel->SetCaption(QString::fromUtf8(BandEditorTitlePrefix) + QString::number(band + 1));
+  if (p.COMEQlabel) p.COMEQlabel->Tag = band + 1;
+  ShowBandEditorTitle();
   ShowBandEditorValues();
 }
 
@@ -213,7 +225,8 @@ void ClearBandEditor() {
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = 0;
     if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(QString());
   }
-  if (p.COMEQlabel) p.COMEQlabel->SetCaption(QString::fromUtf8(BandEditorTitlePrefix));
+  if (p.COMEQlabel) p.COMEQlabel->Tag = 0;
+  ShowBandEditorTitle();
   if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(false);
 }
 

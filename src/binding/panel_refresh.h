@@ -6,6 +6,11 @@
 #include "band_defaults.h"
 #include "param_image.h"
 
+// The band editor's title for the band its label's Tag names (band + 1; 0: none), and the System
+// page's current preset, in the current language.
+void ShowBandEditorTitle();
+void ShowCurrentMode(int preset);
+
 // which: a channel 0..9 (2 counts as 1, whose controls the MIC page shares) or 20 for all. The
 // Auto/Manual pair, the EQ-pass button, the System page, the preset list, the common band editor,
 // the graph and the panel lock are redone whatever which is.

@@ -17,6 +17,7 @@
 #include "send_state.h"
 #include "senders.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 SessionState sessionState;
 
@@ -98,7 +99,7 @@ void StartTransfer(int last, TransferDirection direction, const char* label) {
 void NoteSilentPort() {
   if (S.TriedPort.empty()) return;
   const std::string trouble = comPort ? comPort->Trouble() : std::string();
-  S.RefusedPorts.push_back(S.TriedPort + ": " + (trouble.empty() ? std::string(PortSilentText) : trouble));
+  S.RefusedPorts.push_back(S.TriedPort + ": " + (trouble.empty() ? UiText("Panel", PortSilentText) : trouble));
   S.TriedPort.clear();
 }
 
@@ -124,7 +125,7 @@ void StartWaiting(const std::string& port) {
 // over, the port is opened afresh and greeted.
 void WaitTick() {
   if (T.DeviceAnswered == 1) {
-    AppendLog(S.WaitingPort + " answers again");
+    AppendLog(FillText(UiText("Panel", "%1 answers again"), {S.WaitingPort}));
     RunLinkAction(LinkAction::ConnectDownload);
     return;
   }
@@ -160,14 +161,14 @@ void ConnectFailed() {
   StopStepper();
   SetTimer(LinkTimer::Scan, false);
   T.SendSuppressed = false;
-  SetLinkLabel("Device Disconnect", StatusRed);
+  SetLinkLabel(UI_TEXT_NOOP("Panel", "Device Disconnect"), StatusRed);
   SelectLinkButton(false);
   UpdateStatusDialog(false);
-  std::string text = "Connect Failure!";
-  if (S.Ports.empty()) text += std::string("\n") + NoSerialPortText;
+  std::string text = UiText("Panel", "Connect Failure!");
+  if (S.Ports.empty()) text += "\n" + UiText("Panel", NoSerialPortText);
   for (const auto& line : S.RefusedPorts) text += "\n" + line;
   S.RefusedPorts.clear();
-  ShowMessage("Prompt", text);
+  ShowMessage(UI_TEXT_NOOP("Panel", "Prompt"), text);
 }
 
 void TryNextPort() {
@@ -246,7 +247,7 @@ void LinkConnect() {
   SetTimer(LinkTimer::Scan, true);
   StopStepper();
   SetTimer(LinkTimer::Hold, false);
-  SetLinkLabel("Equipment search...");
+  SetLinkLabel(UI_TEXT_NOOP("Panel", "Equipment search..."));
   S.TransferStep = 0;
   S.FirstRefreshStage = 0;
   S.TransferLast = TransferStepsChannels;
@@ -262,7 +263,7 @@ void LinkDisconnect() {
   StopStepper();
   SetTimer(LinkTimer::Hold, false);
   SendLinkControl(LinkGoodbye);
-  SetLinkLabel("设备未连接");
+  SetLinkLabel(UI_TEXT_NOOP("Panel", "设备未连接"));
   S.TransferLast = TransferStepsChannels;
   UpdateStatusDialog(false);
 }
@@ -302,7 +303,7 @@ void Timer2Timer() {
     StepAnswered();  // the copy's acknowledgement is lost, or the first one answered the copy
   } else if (T.TransferEvent == TransferEvent::Waiting && S.TransferTicks > 10) {
     if (!S.TickPaced && !S.PacedLink)
-      AppendLog("no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps");
+      AppendLog(UiText("Panel", "no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps"));
     S.TickPaced = true;
     if (S.TransferStep == 0) {
       RequestStep(0, S.TransferDirection);
@@ -313,7 +314,8 @@ void Timer2Timer() {
   } else if (T.TransferEvent == TransferEvent::Repeated && S.TransferTicks >= 100) {
     T.TransferEvent = TransferEvent::None;
     if (S.PortIndex >= 0 && S.PortIndex < static_cast<int>(S.Ports.size()))
-      S.RefusedPorts.push_back(S.Ports[static_cast<std::size_t>(S.PortIndex)] + ": " + TransferSilentText);
+      S.RefusedPorts.push_back(S.Ports[static_cast<std::size_t>(S.PortIndex)] + ": " +
+                               UiText("Panel", TransferSilentText));
     RunLinkAction(LinkAction::ConnectFailed);
   }
 }
@@ -375,7 +377,7 @@ void AttachLink(ComPort& port) {
 
 void LinkPortVanished() {
   if (!S.ReconnectLostPort || S.LinkPort.empty() || !(S.HoldTimerOn || S.Timer2On)) return;
-  AppendLog("link lost: " + S.LinkPort + " is gone; waiting for it to come back");
+  AppendLog(FillText(UiText("Panel", "link lost: %1 is gone; waiting for it to come back"), {S.LinkPort}));
   HoldQueuedWrites();
   StartWaiting(S.LinkPort);
 }
@@ -440,20 +442,20 @@ void RunLinkAction(LinkAction action) {
       EmptyQueues();
       SendHeldChanges();
       SelectLinkButton(true);
-      SetLinkLabel("Device is Connected", StatusBlue);
+      SetLinkLabel(UI_TEXT_NOOP("Panel", "Device is Connected"), StatusBlue);
       UpdateStatusDialog(false);
       if (LinkWindow* window = AttachedLinkWindow()) window->ShowMainWindow();
       SetTimer(LinkTimer::Hold, true);
       break;
     case LinkAction::Reload:
       EmptyQueues();
-      StartTransfer(TransferStepsChannels, TransferDirection::Read, "Loading...");
+      StartTransfer(TransferStepsChannels, TransferDirection::Read, UI_TEXT_NOOP("Panel", "Loading..."));
       break;
     case LinkAction::SaveAcknowledged:
       if (LinkWindow* window = AttachedLinkWindow()) window->RebuildPresetList();
       T.LinkState = LinkState::Connected;
-      SetLinkLabel("Device is Connected", StatusBlue);
-      ShowMessage("Prompt", "Save OK!");
+      SetLinkLabel(UI_TEXT_NOOP("Panel", "Device is Connected"), StatusBlue);
+      ShowMessage("Prompt", UI_TEXT_NOOP("Panel", "Save OK!"));
       break;
     case LinkAction::ConnectDownload:
       // A preset action of the connection before does not carry over to the new one.
@@ -463,7 +465,7 @@ void RunLinkAction(LinkAction action) {
         S.LinkPort = S.Ports[static_cast<std::size_t>(S.PortIndex)];
       S.RefusedPorts.clear();
       S.TriedPort.clear();
-      StartTransfer(TransferStepsDownload, TransferDirection::Read, "Linking...");
+      StartTransfer(TransferStepsDownload, TransferDirection::Read, UI_TEXT_NOOP("Panel", "Linking..."));
       break;
     case LinkAction::SendWaitingSave:  // the save leaves and waits for its acknowledgement in turn
       T.ClearToSend = false;
@@ -473,7 +475,7 @@ void RunLinkAction(LinkAction action) {
     case LinkAction::Upload:
       if (T.LinkState != LinkState::Connected) return;
       EmptyPlainQueue();
-      StartTransfer(TransferStepsChannels, TransferDirection::Upload, "Download...");
+      StartTransfer(TransferStepsChannels, TransferDirection::Upload, UI_TEXT_NOOP("Panel", "Download..."));
       break;
     case LinkAction::LinkLost:
       StopStepper();
@@ -481,9 +483,9 @@ void RunLinkAction(LinkAction action) {
       T.SendSuppressed = false;
       T.LinkState = LinkState::NotReady;
       SelectLinkButton(false);
-      SetLinkLabel("Unlink", StatusRed);
+      SetLinkLabel(UI_TEXT_NOOP("Panel", "Unlink"), StatusRed);
       UpdateStatusDialog(false);
-      ShowMessage("Prompt", "Device Disconnect!");
+      ShowMessage("Prompt", UI_TEXT_NOOP("Panel", "Device Disconnect!"));
       break;
     case LinkAction::ConnectFailed: ConnectFailed(); break;
     case LinkAction::None: break;
@@ -500,7 +502,7 @@ bool StartPresetSave(int slot, std::string_view name) {
   T.NoReplySeconds = 0;
   T.IdleTicks = 0;  // the frame before the save has a whole second to be acknowledged
   RestartSupervision();
-  SetLinkLabel("Saving...");
+  SetLinkLabel(UI_TEXT_NOOP("Panel", "Saving..."));
   return true;
 }
 

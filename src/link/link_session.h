@@ -12,6 +12,7 @@
 #include "link_action.h"
 #include "link_state.h"
 #include "link_window.h"
+#include "ui_text.h"
 
 class ComPort;
 
@@ -89,10 +90,10 @@ extern SessionState sessionState;
 
 // The failure message's lines beside "Connect Failure!": a port opened that nothing answered, a
 // transfer that lost its device, and a system without any serial port.
-inline constexpr char PortSilentText[] = "no answer in 1 s";
-inline constexpr char TransferSilentText[] = "the device stopped answering during the transfer";
+inline constexpr char PortSilentText[] = UI_TEXT_NOOP("Panel", "no answer in 1 s");
+inline constexpr char TransferSilentText[] = UI_TEXT_NOOP("Panel", "the device stopped answering during the transfer");
 inline constexpr char NoSerialPortText[] =
-    "the system lists no serial port; to try the panel without a device, start it with --demo";
+    UI_TEXT_NOOP("Panel", "the system lists no serial port; to try the panel without a device, start it with --demo");
 
 inline constexpr std::uint32_t StatusRed = 0xFF0000;
 inline constexpr std::uint32_t StatusBlue = 0x003399;

@@ -6,7 +6,7 @@
 #include <string>
 
 struct LinkTexts {
-  std::string LinkLabel = "设备未连接";
+  std::string LinkLabel = "设备未连接";     // in the original wording: the window shows it in its language
   std::uint32_t LinkLabelColor = 0x000000;  // 0xRRGGBB; kept when only the text changes
   std::string DeviceIDLabel;
 };

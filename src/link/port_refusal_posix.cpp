@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ui_text.h"
+
 std::string PortDevicePath(const std::string& name) {
   if (name.empty() || name.front() == '/') return name;
   return "/dev/" + name;
@@ -23,16 +25,17 @@ PortFileFacts InspectPortFile(const std::string& name) {
 }
 
 std::string RefusalText(const std::string& path, const PortFileFacts& facts) {
-  if (path.empty()) return "no port name given";
-  if (!facts.exists) return "the device file " + path + " does not exist";
+  if (path.empty()) return UiText("Panel", "no port name given");
+  if (!facts.exists) return FillText(UiText("Panel", "the device file %1 does not exist"), {path});
   if (!facts.accessible) {
     if (facts.groupMayReadWrite && !facts.group.empty())
-      return "no access for this user: add yourself to the group " + facts.group + ", then log in again";
-    return "no access for this user: " + path + " needs read and write permission";
+      return FillText(UiText("Panel", "no access for this user: add yourself to the group %1, then log in again"),
+                      {facts.group});
+    return FillText(UiText("Panel", "no access for this user: %1 needs read and write permission"), {path});
   }
-  if (!facts.characterDevice) return path + " is not a serial device";
+  if (!facts.characterDevice) return FillText(UiText("Panel", "%1 is not a serial device"), {path});
   // QSerialPort reports a port locked or held exclusively by someone else as a permission error.
-  return "in use by another program";
+  return UiText("Panel", "in use by another program");
 }
 
 std::string PortRefusalReason(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "param_image.h"
 #include "send_state.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 ReceiveState receiveState;
 
@@ -101,8 +102,9 @@ bool IsAwaitedReply(std::span<const std::uint8_t> frame) {
     awaited.answered = true;
     return true;
   }
-  AppendLog(std::string(asked ? "duplicate" : "stray") + " reply dropped: " + AddressText(address) +
-            " while waiting for " + AddressText(awaited.address));
+  const char* dropped = asked ? UI_TEXT_NOOP("Panel", "duplicate reply dropped: %1 while waiting for %2")
+                              : UI_TEXT_NOOP("Panel", "stray reply dropped: %1 while waiting for %2");
+  AppendLog(FillText(UiText("Panel", dropped), {AddressText(address), AddressText(awaited.address)}));
   return false;
 }
 
@@ -131,7 +133,7 @@ bool ReadBody(std::size_t count) {
   if (comPort->BytesAvailable() < missing) return false;
   if (rx.RxGot == 0) {
     const std::string c = std::to_string(count);
-    AppendLog("缓存长度K:C:L=" + c + " " + c + " " + std::to_string(rx.RxNeed));
+    AppendLog(UiText("Panel", "缓存长度K:C:L=") + c + " " + c + " " + std::to_string(rx.RxNeed));
   }
   const std::size_t got = comPort->Read(buffer.bytes.data() + buffer.size, missing);
   buffer.size += got;
@@ -164,8 +166,9 @@ void LogChecksumMismatch(std::span<const std::uint8_t> frame, std::uint8_t compu
   const bool password = CarriesPassword(frame);
   const auto checksum = [password](std::uint8_t value) { return password ? MaskedByte : std::to_string(value); };
   AppendLog(std::to_string(frame[AddressHighByte]) + "********************");
-  AppendLog("校验数据匹配不一致:" + checksum(computed) + "得到的验证数据：" + checksum(frame.back()));
-  AppendLog("接收到的错误数据：" + LoggableDump(frame));
+  AppendLog(FillText(UiText("Panel", "校验数据匹配不一致:%1得到的验证数据：%2"),
+                     {checksum(computed), checksum(frame.back())}));
+  AppendLog(UiText("Panel", "接收到的错误数据：") + LoggableDump(frame));
 }
 
 void StoreBlock(int channel, int slot, std::span<const std::uint8_t> data) {
@@ -180,7 +183,8 @@ void StoreBlock(int channel, int slot, std::span<const std::uint8_t> data) {
 void StorePresetName(std::span<const std::uint8_t> data) {
   const int slot = sendState.NameSlot;
   if (slot < 1 || slot > PresetNameCount) {
-    AppendLog("preset name ignored: no name request waits (name slot " + std::to_string(slot) + ")");
+    AppendLog(
+        FillText(UiText("Panel", "preset name ignored: no name request waits (name slot %1)"), {std::to_string(slot)}));
     return;
   }
   if (data.size() == std::size_t{PresetNameChars} + 1) return;  // a 21-character name is not stored
@@ -197,8 +201,8 @@ std::string Digits(std::span<const std::uint8_t> data) {
 }
 
 void LogShortReply(int channel, int slot, std::size_t need, std::size_t got) {
-  AppendLog("system reply ignored: " + std::to_string(channel) + ":" + std::to_string(slot) + " carries " +
-            std::to_string(got) + " of " + std::to_string(need) + " bytes");
+  AppendLog(FillText(UiText("Panel", "system reply ignored: %1:%2 carries %3 of %4 bytes"),
+                     {std::to_string(channel), std::to_string(slot), std::to_string(got), std::to_string(need)}));
 }
 
 void ApplySystemReply(int channel, int slot, std::span<const std::uint8_t> data) {
@@ -250,17 +254,17 @@ void ReceiverTimePassed(int elapsedMs) {
   if (rx.RxStage == RxHunting) return;
   rx.RxQuietMs += elapsedMs;
   if (rx.RxQuietMs < RxSilenceLimitMs) return;
-  std::string line = "unfinished unit dropped after " + std::to_string(rx.RxQuietMs) +
-                     " ms without bytes: " + LoggableDump(rx.RxBuffer.view());
+  std::string line = FillText(UiText("Panel", "unfinished unit dropped after %1 ms without bytes: %2"),
+                              {std::to_string(rx.RxQuietMs), LoggableDump(rx.RxBuffer.view())});
   if (const std::size_t dropped = comPort ? DiscardWaiting() : 0)
-    line += " and " + std::to_string(dropped) + " bytes of its body";
+    line += FillText(UiText("Panel", " and %1 bytes of its body"), {std::to_string(dropped)});
   AppendLog(line);
   Restart();
 }
 
 void DecodeFrame(std::span<const std::uint8_t> frame) {
   if (frame.size() < MinFrameSize) {
-    AppendLog("frame too short: " + LoggableDump(frame));
+    AppendLog(UiText("Panel", "frame too short: ") + LoggableDump(frame));
     return;
   }
   const std::uint8_t computed = FrameChecksum(frame, frame[1]);

@@ -4,20 +4,24 @@
 
 namespace {
 
-// The scheme of a network port's name, as the port list and the command line write it.
+// The schemes of a network port's name, as the port list and the command line write it.
 constexpr char NetworkScheme[] = "tcp://";
+constexpr char SocketScheme[] = "socket://";
 
 }  // namespace
 
 int RetryPauseSeconds(const std::string& port, int tries) {
-  if (!port.starts_with(NetworkScheme)) return SerialRetrySeconds;
+  if (!port.starts_with(NetworkScheme) && !port.starts_with(SocketScheme)) return SerialRetrySeconds;
   int pause = NetworkRetryFirstSeconds;
   for (int i = 0; i < tries && pause < NetworkRetryMostSeconds; ++i) pause *= 2;
   return std::min(pause, NetworkRetryMostSeconds);
 }
 
 std::string OtherDeviceQuestion(const std::string& port, const std::string& was, const std::string& now, int changes) {
-  const std::string count = std::to_string(changes) + (changes == 1 ? " change" : " changes");
-  return "Another device answered on " + port + ": its identity is " + now + ", the lost one's was " + was +
-         ".\nSend it the " + count + " made while the link was down?\nNo keeps the values of the device.";
+  const std::string count =
+      FillText(changes == 1 ? UiText("Panel", "%1 change") : UiText("Panel", "%1 changes"), {std::to_string(changes)});
+  return FillText(UiText("Panel",
+                         "Another device answered on %1: its identity is %2, the lost one's was %3.\nSend it the %4 "
+                         "made while the link was down?\nNo keeps the values of the device."),
+                  {port, now, was, count});
 }

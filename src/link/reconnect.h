@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui_text.h"
+
 inline constexpr int SerialRetrySeconds = 1;
 inline constexpr int NetworkRetryFirstSeconds = 1;
 inline constexpr int NetworkRetryMostSeconds = 30;
@@ -15,7 +17,7 @@ inline constexpr int NetworkRetryMostSeconds = 30;
 int RetryPauseSeconds(const std::string& port, int tries);
 
 // The status text while the link waits.
-inline constexpr char WaitingForDeviceText[] = "Waiting for the device\u2026";
+inline constexpr char WaitingForDeviceText[] = UI_TEXT_NOOP("Panel", "Waiting for the device…");
 
 // The question before changes made while the link was down go to a device that answers with
 // another identity than the one they were made on.

@@ -5,6 +5,7 @@
 
 #include "diagnostic_log.h"
 #include "frame.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ template <typename Queue, typename Entry>
 void Append(Queue& queue, const Entry& entry, const char* name) {
   if (queue.count >= Queue::capacity) {
     queue.count = Queue::capacity - 1;
-    AppendLog(std::string(name) + " queue full: a waiting write was overwritten");
+    AppendLog(FillText(UiText("Panel", "%1 queue full: a waiting write was overwritten"), {name}));
   } else {
     ++queue.count;
   }

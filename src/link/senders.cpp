@@ -12,6 +12,7 @@
 #include "send_queues.h"
 #include "send_state.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ SendResult WriteFrame(const Frame& frame) {
   if (comPort == nullptr || !comPort->IsOpen()) return SendResult::Skipped;
   if (frame.bytes[3] == CmdWrite) sendState.Unacknowledged = frame;
   if (comPort->Write(frame.bytes.data(), frame.size)) return SendResult::Sent;
-  AppendLog("write failed: " + LoggableDump(frame.view()));
+  AppendLog(UiText("Panel", "write failed: ") + LoggableDump(frame.view()));
   return SendResult::WriteFailed;
 }
 
@@ -104,8 +105,8 @@ void AwaitReply(ParamAddress address) { sendState.AwaitedReply = {true, address,
 
 std::string SendFailureMessage(SendResult result) {
   switch (result) {
-    case SendResult::WriteFailed: return "The data could not be written to the serial port.";
-    case SendResult::NotDigits: return "Only the digits 0 to 9 can be sent.";
+    case SendResult::WriteFailed: return UiText("Panel", "The data could not be written to the serial port.");
+    case SendResult::NotDigits: return UiText("Panel", "Only the digits 0 to 9 can be sent.");
     default: return {};
   }
 }
@@ -147,7 +148,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
 
 void StartPresetAction(ParamAddress address) {
   if (address == PresetRecallAddress) {
-    SetLinkLabel("Loading...");
+    SetLinkLabel(UI_TEXT_NOOP("Panel", "Loading..."));
     sendState.LinkState = LinkState::NotReady;
     sendState.NoReplySeconds = 0;
     sendState.PendingAction = LinkAction::Reload;
@@ -168,7 +169,7 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
   const int channel = ChannelOf(a);
   const int band = LocateBand(a) / 256;
   if (BandFirstSlot(channel, band) < 0) {
-    AppendLog("band write not sent: " + AddressText(a) + " is no field of an equaliser band");
+    AppendLog(FillText(UiText("Panel", "band write not sent: %1 is no field of an equaliser band"), {AddressText(a)}));
     return SendResult::Skipped;
   }
   const BandEntry entry{EqBlockAddress[channel], band, BankIndex(paramImage.ActiveBank)};
@@ -205,7 +206,8 @@ SendResult WriteText(ParamAddress address, std::string_view text) {
   FrameData digits;
   for (const char c : text) {
     if (c < '0' || c > '9') {
-      AppendLog("digit string not sent to " + AddressText(address) + ": it holds a character other than 0 to 9");
+      AppendLog(FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
+                         {AddressText(address)}));
       return SendResult::NotDigits;
     }
     digits.push_back(static_cast<std::uint8_t>(c - '0'));

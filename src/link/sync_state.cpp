@@ -4,6 +4,7 @@
 #include "link_session.h"
 #include "send_state.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -34,12 +35,14 @@ SyncSummary SummariseSync() {
 }
 
 std::string SyncText(const SyncSummary& summary) {
-  const std::string changes = std::to_string(summary.changes) + (summary.changes == 1 ? " change" : " changes");
+  const std::string count = std::to_string(summary.changes);
+  const std::string changes =
+      FillText(summary.changes == 1 ? UiText("Panel", "%1 change") : UiText("Panel", "%1 changes"), {count});
   switch (summary.kind) {
-    case SyncKind::OnDevice: return "All changes on the device";
-    case SyncKind::Sending: return "Sending " + changes + "\u2026";
-    case SyncKind::NotOnDevice: return changes + " not on the device";
-    case SyncKind::NotConnected: return "Not connected";
+    case SyncKind::OnDevice: return UiText("Panel", "All changes on the device");
+    case SyncKind::Sending: return FillText(UiText("Panel", "Sending %1…"), {changes});
+    case SyncKind::NotOnDevice: return FillText(UiText("Panel", "%1 not on the device"), {changes});
+    case SyncKind::NotConnected: return UiText("Panel", "Not connected");
   }
   return {};
 }

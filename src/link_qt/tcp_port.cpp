@@ -4,6 +4,7 @@
 
 #include "device_bytes.h"
 #include "diagnostic_log.h"
+#include "ui_text.h"
 
 bool IsTcpPortName(const std::string& name) {
   return name.starts_with(TcpPortScheme) || name.starts_with(SocketPortScheme);
@@ -20,17 +21,17 @@ std::optional<TcpAddress> ParseTcpPortName(const std::string& name) {
 }
 
 std::string TcpPortRefusal(const std::string& name) {
-  if (!ParseTcpPortName(name)) return "not a network address of the form tcp://HOST:PORT";
-  return "the connection could not be started";
+  if (!ParseTcpPortName(name)) return UiText("Panel", "not a network address of the form tcp://HOST:PORT");
+  return UiText("Panel", "the connection could not be started");
 }
 
 std::string SocketTroubleText(QAbstractSocket::SocketError error, const QString& errorString) {
   switch (error) {
-    case QAbstractSocket::ConnectionRefusedError: return "connection refused";
-    case QAbstractSocket::HostNotFoundError: return "no such host";
-    case QAbstractSocket::RemoteHostClosedError: return "the other end closed the connection";
-    case QAbstractSocket::SocketAccessError: return "permission denied";
-    case QAbstractSocket::NetworkError: return "network unreachable";
+    case QAbstractSocket::ConnectionRefusedError: return UiText("Panel", "connection refused");
+    case QAbstractSocket::HostNotFoundError: return UiText("Panel", "no such host");
+    case QAbstractSocket::RemoteHostClosedError: return UiText("Panel", "the other end closed the connection");
+    case QAbstractSocket::SocketAccessError: return UiText("Panel", "permission denied");
+    case QAbstractSocket::NetworkError: return UiText("Panel", "network unreachable");
     default: return errorString.toStdString();
   }
 }
@@ -91,8 +92,8 @@ std::size_t TcpPort::Read(std::uint8_t* out, std::size_t max) { return ReadBytes
 std::string TcpPort::Trouble() const {
   if (!trouble_.empty()) return trouble_;
   switch (socket_.state()) {
-    case QAbstractSocket::HostLookupState: return "the host name is still being looked up";
-    case QAbstractSocket::ConnectingState: return "the connection is still being made";
+    case QAbstractSocket::HostLookupState: return UiText("Panel", "the host name is still being looked up");
+    case QAbstractSocket::ConnectingState: return UiText("Panel", "the connection is still being made");
     default: return {};
   }
 }

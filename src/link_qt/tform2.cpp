@@ -8,25 +8,27 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "language.h"
 #include "link_texts.h"
+#include "shown_texts.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("TForm2");
-  setWindowTitle("Device Staus");
+  setWindowTitle(QT_TRANSLATE_NOOP("Panel", "Device Staus"));
   setModal(false);
   // The status dialog is an aside of the main window: closing the main window ends the program
   // even while a transfer keeps this dialog on screen.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(360, 130);
 
-  LinkLabel = new QLabel("设备未连接", this);
+  LinkLabel = new QLabel(QT_TRANSLATE_NOOP("Panel", "设备未连接"), this);
   LinkLabel->setObjectName("LinkLabel");
   RzProgressStatus1 = new QProgressBar(this);
   RzProgressStatus1->setObjectName("RzProgressStatus1");
   RzProgressStatus1->setRange(0, 100);
   RzProgressStatus1->setValue(0);
-  auto* hint = new QLabel("Please wait a moment, may take a few seconds！", this);
+  auto* hint = new QLabel(QT_TRANSLATE_NOOP("Panel", "Please wait a moment, may take a few seconds！"), this);
 
   QFont font = LinkLabel->font();
   font.setPointSize(11);
@@ -43,12 +45,21 @@ TForm2::TForm2(QWidget* parent)
   showDelay_->setSingleShot(true);
   showDelay_->setInterval(ShowDelayMs);
   connect(showDelay_, &QTimer::timeout, this, &TForm2::ShowDelayPassed);
+  ShowTextsInLanguage(this);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    ShowTextsInLanguage(this);
+    LinkLabel->setText(Tr(PanelContext, linkTexts.LinkLabel));
+  }
+  QDialog::changeEvent(event);
 }
 
 void TForm2::UpdateStatus(int percent, bool visible) {
   // The caption only: the dialog keeps its own text colour, whatever colour the main window's
   // status text has taken.
-  LinkLabel->setText(QString::fromStdString(linkTexts.LinkLabel));
+  LinkLabel->setText(Tr(PanelContext, linkTexts.LinkLabel));
   RzProgressStatus1->setValue(std::clamp(percent, 0, 100));
   if (!visible) {
     showPending_ = false;

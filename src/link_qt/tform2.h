@@ -25,6 +25,8 @@ class TForm2 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // QEvent::LanguageChange: the texts again, in the language now chosen.
+  void changeEvent(QEvent* event) override;
 
  private:
   QLabel* LinkLabel;

@@ -1,5 +1,6 @@
 #include "tform3.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "com_port.h"
@@ -9,7 +10,7 @@
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window), timers_(this) {
   setObjectName("TForm3");
-  setWindowTitle("系统");
+  setWindowTitle(QCoreApplication::translate("Panel", "系统"));  // never shown: read by accessibility tools only
   comPort = &port_;
   AttachLink(port_);
   sessionState.host = this;

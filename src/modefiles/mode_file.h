@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "param_image.h"
+#include "ui_text.h"
 
 inline constexpr std::int32_t ModeModelCode = 0xB1;
 inline constexpr std::int32_t ModeSecondCode = 0x01;
@@ -24,9 +25,9 @@ inline constexpr std::int32_t ModeHeaderMask = 0x58;
 inline constexpr int ModeFileLastChannel = 8;
 
 // The texts the user is shown.
-inline constexpr std::string_view ModeFileMissingText = "文件不存在";
-inline constexpr std::string_view ModeFileFormatText = "文件格式错误!";
-inline constexpr std::string_view ModeFileDamagedText = "数据文件损坏!";
+inline constexpr std::string_view ModeFileMissingText = UI_TEXT_NOOP("Panel", "文件不存在");
+inline constexpr std::string_view ModeFileFormatText = UI_TEXT_NOOP("Panel", "文件格式错误!");
+inline constexpr std::string_view ModeFileDamagedText = UI_TEXT_NOOP("Panel", "数据文件损坏!");
 
 enum class ModeFileStatus {
   Ok,

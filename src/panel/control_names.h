@@ -60,6 +60,7 @@ inline constexpr char PrintSheetButton[] = "PrintSheetButton";  // "Print settin
 // Beyond the device's own panel: undo and redo of the user's edits, and whether they are on the
 // device.
 inline constexpr char UndoBtn[] = "UndoBtn";
+inline constexpr char LanguageBtn[] = "LanguageBtn";  // the title bar's choice of language
 inline constexpr char RedoBtn[] = "RedoBtn";
 inline constexpr char SyncStateLabel[] = "SyncStateLabel";
 // Room-correction filters in and out of the channel on show: the bottom bar's button and the menu it

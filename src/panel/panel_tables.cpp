@@ -46,8 +46,9 @@ PageRow ChoiceRow(std::string caption, ParamAddress address, std::string list, s
   return row;
 }
 
-const std::vector<std::string> FilterTypes{"Besell 24dB", "Butterworth 24dB", "Link Riley 24dB", "USER 12dB",
-                                           "USER 24dB"};
+const std::vector<std::string> FilterTypes{
+    UI_TEXT_NOOP("Panel", "Besell 24dB"), UI_TEXT_NOOP("Panel", "Butterworth 24dB"),
+    UI_TEXT_NOOP("Panel", "Link Riley 24dB"), UI_TEXT_NOOP("Panel", "USER 12dB"), UI_TEXT_NOOP("Panel", "USER 24dB")};
 
 // A high-pass frequency row: the slider starts at 100 and its pane has spin buttons.
 PageRow FilterRow(std::string caption, ParamAddress address, std::string slider, std::string pane, std::string spin) {
@@ -64,9 +65,11 @@ PageRow UserQRow(std::string caption, ParamAddress address, std::string name, st
 }
 
 std::vector<RowColumn> MusicRows() {
-  PageRow port = ButtonRow(RowType::Radio, "Music Port：", MusicPortAddress, {{"SysInput", "1"}, {"SysInput2", "2"}});
+  PageRow port = ButtonRow(RowType::Radio, UI_TEXT_NOOP("Panel", "Music Port："), MusicPortAddress,
+                           {{"SysInput", "1"}, {"SysInput2", "2"}});
   port.readout = "SysInput";
-  PageRow gain = ChoiceRow("Music Gain：", MusicInputGainAddress, "SysMusInputLevelBox", {"0dB", "3dB", "6dB"});
+  PageRow gain = ChoiceRow(UI_TEXT_NOOP("Panel", "Music Gain："), MusicInputGainAddress, "SysMusInputLevelBox",
+                           {"0dB", "3dB", "6dB"});
   gain.group = "SignRzGroup";
   gain.buttons = {{"SysMusInputLevel", "0dB"}, {"SysMusInputLevel2", "3dB"}, {"SysMusInputLevel3", "6dB"}};
   return {{port, gain}};
@@ -74,31 +77,42 @@ std::vector<RowColumn> MusicRows() {
 
 std::vector<RowColumn> MicRows() {
   PageRow group =
-      ButtonRow(RowType::Pair, "MIC(Group choose)：", 0, {{"MicABtn", "MIC A group"}, {"MicBBtn", "MIC B group"}});
+      ButtonRow(RowType::Pair, UI_TEXT_NOOP("Panel", "MIC(Group choose)："), 0,
+                {{"MicABtn", UI_TEXT_NOOP("Panel", "MIC A group")}, {"MicBBtn", UI_TEXT_NOOP("Panel", "MIC B group")}});
   group.bound = false;  // the group only chooses which MIC channel the page shows
-  PageRow fbe = ButtonRow(
-      RowType::Radio, "MIC FBE：", MakeAddress(1, 1),
-      {{"MicFBERadioBtn1", "OFF"}, {"MicFBERadioBtn2", "1"}, {"MicFBERadioBtn3", "2"}, {"MicFBERadioBtn4", "3"}});
-  PageRow hpf = FilterRow("MIC HPF：", MakeAddress(1, 0), "MicHPFreBar", "MicHPFrePane", "MicHPFreUpDownBtn");
+  PageRow fbe = ButtonRow(RowType::Radio, UI_TEXT_NOOP("Panel", "MIC FBE："), MakeAddress(1, 1),
+                          {{"MicFBERadioBtn1", UI_TEXT_NOOP("Panel", "OFF")},
+                           {"MicFBERadioBtn2", "1"},
+                           {"MicFBERadioBtn3", "2"},
+                           {"MicFBERadioBtn4", "3"}});
+  PageRow hpf = FilterRow(UI_TEXT_NOOP("Panel", "MIC HPF："), MakeAddress(1, 0), "MicHPFreBar", "MicHPFrePane",
+                          "MicHPFreUpDownBtn");
   return {{group, fbe, hpf}};
 }
 
+// The captions of an effect column's own rows: its level in the MIC mix, its high- and low-pass.
+struct EffectCaptions {
+  const char* level;
+  const char* highPass;
+  const char* lowPass;
+};
+
 // The rows the Echo and Reverb columns share: effect and direct levels with phase buttons, then the
 // high- and low-pass frequencies.
-RowColumn EffectColumn(int channel, const std::string& p, const std::string& word, int highPassSlot) {
+RowColumn EffectColumn(int channel, const std::string& p, const EffectCaptions& captions, int highPassSlot) {
   const auto at = [&](int slot) { return MakeAddress(channel, slot); };
   RowColumn rows;
-  rows.push_back(WithPhase(
-      SliderRow("MIC " + word + " Level：", at(1), p + "EffLevelBar", 100, p + "EffLevelPane", ValueKind::Level, "%"),
-      p + "EffPhaseBtn", at(0)));
-  rows.push_back(WithPhase(
-      SliderRow("MIC Direct Level：", at(3), p + "DirectLevelBar", 100, p + "DirectLevelPane", ValueKind::Level, "%"),
-      p + "DirectPhaseBtn", at(2)));
+  rows.push_back(
+      WithPhase(SliderRow(captions.level, at(1), p + "EffLevelBar", 100, p + "EffLevelPane", ValueKind::Level, "%"),
+                p + "EffPhaseBtn", at(0)));
+  rows.push_back(WithPhase(SliderRow(UI_TEXT_NOOP("Panel", "MIC Direct Level："), at(3), p + "DirectLevelBar", 100,
+                                     p + "DirectLevelPane", ValueKind::Level, "%"),
+                           p + "DirectPhaseBtn", at(2)));
   rows.push_back(WithSpin(
-      SliderRow(word + " HPF：", at(highPassSlot), p + "HPFreBar", 241, p + "HPFrePane", ValueKind::EffectHighPass),
+      SliderRow(captions.highPass, at(highPassSlot), p + "HPFreBar", 241, p + "HPFrePane", ValueKind::EffectHighPass),
       p + "HPFreUpDownBtn"));
   rows.push_back(WithSpin(
-      SliderRow(word + " LPF：", at(highPassSlot + 1), p + "LPFreBar", 194, p + "LPFrePane", ValueKind::LowPass),
+      SliderRow(captions.lowPass, at(highPassSlot + 1), p + "LPFreBar", 194, p + "LPFrePane", ValueKind::LowPass),
       p + "LPFreUpDownBtn"));
   return rows;
 }
@@ -106,23 +120,30 @@ RowColumn EffectColumn(int channel, const std::string& p, const std::string& wor
 std::vector<RowColumn> EffectRows() {
   const auto echo = [](int slot) { return MakeAddress(3, slot); };
   const auto reverb = [](int slot) { return MakeAddress(4, slot); };
-  std::vector<RowColumn> columns{EffectColumn(3, "Echo", EffectColumnWords[0], 4),
-                                 EffectColumn(4, "Rvb", EffectColumnWords[1], 6)};
+  std::vector<RowColumn> columns{
+      EffectColumn(3, "Echo",
+                   {UI_TEXT_NOOP("Panel", "MIC Echo Level："), UI_TEXT_NOOP("Panel", "Echo HPF："),
+                    UI_TEXT_NOOP("Panel", "Echo LPF：")},
+                   4),
+      EffectColumn(4, "Rvb",
+                   {UI_TEXT_NOOP("Panel", "MIC Reverb Level："), UI_TEXT_NOOP("Panel", "Reverb HPF："),
+                    UI_TEXT_NOOP("Panel", "Reverb LPF：")},
+                   6)};
   columns[1][1].phaseReadout = columns[1][1].phase;  // the reverb's direct phase is its own read-out
-  columns[0].push_back(
-      SliderRow("Echo PRE Delay：", echo(6), "EchoPreDelayBar", 125, "EchoPreDelayPane", ValueKind::EffectTime, "ms"));
-  columns[0].push_back(
-      SliderRow("Echo Delay Time：", echo(7), "EchoTimeBar", 250, "EchoTimePane", ValueKind::EffectTime, "ms"));
-  columns[0].push_back(
-      SliderRow("Echo Repeat：", echo(8), "EchoRepeatBar", 90, "EchoRepeatPane", ValueKind::Level, "%"));
-  columns[0].push_back(
-      SliderRow("Echo R CH PRE Delay：", echo(10), "EchoRPreDelayBar", 50, "EchoRPreDelayPane", ValueKind::Level, "%"));
-  columns[0].push_back(SliderRow("Echo R CH Delay Time：", echo(9), "EchoRTimeBar", 100, "EchoRTimePane",
-                                 ValueKind::EchoRepeatTime, "%"));
-  columns[1].push_back(SliderRow("Reverb PRE Delay：", reverb(5), "RvbPreDelayBar", 100, "RvbPreDelayPane",
-                                 ValueKind::EffectTime, "ms"));
-  columns[1].push_back(
-      SliderRow("Reverb Time：", reverb(4), "RvbTimeBar", 80, "RvbTimePane", ValueKind::ReverbTime, "ms"));
+  columns[0].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Echo PRE Delay："), echo(6), "EchoPreDelayBar", 125,
+                                 "EchoPreDelayPane", ValueKind::EffectTime, "ms"));
+  columns[0].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Echo Delay Time："), echo(7), "EchoTimeBar", 250,
+                                 "EchoTimePane", ValueKind::EffectTime, "ms"));
+  columns[0].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Echo Repeat："), echo(8), "EchoRepeatBar", 90, "EchoRepeatPane",
+                                 ValueKind::Level, "%"));
+  columns[0].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Echo R CH PRE Delay："), echo(10), "EchoRPreDelayBar", 50,
+                                 "EchoRPreDelayPane", ValueKind::Level, "%"));
+  columns[0].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Echo R CH Delay Time："), echo(9), "EchoRTimeBar", 100,
+                                 "EchoRTimePane", ValueKind::EchoRepeatTime, "%"));
+  columns[1].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Reverb PRE Delay："), reverb(5), "RvbPreDelayBar", 100,
+                                 "RvbPreDelayPane", ValueKind::EffectTime, "ms"));
+  columns[1].push_back(SliderRow(UI_TEXT_NOOP("Panel", "Reverb Time："), reverb(4), "RvbTimeBar", 80, "RvbTimePane",
+                                 ValueKind::ReverbTime, "ms"));
   return columns;
 }
 
@@ -143,7 +164,10 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
   const auto at = [&](int slot) { return MakeAddress(page.channel, slot); };
   RowColumn levels;
   static const std::array<std::pair<const char*, const char*>, 4> mixes{
-      {{"Music Level：", "Mus"}, {"MIC Level：", "Mic"}, {"Echo Level：", "Echo"}, {"Reverb Level：", "Rvb"}}};
+      {{UI_TEXT_NOOP("Panel", "Music Level："), "Mus"},
+       {UI_TEXT_NOOP("Panel", "MIC Level："), "Mic"},
+       {UI_TEXT_NOOP("Panel", "Echo Level："), "Echo"},
+       {UI_TEXT_NOOP("Panel", "Reverb Level："), "Rvb"}}};
   for (int i = 0; i < page.levels; ++i) {
     const std::string role = p + mixes[i].second;
     levels.push_back(WithPhase(SliderRow(mixes[i].first, at(4 * i), role + "LevelBar", page.levelMax,
@@ -151,44 +175,53 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
                                role + "PhaseBtn", at(4 * i + 2)));
   }
   const int l = page.limiterSlot;
-  levels.push_back(
-      SliderRow("Limit Level：", at(l + 2), p + "RmsLevelBar", 34, p + "RmsLevelPane", ValueKind::LimiterLevel, "dBu"));
-  levels.push_back(
-      SliderRow("Attack Time：", at(l), p + "RmsAttackBar", 15, p + "RmsAttackPane", ValueKind::LimiterAttack, "ms"));
-  levels.push_back(SliderRow("Release Time：", at(l + 1), p + "RmsReleaseBar", 7, p + "RmsReleasePane",
-                             ValueKind::LimiterRelease, "Atk x"));
-  levels.push_back(SliderRow("Ratio：", at(l + 3), p + "RmsRatioBar", 40, p + "RmsRatioPane", ValueKind::LimiterRatio));
+  levels.push_back(SliderRow(UI_TEXT_NOOP("Panel", "Limit Level："), at(l + 2), p + "RmsLevelBar", 34,
+                             p + "RmsLevelPane", ValueKind::LimiterLevel, "dBu"));
+  levels.push_back(SliderRow(UI_TEXT_NOOP("Panel", "Attack Time："), at(l), p + "RmsAttackBar", 15, p + "RmsAttackPane",
+                             ValueKind::LimiterAttack, "ms"));
+  levels.push_back(SliderRow(UI_TEXT_NOOP("Panel", "Release Time："), at(l + 1), p + "RmsReleaseBar", 7,
+                             p + "RmsReleasePane", ValueKind::LimiterRelease, UI_TEXT_NOOP("Panel", "Atk x")));
+  levels.push_back(SliderRow(UI_TEXT_NOOP("Panel", "Ratio："), at(l + 3), p + "RmsRatioBar", 40, p + "RmsRatioPane",
+                             ValueKind::LimiterRatio));
 
   RowColumn delays;
   if (page.stereo) {
-    delays.push_back(
-        SliderRow("L CH Delay：", at(l + 4), p + "LdelayBar", 500, p + "LdelayPane", ValueKind::Delay, "ms"));
-    delays.push_back(
-        SliderRow("R CH Delay：", at(l + 5), p + "RdelayBar", 500, p + "RdelayPane", ValueKind::Delay, "ms"));
+    delays.push_back(SliderRow(UI_TEXT_NOOP("Panel", "L CH Delay："), at(l + 4), p + "LdelayBar", 500, p + "LdelayPane",
+                               ValueKind::Delay, "ms"));
+    delays.push_back(SliderRow(UI_TEXT_NOOP("Panel", "R CH Delay："), at(l + 5), p + "RdelayBar", 500, p + "RdelayPane",
+                               ValueKind::Delay, "ms"));
   } else {
-    delays.push_back(SliderRow("Delay：", at(l + 4), p + "delayBar", 500, p + "delayPane", ValueKind::Delay, "ms"));
+    delays.push_back(SliderRow(UI_TEXT_NOOP("Panel", "Delay："), at(l + 4), p + "delayBar", 500, p + "delayPane",
+                               ValueKind::Delay, "ms"));
   }
   PageRow mutes = ButtonRow(RowType::Toggle, "", 0, {});
   if (page.stereo) {
-    mutes.buttons.push_back({p + "LmuteBtn", "L CH Mute", at(l + 6)});
-    mutes.buttons.push_back({p + "RmuteBtn", "R CH Mute", at(l + 7)});
+    mutes.buttons.push_back({p + "LmuteBtn", UI_TEXT_NOOP("Panel", "L CH Mute"), at(l + 6)});
+    mutes.buttons.push_back({p + "RmuteBtn", UI_TEXT_NOOP("Panel", "R CH Mute"), at(l + 7)});
   } else {
-    mutes.buttons.push_back({p + "muteBtn", "Mute", at(l + 5)});
+    mutes.buttons.push_back({p + "muteBtn", UI_TEXT_NOOP("Panel", "Mute"), at(l + 5)});
   }
 
   RowColumn filters;
   if (page.channel == 6) {  // SUB: the delay closes the first column; high- and low-pass with types and Q
     levels.push_back(delays.front());
-    filters.push_back(FilterRow("HPF：", at(10), "SubMusHPFreBar", "SubMusHPFrePane", "SubHPFreUpDownBtn"));
-    filters.push_back(ChoiceRow("HPF Mode：", SubHighPassTypeAddress, "SubMusHPType", FilterTypes));
-    filters.push_back(UserQRow("HPF Q：", SubHighPassQAddress, "SubMusHPuserQ", "SubMusHPuserQUpDownBtn"));
-    filters.push_back(FilterRow("LPF：", at(16), "SubMusLPFreBar", "SubMusLPFrePane", "SubLPFreUpDownBtn"));
-    filters.push_back(ChoiceRow("LPF Mode：", SubLowPassTypeAddress, "SubMusLPType", FilterTypes));
-    filters.push_back(UserQRow("LPF Q：", SubLowPassQAddress, "SubMusLPuserQ", "SubMusLPuserQUpDownBtn"));
+    filters.push_back(
+        FilterRow(UI_TEXT_NOOP("Panel", "HPF："), at(10), "SubMusHPFreBar", "SubMusHPFrePane", "SubHPFreUpDownBtn"));
+    filters.push_back(
+        ChoiceRow(UI_TEXT_NOOP("Panel", "HPF Mode："), SubHighPassTypeAddress, "SubMusHPType", FilterTypes));
+    filters.push_back(
+        UserQRow(UI_TEXT_NOOP("Panel", "HPF Q："), SubHighPassQAddress, "SubMusHPuserQ", "SubMusHPuserQUpDownBtn"));
+    filters.push_back(
+        FilterRow(UI_TEXT_NOOP("Panel", "LPF："), at(16), "SubMusLPFreBar", "SubMusLPFrePane", "SubLPFreUpDownBtn"));
+    filters.push_back(
+        ChoiceRow(UI_TEXT_NOOP("Panel", "LPF Mode："), SubLowPassTypeAddress, "SubMusLPType", FilterTypes));
+    filters.push_back(
+        UserQRow(UI_TEXT_NOOP("Panel", "LPF Q："), SubLowPassQAddress, "SubMusLPuserQ", "SubMusLPuserQUpDownBtn"));
   } else {
-    filters.push_back(FilterRow("Music HPF：", at(16), p + "MusHPFreBar", p + "MusHPFrePane", p + "HPFreUpDownBtn"));
+    filters.push_back(FilterRow(UI_TEXT_NOOP("Panel", "Music HPF："), at(16), p + "MusHPFreBar", p + "MusHPFrePane",
+                                p + "HPFreUpDownBtn"));
     if (page.slope) {
-      filters.push_back(ButtonRow(RowType::Radio, "Filter Slope：", at(18),
+      filters.push_back(ButtonRow(RowType::Radio, UI_TEXT_NOOP("Panel", "Filter Slope："), at(18),
                                   {{p + "MusHPslope", "12dB"}, {p + "MusHPslope2", "24dB"}}));
       filters.back().readout = p + "MusHPslope2";
     }
@@ -273,16 +306,22 @@ const PageRow& MusicGainRow() { return PageRows(0)[0][1]; }
 const PageRow& MusicPortRow() { return PageRows(0)[0][0]; }
 
 const std::vector<PageRow>& MasterVolumeRows() {
-  static const std::vector<PageRow> rows = VolumeRows({"Music", "MIC", "Effect"}, "NormalVol", "0", 10, {32, 33, 34});
+  static const std::vector<PageRow> rows =
+      VolumeRows({UI_TEXT_NOOP("Panel", "Music"), UI_TEXT_NOOP("Panel", "MIC"), UI_TEXT_NOOP("Panel", "Effect")},
+                 "NormalVol", "0", 10, {32, 33, 34});
   return rows;
 }
 
 const std::vector<PageRow>& VolumeManagementRows() {
   static const std::vector<PageRow> rows = [] {
     const std::vector<PageRow> starts =
-        VolumeRows({"Music Start：", "MIC Start：", "Effect Start："}, "StartVol", "1", 50, {6, 8, 10});
+        VolumeRows({UI_TEXT_NOOP("Panel", "Music Start："), UI_TEXT_NOOP("Panel", "MIC Start："),
+                    UI_TEXT_NOOP("Panel", "Effect Start：")},
+                   "StartVol", "1", 50, {6, 8, 10});
     const std::vector<PageRow> limits =
-        VolumeRows({"Music Limit：", "MIC Limit：", "Effect Limit："}, "MaxVol", "2", 50, {7, 9, 11});
+        VolumeRows({UI_TEXT_NOOP("Panel", "Music Limit："), UI_TEXT_NOOP("Panel", "MIC Limit："),
+                    UI_TEXT_NOOP("Panel", "Effect Limit：")},
+                   "MaxVol", "2", 50, {7, 9, 11});
     std::vector<PageRow> all;
     for (int i = 0; i < 3; ++i) {
       all.push_back(starts[i]);
@@ -295,10 +334,12 @@ const std::vector<PageRow>& VolumeManagementRows() {
 
 const std::vector<PageRow>& SystemRadioRows() {
   static const std::vector<PageRow> rows{
-      ButtonRow(RowType::Radio, "Choose：User/Administrators Mode", UserLevelAddress,
-                {{"SysUserBtn", "User"}, {"SysManagerBtn", "Administrators"}}),
-      ButtonRow(RowType::Radio, "Auto Key Lock", KeyLockAddress,
-                {{"SysPanelBtn1", "Disable"}, {"SysPanelBtn2", "Enable"}}),
+      ButtonRow(
+          RowType::Radio, UI_TEXT_NOOP("Panel", "Choose：User/Administrators Mode"), UserLevelAddress,
+          {{"SysUserBtn", UI_TEXT_NOOP("Panel", "User")}, {"SysManagerBtn", UI_TEXT_NOOP("Panel", "Administrators")}}),
+      ButtonRow(
+          RowType::Radio, UI_TEXT_NOOP("Panel", "Auto Key Lock"), KeyLockAddress,
+          {{"SysPanelBtn1", UI_TEXT_NOOP("Panel", "Disable")}, {"SysPanelBtn2", UI_TEXT_NOOP("Panel", "Enable")}}),
   };
   return rows;
 }
@@ -307,26 +348,32 @@ const PageRow& PresetRow() {
   static const PageRow row = [] {
     std::vector<std::string> items;
     for (int k = 1; k <= 16; ++k) items.push_back(std::to_string(k) + "-");  // the list before the first refresh
-    return ChoiceRow("Equipment Mode：", PresetRecallAddress, "SysModeBox", std::move(items));
+    return ChoiceRow(UI_TEXT_NOOP("Panel", "Equipment Mode："), PresetRecallAddress, "SysModeBox", std::move(items));
   }();
   return row;
 }
 
 const std::vector<PageRow>& BottomBarRows() {
   static const std::vector<PageRow> rows = [] {
-    PageRow link = ButtonRow(RowType::Pair, "", 0, {{"LinkBtn", "Connect"}, {"UnLinkBtn", "Disconnect"}});
+    PageRow link =
+        ButtonRow(RowType::Pair, "", 0,
+                  {{"LinkBtn", UI_TEXT_NOOP("Panel", "Connect")}, {"UnLinkBtn", UI_TEXT_NOOP("Panel", "Disconnect")}});
     link.bound = false;  // the link pair drives the session, not a parameter
     PageRow autoManual =
-        ButtonRow(RowType::Pair, "", MakeAddress(0, 0), {{"AutoModeBtn", "Manual"}, {"ManulModeBtn", "Auto"}});
+        ButtonRow(RowType::Pair, "", MakeAddress(0, 0),
+                  {{"AutoModeBtn", UI_TEXT_NOOP("Panel", "Manual")}, {"ManulModeBtn", UI_TEXT_NOOP("Panel", "Auto")}});
     autoManual.readout = "ManulModeBtn";
     PageRow singDisco =
-        ButtonRow(RowType::Pair, "", MakeAddress(0, 1), {{"SingModeBtn", "Sing"}, {"DiscoModeBtn", "Disco"}});
+        ButtonRow(RowType::Pair, "", MakeAddress(0, 1),
+                  {{"SingModeBtn", UI_TEXT_NOOP("Panel", "Sing")}, {"DiscoModeBtn", UI_TEXT_NOOP("Panel", "Disco")}});
     singDisco.primary = "DiscoModeBtn";
     singDisco.readout = "SingModeBtn";
-    PageRow reset = ButtonRow(RowType::Toggle, "", 0, {{"EQResetBtn", "EQ Reset"}});
+    PageRow reset = ButtonRow(RowType::Toggle, "", 0, {{"EQResetBtn", UI_TEXT_NOOP("Panel", "EQ Reset")}});
     reset.bound = false;  // a command: it resets the bands of the page on show
-    // "EQ pass" follows the page on show; the design binds it to the Music channel's EQ-pass slot.
-    PageRow pass = ButtonRow(RowType::Toggle, "", 0, {{"MusEQAllpassBtn", "EQ pass", MakeAddress(0, 3)}});
+    // UI_TEXT_NOOP("Panel", "EQ pass") follows the page on show; the design binds it to the Music channel's EQ-pass
+    // slot.
+    PageRow pass =
+        ButtonRow(RowType::Toggle, "", 0, {{"MusEQAllpassBtn", UI_TEXT_NOOP("Panel", "EQ pass"), MakeAddress(0, 3)}});
     return std::vector<PageRow>{link, autoManual, singDisco, reset, pass};
   }();
   return rows;

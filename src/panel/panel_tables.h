@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "param_image.h"
+#include "ui_text.h"
 #include "system_addresses.h"
 #include "value_kind.h"
 
@@ -29,14 +30,14 @@ inline constexpr int MusicPage = 0, MicPage = 1, EffectPage = 2, MainPage = 3, C
 inline constexpr int SystemPage = 7;
 
 inline constexpr std::array<PageInfo, PageCount> Pages{{
-    {"AdvTabSheet1_mus", "音乐", "FormTabBtn1", "Music", 0},
-    {"AdvTabSheet2_mic", "话筒", "FormTabBtn2", "MIC", 1},
-    {"AdvTabSheet3_Eff", "效果", "FormTabBtn3", "Effect", 3},
-    {"AdvTabSheet4_Main", "主输出", "FormTabBtn4", "Main output", 5},
-    {"AdvTabSheet5_Center", "中置", "FormTabBtn5", "Center output", 7},
-    {"AdvTabSheet6_Sub", "超低音", "FormTabBtn6", "SUB output", 6},
-    {"AdvTabSheet7_sur", "后置", "FormTabBtn7", "SUR  output", 8},
-    {"AdvTabSheet8_Sys", "系统", "FormTabBtn8", "System", 9},
+    {"AdvTabSheet1_mus", "音乐", "FormTabBtn1", UI_TEXT_NOOP("Panel", "Music"), 0},
+    {"AdvTabSheet2_mic", "话筒", "FormTabBtn2", UI_TEXT_NOOP("Panel", "MIC"), 1},
+    {"AdvTabSheet3_Eff", "效果", "FormTabBtn3", UI_TEXT_NOOP("Panel", "Effect"), 3},
+    {"AdvTabSheet4_Main", "主输出", "FormTabBtn4", UI_TEXT_NOOP("Panel", "Main output"), 5},
+    {"AdvTabSheet5_Center", "中置", "FormTabBtn5", UI_TEXT_NOOP("Panel", "Center output"), 7},
+    {"AdvTabSheet6_Sub", "超低音", "FormTabBtn6", UI_TEXT_NOOP("Panel", "SUB output"), 6},
+    {"AdvTabSheet7_sur", "后置", "FormTabBtn7", UI_TEXT_NOOP("Panel", "SUR  output"), 8},
+    {"AdvTabSheet8_Sys", "系统", "FormTabBtn8", UI_TEXT_NOOP("Panel", "System"), 9},
 }};
 
 // ---- equaliser band columns
@@ -52,13 +53,13 @@ struct EqGroup {
 };
 
 inline constexpr std::array<EqGroup, 7> EqGroups{{
-    {0, "Mus", "Mus", "Mus", "10 band EQ", "MusScrollBox"},
-    {1, "Mic", "MIc", "Mic", "15 band EQ", "MicScrollBox"},
-    {3, "Echo", "Echo", "Eff", "3 band EQ", "AdvScrollBox6"},
-    {5, "Main", "Main", "Main", "5 band EQ", "MainScrollBar"},
-    {7, "Center", "Center", "Center", "5 band EQ", "CenterScrollBar"},
-    {6, "Sub", "Sub", "Sub", "3 Band EQ", "AdvScrollBox3"},
-    {8, "Sur", "Sur", "Sur", "5 band EQ", "SurScrollBar"},
+    {0, "Mus", "Mus", "Mus", UI_TEXT_NOOP("Panel", "10 band EQ"), "MusScrollBox"},
+    {1, "Mic", "MIc", "Mic", UI_TEXT_NOOP("Panel", "15 band EQ"), "MicScrollBox"},
+    {3, "Echo", "Echo", "Eff", UI_TEXT_NOOP("Panel", "3 band EQ"), "AdvScrollBox6"},
+    {5, "Main", "Main", "Main", UI_TEXT_NOOP("Panel", "5 band EQ"), "MainScrollBar"},
+    {7, "Center", "Center", "Center", UI_TEXT_NOOP("Panel", "5 band EQ"), "CenterScrollBar"},
+    {6, "Sub", "Sub", "Sub", UI_TEXT_NOOP("Panel", "3 Band EQ"), "AdvScrollBox3"},
+    {8, "Sur", "Sur", "Sur", UI_TEXT_NOOP("Panel", "5 band EQ"), "SurScrollBar"},
 }};
 
 inline int BandCountOf(const EqGroup& group) { return EqBandCount[group.channel]; }
@@ -92,11 +93,11 @@ struct BandField {
   const char* unit;
 };
 inline constexpr std::array<BandField, 5> BandFields{{
-    {BandPart::ModeBox, "type", ""},
-    {BandPart::FreEdit, "frequency", "Hz"},
-    {BandPart::GainEdit, "gain", "dB"},
+    {BandPart::ModeBox, UI_TEXT_NOOP("Panel", "type"), ""},
+    {BandPart::FreEdit, UI_TEXT_NOOP("Panel", "frequency"), "Hz"},
+    {BandPart::GainEdit, UI_TEXT_NOOP("Panel", "gain"), "dB"},
     {BandPart::QEdit, "Q", ""},
-    {BandPart::QEdit, "shelving Q", ""},
+    {BandPart::QEdit, UI_TEXT_NOOP("Panel", "shelving Q"), ""},
 }};
 inline constexpr int BandGainMax = 180;
 
@@ -138,7 +139,8 @@ inline constexpr int PhaseButtonWidth = 15;
 inline constexpr std::array<const char*, 2> PhaseCaptions{"-", "+"};
 
 // The Effect page's two columns: the Echo channel's and the Reverb channel's rows.
-inline constexpr std::array<const char*, 2> EffectColumnWords{"Echo", "Reverb"};
+inline constexpr std::array<const char*, 2> EffectColumnWords{UI_TEXT_NOOP("Panel", "Echo"),
+                                                              UI_TEXT_NOOP("Panel", "Reverb")};
 
 struct PageRow {
   RowType type = RowType::Slider;
@@ -180,8 +182,8 @@ const PageRow& MusicGainRow();
 // The Music page's port radio pair; its first button lends every radio group its pressed mark.
 const PageRow& MusicPortRow();
 
-// The master volumes on the page bar ("Music", "MIC", "Effect") and the start and limit volumes of
-// the System page, in the order Music start, Music limit, MIC start, ... Effect limit.
+// The master volumes on the page bar ("Music", UI_TEXT_NOOP("Panel", "MIC"), UI_TEXT_NOOP("Panel", "Effect")) and the
+// start and limit volumes of the System page, in the order Music start, Music limit, MIC start, ... Effect limit.
 const std::vector<PageRow>& MasterVolumeRows();
 const std::vector<PageRow>& VolumeManagementRows();
 // The System page's two radio groups: the user level and the key lock.
@@ -225,20 +227,20 @@ struct PasswordChangeFields {
   bool oldMasked;                     // the old password shows as dots
   const char* changed;                // the word that the change went out
 };
-inline constexpr PasswordChangeFields SystemPasswordChange{"Modeify System Password",
+inline constexpr PasswordChangeFields SystemPasswordChange{UI_TEXT_NOOP("Panel", "Modeify System Password"),
                                                            SystemPasswordAddress,
                                                            &ParamImage::SystemPassword,
                                                            6,
                                                            {"SysPanelLabel1", "NewSysPassLabel1", "NewSysPassLabel2"},
                                                            true,
-                                                           "System password changed."};
-inline constexpr PasswordChangeFields KeyLockPasswordChange{"Modify Auto Key Lock Passowrd",
+                                                           UI_TEXT_NOOP("Panel", "System password changed.")};
+inline constexpr PasswordChangeFields KeyLockPasswordChange{UI_TEXT_NOOP("Panel", "Modify Auto Key Lock Passowrd"),
                                                             PanelPasswordAddress,
                                                             &ParamImage::PanelPassword,
                                                             4,
                                                             {"PassPanelLabel1", "NewPassLabel1", "NewPassLabel2"},
                                                             false,
-                                                            "Key lock password changed."};
+                                                            UI_TEXT_NOOP("Panel", "Key lock password changed.")};
 // The lock panel's field takes up to this many digits, whatever the key lock password's length.
 inline constexpr int UnlockFieldLength = 6;
 
@@ -253,8 +255,8 @@ struct BandEditorColumn {
   int role;  // the band field the column follows: 1 frequency, 2 gain, 3 Q
 };
 inline constexpr std::array<BandEditorColumn, 3> BandEditorColumns{{
-    {"频率", "ComEQFreBar", 361, "ComEQFreEdit", "ComEQFreUpDownBtn", 1},
-    {"增益", "ComEQGainBar", 180, "ComEQGainEdit", "ComEQGainUpDownBtn", 2},
-    {"Q值", "ComEQQvalueBar", 100, "ComEQQvalueEdit", "ComEQQvalueUpDownBtn", 3},
+    {UI_TEXT_NOOP("Panel", "频率"), "ComEQFreBar", 361, "ComEQFreEdit", "ComEQFreUpDownBtn", 1},
+    {UI_TEXT_NOOP("Panel", "增益"), "ComEQGainBar", 180, "ComEQGainEdit", "ComEQGainUpDownBtn", 2},
+    {UI_TEXT_NOOP("Panel", "Q值"), "ComEQQvalueBar", 100, "ComEQQvalueEdit", "ComEQQvalueUpDownBtn", 3},
 }};
-inline constexpr char BandEditorTitlePrefix[] = "调节当前EQ段：";
+inline constexpr char BandEditorTitlePrefix[] = UI_TEXT_NOOP("Panel", "调节当前EQ段：");

@@ -32,11 +32,22 @@ PageOfChannel PageOf(int channel) {
   return result;
 }
 
+// A text of the tables in the language chosen.
+std::string Shown(const std::string& text) { return UiText("Panel", text); }
+
 std::string WithoutColon(std::string caption) {
   static const std::string colon = "：";
   if (caption.size() >= colon.size() && caption.compare(caption.size() - colon.size(), colon.size(), colon) == 0)
     caption.resize(caption.size() - colon.size());
   return caption;
+}
+
+// A row's caption in the language chosen, without the colon that ends it (a translation's own
+// colon too).
+std::string CaptionName(const std::string& caption) {
+  std::string shown = Shown(caption);
+  if (shown != caption && !shown.empty() && shown.back() == ':') shown.pop_back();
+  return WithoutColon(shown);
 }
 
 // A row's or a button's words for a cell, and how its value reads.
@@ -50,19 +61,20 @@ struct CellControl {
 
 std::string ButtonCaptions(const PageRow& row) {
   std::string words;
-  for (const RowButton& button : row.buttons) words += (words.empty() ? "" : "/") + button.caption;
+  for (const RowButton& button : row.buttons) words += (words.empty() ? "" : "/") + Shown(button.caption);
   return words;
 }
 
 std::optional<CellControl> RowControl(ParamAddress address) {
   for (const PageRow* row : AllRows()) {
     if (row->bound && row->type != RowType::Toggle && row->address == address)
-      return CellControl{row->caption.empty() ? ButtonCaptions(*row) : WithoutColon(row->caption), row};
+      return CellControl{row->caption.empty() ? ButtonCaptions(*row) : CaptionName(row->caption), row};
     if (!row->phase.empty() && row->phaseAddress == address)
-      return CellControl{WithoutColon(row->caption) + ", phase", row, CellControl::Role::Phase};
+      return CellControl{FillText(UiText("Panel", "%1, phase"), {CaptionName(row->caption)}), row,
+                         CellControl::Role::Phase};
     if (row->type == RowType::Toggle)
       for (const RowButton& button : row->buttons)
-        if (button.address == address) return CellControl{button.caption, row, CellControl::Role::Toggle};
+        if (button.address == address) return CellControl{Shown(button.caption), row, CellControl::Role::Toggle};
   }
   return std::nullopt;
 }
@@ -73,7 +85,8 @@ std::optional<CellControl> BandControl(int channel, ParamAddress address) {
   const int band = located >> 8, role = located & 0xFF;
   if (role >= static_cast<int>(BandFields.size()) || band >= EqBandCount[static_cast<std::size_t>(channel)])
     return std::nullopt;
-  CellControl control{"band " + std::to_string(band + 1) + ", " + BandFields[static_cast<std::size_t>(role)].name};
+  CellControl control{FillText(UiText("Panel", "band %1, %2"),
+                               {std::to_string(band + 1), Shown(BandFields[static_cast<std::size_t>(role)].name)})};
   control.role = CellControl::Role::BandField;
   control.bandRole = role;
   control.band = band;
@@ -195,23 +208,25 @@ std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content) {
 
 std::string OutOfRangeText(const ModeValue& value) {
   const std::optional<CellRange> range = CellValueRange(value.address);
-  return CellName(value.address) + ", " + std::to_string(value.value) + " outside " +
-         (range ? RangeText(*range) : std::string("its range"));
+  return FillText(UiText("Panel", "%1, %2 outside %3"), {CellName(value.address), std::to_string(value.value),
+                                                         range ? RangeText(*range) : UiText("Panel", "its range")});
 }
 
 CellNameParts NameParts(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
-  if (!OnTable(channel, column)) return {"channel " + std::to_string(channel), "", "column " + std::to_string(column)};
+  const std::string columnName = FillText(UiText("Panel", "column %1"), {std::to_string(column)});
+  if (!OnTable(channel, column))
+    return {FillText(UiText("Panel", "channel %1"), {std::to_string(channel)}), "", columnName};
   const PageOfChannel page = PageOf(channel);
   CellNameParts parts;
-  parts.page = page.page->buttonCaption;
-  if (!page.part.empty()) parts.page += ", " + page.part;
+  parts.page = Shown(page.page->buttonCaption);
+  if (!page.part.empty()) parts.page += ", " + Shown(page.part);
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) {
-    parts.control = "column " + std::to_string(column);
+    parts.control = columnName;
     return parts;
   }
-  if (cell->disco) parts.bank = BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption;
+  if (cell->disco) parts.bank = Shown(BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption);
   parts.control = cell->control.name;
   parts.shown = true;
   parts.band = cell->control.band;

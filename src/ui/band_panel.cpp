@@ -132,9 +132,9 @@ BandPanelView BuildBandPanel(const EqGroup& group, int pitch, int shown, int hei
   panel->setFixedSize(HeaderWidth + shown * pitch + 6, height);
 
   const ColumnGeometry at(pitch, columnHeight);
-  AddHeader(QStringLiteral("EQ Type"), top + at.mode.top(), panel);
-  AddHeader(QStringLiteral("Gain(dB)"), top + at.edits[0].top(), panel);
-  AddHeader(QStringLiteral("Fre(Hz)"), top + at.edits[1].top(), panel);
+  AddHeader(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "EQ Type")), top + at.mode.top(), panel);
+  AddHeader(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Gain(dB)")), top + at.edits[0].top(), panel);
+  AddHeader(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Fre(Hz)")), top + at.edits[1].top(), panel);
   AddHeader(QStringLiteral("Q"), top + at.edits[2].top(), panel);
 
   auto* box = NewControl<ScrollBox>(panel, group.scrollBox);

@@ -30,7 +30,7 @@ ChannelPageView BuildChannelPage(int page, TabSheet& sheet, const ControlHandler
   row->setSpacing(PageMargin);
   const std::vector<RowColumn>& columns = PageRows(page);
   const bool mic = page == 1;
-  const QString title = page == 0 ? QStringLiteral("Music Input") : QString();
+  const QString title = page == 0 ? QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Music Input")) : QString();
   // A panel whose captions and read-outs take more room gets more of the page, so that the sliders
   // of the page come out about equally long.
   for (const RowColumn& column : columns) {

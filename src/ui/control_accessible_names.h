@@ -15,4 +15,5 @@ class QWidget;
 // A row's or a field's caption as a name: without the full-width colon that ends it.
 QString AccessibleCaption(const std::string& caption);
 
+// Names every control in the language chosen; again after each change of language.
 void NameControls(QWidget& form);

@@ -1,5 +1,6 @@
 #include "edit_history.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <set>
 
@@ -11,7 +12,7 @@ namespace {
 class CellsStep : public QUndoCommand {
  public:
   CellsStep(std::vector<CellChange> cells, EditHistory& history) : cells_(std::move(cells)), history_(history) {
-    setText(QStringLiteral("%1 value(s)").arg(cells_.size()));
+    setText(QCoreApplication::translate("Panel", "%1 value(s)").arg(cells_.size()));
   }
   void undo() override { history_.Apply(cells_, false); }
   // Pushing a step redoes it at once; the gesture has done that already.

@@ -27,11 +27,12 @@
 #include "mode_library.h"
 #include "panel_refresh.h"
 #include "senders.h"
+#include "ui_text.h"
 
 namespace {
 
-constexpr char ImportCaption[] = "Import filters";
-constexpr char ExportCaption[] = "Export filters";
+constexpr char ImportCaption[] = QT_TRANSLATE_NOOP("Panel", "Import filters");
+constexpr char ExportCaption[] = QT_TRANSLATE_NOOP("Panel", "Export filters");
 // No filter text comes near this; a larger file is not read.
 constexpr std::streamsize FilterFileLimit = 1 << 20;
 
@@ -85,19 +86,21 @@ void ModeLibraryPanel::ImportFilters() {
   const std::optional<ShownEqualiser> shown = EqualiserOnShow();
   if (!shown) return;
   if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) {
-    ShowMessage(ImportCaption, "In Manual the Music equaliser follows the device's own controls.");
+    ShowMessage(ImportCaption,
+                QT_TRANSLATE_NOOP("Panel", "In Manual the Music equaliser follows the device's own controls."));
     return;
   }
   const std::string path = filterFiles->OpenPath();
   if (path.empty()) return;
   const std::optional<std::string> text = ReadFilterFile(path);
   if (!text) {
-    ShowMessage(ImportCaption, path + " cannot be read.");
+    ShowMessage(ImportCaption, FillText(UiText("Panel", "%1 cannot be read."), {path}));
     return;
   }
   const FilterImportResult result = ImportFilterText(*text, ShownBands(shown->viewChannel), FlatBands(shown->name));
   if (!result.ok()) {
-    ShowMessage(ImportCaption, path + "\n" + RefusalText(*result.refusal) + "\nNothing was changed.");
+    ShowMessage(ImportCaption,
+                FillText(UiText("Panel", "%1\n%2\nNothing was changed."), {path, RefusalText(*result.refusal)}));
     return;
   }
   // The whole import is one step of the history, whatever gesture started it.
@@ -121,7 +124,7 @@ void ModeLibraryPanel::ExportFilters() {
   const std::string path = filterFiles->SavePath(std::string(shown->name.name) + "-filters.txt");
   if (path.empty()) return;
   const ModeFileResult written = WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(shown->viewChannel))));
-  if (!written.ok()) ShowMessage(ExportCaption, path + " cannot be written.");
+  if (!written.ok()) ShowMessage(ExportCaption, FillText(UiText("Panel", "%1 cannot be written."), {path}));
 }
 
 // The two actions live in one menu, which the graph's context menu and the bottom bar's filter
@@ -130,9 +133,11 @@ void ModeLibraryPanel::BuildFilterMenu(QWidget& window) {
   auto* menu = new QMenu(&window);
   filterMenu_ = menu;
   menu->setObjectName(QString::fromUtf8(ControlName::FilterMenu));
-  QAction* import = menu->addAction(QStringLiteral("Import filters…"), menu, [this] { ImportFilters(); });
+  QAction* import = menu->addAction(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Import filters…")), menu,
+                                    [this] { ImportFilters(); });
   import->setObjectName(QString::fromUtf8(ControlName::ImportFiltersAction));
-  QAction* exportAction = menu->addAction(QStringLiteral("Export filters…"), menu, [this] { ExportFilters(); });
+  QAction* exportAction = menu->addAction(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Export filters…")), menu,
+                                          [this] { ExportFilters(); });
   exportAction->setObjectName(QString::fromUtf8(ControlName::ExportFiltersAction));
   const auto enable = [import, exportAction] {
     const bool shown = EqualiserOnShow().has_value();

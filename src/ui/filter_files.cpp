@@ -1,22 +1,24 @@
 #include "filter_files.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 FilterFiles* filterFiles = nullptr;
 
 namespace {
 
-const QString FilterTextFiles = QStringLiteral("Filter text (*.txt);;All files (*)");
+QString FilterTextFiles() { return QCoreApplication::translate("Panel", "Filter text (*.txt);;All files (*)"); }
 
 }  // namespace
 
 std::string DialogFilterFiles::OpenPath() {
-  return QFileDialog::getOpenFileName(owner_, QStringLiteral("Import filters"), QString(), FilterTextFiles)
+  return QFileDialog::getOpenFileName(owner_, QCoreApplication::translate("Panel", "Import filters"), QString(),
+                                      FilterTextFiles())
       .toStdString();
 }
 
 std::string DialogFilterFiles::SavePath(const std::string& suggestedName) {
-  return QFileDialog::getSaveFileName(owner_, QStringLiteral("Export filters"), QString::fromStdString(suggestedName),
-                                      FilterTextFiles)
+  return QFileDialog::getSaveFileName(owner_, QCoreApplication::translate("Panel", "Export filters"),
+                                      QString::fromStdString(suggestedName), FilterTextFiles())
       .toStdString();
 }

@@ -45,7 +45,8 @@ void BuildPlotArea(Panel& area, const ControlHandlers& handlers, GraphPanelView&
   readout->OnMouseUp = handlers.readoutUp;
   view.EQlabel = readout;
 
-  auto* pass = NewControl<Label>(&area, ControlName::EQPassLabel, QStringLiteral("EQ PASS"));
+  auto* pass =
+      NewControl<Label>(&area, ControlName::EQPassLabel, QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "EQ PASS")));
   pass->setFont(theme::UiFont(14, true));
   pass->SetFontColor(QColor(255, 120, 40));
   pass->move(10, 6);
@@ -117,14 +118,16 @@ BottomBarView BuildBottomBar(const ControlHandlers& handlers, QWidget* parent) {
   AddRowButtons(layout, bar, LinkPairRow,
                 {{&view.LinkBtn, &handlers.connect}, {&view.UnLinkBtn, &handlers.disconnect}});
   layout->addSpacing(6);
-  for (const auto& [name, glyph, action, keys, field] :
-       {std::tuple{ControlName::UndoBtn, u"\u21B6", "Undo", "Ctrl+Z", &view.UndoBtn},
-        std::tuple{ControlName::RedoBtn, u"\u21B7", "Redo", "Ctrl+Shift+Z", &view.RedoBtn}}) {
+  for (const auto& [name, glyph, action, hint, field] :
+       {std::tuple{ControlName::UndoBtn, u"\u21B6", QT_TRANSLATE_NOOP("Panel", "Undo"),
+                   QT_TRANSLATE_NOOP("Panel", "Undo (Ctrl+Z)"), &view.UndoBtn},
+        std::tuple{ControlName::RedoBtn, u"\u21B7", QT_TRANSLATE_NOOP("Panel", "Redo"),
+                   QT_TRANSLATE_NOOP("Panel", "Redo (Ctrl+Shift+Z)"), &view.RedoBtn}}) {
     auto* button = NewControl<BmpButton>(bar, name, QString::fromUtf16(glyph));
     LookCommand(*button, HistoryButtonWidth);
     button->setAccessibleName(QString::fromUtf8(action));  // the glyph says nothing to a screen reader
     button->setFont(theme::UiFont(17, true));
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(action), QString::fromUtf8(keys)));
+    button->setToolTip(QString::fromUtf8(hint));
     button->setEnabled(false);
     layout->addWidget(button);
     *field = button;
@@ -132,9 +135,10 @@ BottomBarView BuildBottomBar(const ControlHandlers& handlers, QWidget* parent) {
   // Room-correction filters in and out: as small as the history buttons, the bar has no more room.
   auto* filters = NewControl<BmpButton>(bar, ControlName::FilterMenuBtn, QString::fromUtf16(u"\u21C5"));
   LookCommand(*filters, HistoryButtonWidth);
-  filters->setAccessibleName(QStringLiteral("Import or export filters"));
+  filters->setAccessibleName(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Import or export filters")));
   filters->setFont(theme::UiFont(17, true));
-  filters->setToolTip(QStringLiteral("Import filters… / Export filters… (REW filter text) for the channel on show"));
+  filters->setToolTip(QString::fromUtf8(
+      QT_TRANSLATE_NOOP("Panel", "Import filters… / Export filters… (REW filter text) for the channel on show")));
   filters->OnClick = handlers.filterMenu;
   layout->addWidget(filters);
   view.FilterMenuBtn = filters;

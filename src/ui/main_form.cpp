@@ -33,6 +33,7 @@
 #include "graph_panel.h"
 #include "image.h"
 #include "label.h"
+#include "language.h"
 #include "binding_state.h"
 #include "build_control_table.h"
 #include "control_accessible_names.h"
@@ -60,10 +61,10 @@
 namespace {
 
 constexpr int GraphTimerMs = 15;
-constexpr char ConnectingText[] = "Connecting\u2026";
+constexpr char ConnectingText[] = QT_TRANSLATE_NOOP("Panel", "Connecting…");
 
 std::string StartupConnectFailure(const std::string& reason) {
-  return "The connection could not be started: " + reason + ".\nPress Connect to try again.";
+  return FillText(UiText("Panel", "The connection could not be started: %1.\nPress Connect to try again."), {reason});
 }
 
 QKeySequence RedoKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
@@ -123,6 +124,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // hidden graph panel only when it shows again. The graph has found its controls by now.
   views_.graph.Image1->OnResize = [this](Image&) { FormResize(); };
   areas_.library.BuildFilterMenu(*this);
+  ShowInLanguage();
 }
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it
@@ -226,8 +228,8 @@ void TForm1::ShowSyncState() {
   // meanwhile are counted down once it is back.
   const bool waiting = sessionState.Timer1On && !sessionState.WaitingPort.empty();
   const bool connecting = !waiting && (sessionState.Timer1On || sessionState.Timer2On);
-  const std::string text = waiting      ? std::string(WaitingForDeviceText)
-                           : connecting ? std::string(ConnectingText)
+  const std::string text = waiting      ? UiText(PanelContext, WaitingForDeviceText)
+                           : connecting ? UiText(PanelContext, ConnectingText)
                                         : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
@@ -241,6 +243,7 @@ void TForm1::WireShellHandlers() {
   views_.titleBar.maximise->OnClick = [this](BmpButton& b) { RzBmpButton1Click(b); };
   views_.titleBar.minimise->OnClick = [this](BmpButton& b) { RzBmpButton2Click(b); };
   views_.titleBar.close->OnClick = [this](BmpButton& b) { RzBmpButton3Click(b); };
+  views_.titleBar.language->OnClick = [this](BmpButton&) { LanguageBtnClick(); };
 }
 
 // The regions follow the window on all sides; inside them layouts take over.
@@ -293,7 +296,7 @@ void TForm1::FormShow() {
   } catch (const std::exception& error) {
     ShowMessage(ApplicationTitle, StartupConnectFailure(error.what()));
   } catch (...) {
-    ShowMessage(ApplicationTitle, StartupConnectFailure("an unknown error"));
+    ShowMessage(ApplicationTitle, StartupConnectFailure(UiText("Panel", "an unknown error")));
   }
   // 4. The mode folders beside the program, or below the user's data folder where the program's
   //    folder cannot take them.

@@ -89,6 +89,8 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // QEvent::LanguageChange: every text of the window again, in the language now chosen.
+  void changeEvent(QEvent* event) override;
   // Sees the wheel turned over any of the window's controls before the control does.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,6 +99,10 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void BuildHiddenControls();
   void WireShellHandlers();
   void WireEditHistory();
+  // The window's texts in the current language (main_form_language.cpp).
+  void ShowInLanguage();
+  // The title bar's language button: a menu of the languages, each in its own name.
+  void LanguageBtnClick();
   // A gesture is over: what it changed becomes one step of the edit history.
   void EndGesture();
   // Whether the widget is this window's, or a popup of one of its controls.

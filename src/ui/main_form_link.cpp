@@ -7,6 +7,7 @@
 #include "control_table.h"
 #include "label.h"
 #include "link_session.h"
+#include "language.h"
 #include "link_texts.h"
 #include "main_form.h"
 #include "panel_refresh.h"
@@ -38,7 +39,7 @@ void TForm1::RebuildPresetList() {
 
 void TForm1::ShowLinkTexts() {
   Label* label = views_.pageBar.linkLabel;
-  label->SetCaption(QString::fromStdString(linkTexts.LinkLabel));
+  label->SetCaption(Tr(PanelContext, linkTexts.LinkLabel));
   label->SetFontColor(QColor(static_cast<QRgb>(linkTexts.LinkLabelColor)));
   if (!linkTexts.DeviceIDLabel.empty())
     views_.systemPage.DeviceIDLabel->SetCaption(QString::fromStdString(linkTexts.DeviceIDLabel));

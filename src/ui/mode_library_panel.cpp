@@ -23,13 +23,14 @@
 #include "link_texts.h"
 #include "sheet_printer.h"
 #include "startup_state.h"
+#include "ui_text.h"
 #include "value_list.h"
 
 namespace {
 
-constexpr char OverwriteCaption[] = "*prompt*";
-constexpr char OverwriteQuestion[] = "File already exists, overwrite it?";
-constexpr char LoadCaption[] = "Confirm";
+constexpr char OverwriteCaption[] = QT_TRANSLATE_NOOP("Panel", "*prompt*");
+constexpr char OverwriteQuestion[] = QT_TRANSLATE_NOOP("Panel", "File already exists, overwrite it?");
+constexpr char LoadCaption[] = QT_TRANSLATE_NOOP("Panel", "Confirm");
 
 // The mode-file messages go in a plain box.
 void ShowModeMessage(const std::string& text) { ShowMessage(ApplicationTitle, text); }
@@ -122,7 +123,7 @@ void ModeLibraryPanel::RzBmpButton119Click(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
-  const std::string question = "Load Mode：" + name + " ?";
+  const std::string question = FillText(UiText("Panel", "Load Mode：%1 ?"), {name});
   if (!dialogs || dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
   // The file's set replaces the user's edits: they can no longer be undone.
   if (LoadModeSet(name)) history_.Clear();

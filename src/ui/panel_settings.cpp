@@ -9,6 +9,7 @@
 #include "bmp_button.h"
 #include "diagnostic_log.h"
 #include "main_form.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ qint64 Area(const QRect& rect) { return rect.isEmpty() ? 0 : qint64{rect.width()
 PanelSettings ReadPanelSettings(QSettings& settings) {
   PanelSettings values;
   if (settings.status() != QSettings::NoError) {
-    AppendLog("settings file " + settings.fileName().toStdString() + " " +
-              (settings.status() == QSettings::FormatError ? "is damaged" : "cannot be read") +
-              "; starting with the defaults");
+    const std::string file = settings.fileName().toStdString();
+    AppendLog(settings.status() == QSettings::FormatError
+                  ? FillText(UiText("Panel", "settings file %1 is damaged; starting with the defaults"), {file})
+                  : FillText(UiText("Panel", "settings file %1 cannot be read; starting with the defaults"), {file}));
     return values;
   }
   const QRect geometry = settings.value(GeometryKey).toRect();

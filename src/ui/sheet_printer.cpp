@@ -1,5 +1,6 @@
 #include "sheet_printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -12,7 +13,7 @@ bool DialogSheetPrinter::Print(const SheetSource& source) {
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   printer.setDocName(QStringLiteral("Settings sheet"));
   QPrintDialog dialog(&printer, owner_);
-  dialog.setWindowTitle(QStringLiteral("Print settings sheet"));
+  dialog.setWindowTitle(QCoreApplication::translate("Panel", "Print settings sheet"));
   if (dialog.exec() != QDialog::Accepted) return false;
   PaintSettingsSheet(printer, source);
   return true;

@@ -59,12 +59,13 @@ void ResetPasswordChange(const PasswordChangeView& f) {
 // one the panel compares with.
 void CommitPassword(const PasswordChangeFields& change, const QString& password) {
   if (!AllDigits(password)) {
-    ShowMessage(PromptCaption, "Password not changed: a password holds only the digits 0 to 9.");
+    ShowMessage(PromptCaption,
+                QT_TRANSLATE_NOOP("Panel", "Password not changed: a password holds only the digits 0 to 9."));
     return;
   }
   const std::string digits = password.toStdString();
   if (WriteText(change.address, digits) != SendResult::Sent) {
-    ShowMessage(PromptCaption, "Password not changed: it could not be sent to the device.");
+    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password not changed: it could not be sent to the device."));
     return;
   }
   paramImage.*change.stored = digits;
@@ -86,7 +87,7 @@ void ChangePassword(const PasswordChangeView& f, const PasswordChangeFields& cha
   if (f.fresh->Text() != stored && f.fresh->Text() == f.again->Text())
     CommitPassword(change, f.fresh->Text());
   else if (f.fresh->Text() != f.again->Text())
-    ShowMessage(PromptCaption, "Password different!");
+    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password different!"));
   ResetPasswordChange(f);
   key = QChar();  // the key that ended the change goes into none of the emptied fields
 }
@@ -123,7 +124,7 @@ void SystemHandlers::RzBmpButton118Click(BmpButton&) {
   field->clear();
   const QString stored = QString::fromStdString(paramImage.SystemPassword);
   if (typed != stored || typed.size() != SystemPasswordChange.length) {
-    ShowMessage(PromptCaption, "Password error");
+    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password error"));
     return;
   }
   if (!Connected()) return;
@@ -150,7 +151,7 @@ void SystemHandlers::RzBmpButton4Click(BmpButton&) {
   if (BoundPanel().FirstCheckGrop) BoundPanel().FirstCheckGrop->hide();
   SetEnabled(BoundPanel().TopTileGrop, true);
   SetEnabled(BoundPanel().FormPageItem, true);
-  ShowMessage(ApplicationTitle, "Unlock Success");
+  ShowMessage(ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
 }
 
 void SystemHandlers::RzBmpButton121Click(BmpButton& sender) {
@@ -167,12 +168,12 @@ void SystemHandlers::RzBmpButton121Click(BmpButton& sender) {
     return;
   }
   if (UserLevel() != 1) {
-    ShowMessage(PromptCaption, "User mode can not save operation!");
+    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "User mode can not save operation!"));
     return;
   }
   if (!chosen) return;
   if (!Connected()) {
-    ShowMessage(PromptCaption, "The device is not connected or busy: nothing was saved.");
+    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "The device is not connected or busy: nothing was saved."));
     return;
   }
   const QString name = BoundPanel().PresetModeEdit ? BoundPanel().PresetModeEdit->Text() : QString();

@@ -105,9 +105,11 @@ PasswordChangeView PasswordChange(FieldGrid& form, const PasswordChangeFields& c
                                   const Event<Edit&, QChar&>& keyPress) {
   form.Heading(change.heading);
   PasswordChangeView view;
-  form.Field("Old Password：", view.old = PasswordField(form.panel, change.fields[0], change.length, change.oldMasked));
-  form.Field("New Password：", view.fresh = PasswordField(form.panel, change.fields[1], change.length, true, false));
-  form.Field("New Password Again：",
+  form.Field(QT_TRANSLATE_NOOP("Panel", "Old Password："),
+             view.old = PasswordField(form.panel, change.fields[0], change.length, change.oldMasked));
+  form.Field(QT_TRANSLATE_NOOP("Panel", "New Password："),
+             view.fresh = PasswordField(form.panel, change.fields[1], change.length, true, false));
+  form.Field(QT_TRANSLATE_NOOP("Panel", "New Password Again："),
              view.again = PasswordField(form.panel, change.fields[2], change.length, true, false));
   for (Edit* field : {view.old, view.fresh, view.again}) field->OnKeyPress = keyPress;
   return view;
@@ -122,10 +124,10 @@ QWidget* RadioStrip(const PageRow& row, const ControlHandlers& handlers, SystemP
 
 Panel* SystemPasswordPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
   FieldGrid form(NewControl<Panel>(parent, "CurvyPanel22"));
-  form.Field(
-      "System Password：",
-      view.SysPassEdit = PasswordField(form.panel, ControlName::SysPassEdit, SystemPasswordChange.length, true),
-      view.RzBmpButton118 = Command(form.panel, ControlName::RzBmpButton118, "OK", 60, handlers.systemPasswordOk));
+  form.Field(QT_TRANSLATE_NOOP("Panel", "System Password："),
+             view.SysPassEdit = PasswordField(form.panel, ControlName::SysPassEdit, SystemPasswordChange.length, true),
+             view.RzBmpButton118 = Command(form.panel, ControlName::RzBmpButton118, QT_TRANSLATE_NOOP("Panel", "OK"),
+                                           60, handlers.systemPasswordOk));
   view.SysPassEdit->OnKeyPress = handlers.digitsOnly;
   const PageRow& level = SystemRadioRows()[0];
   form.Heading(level.caption.c_str());
@@ -154,7 +156,8 @@ Panel* KeyLockPanel(QWidget* parent, const ControlHandlers& handlers, SystemPage
 }
 
 Panel* PresetPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
-  FieldGrid form(NewControl<Panel>(parent, "CurvyPanel20", QStringLiteral("Equipment Mode Management")));
+  FieldGrid form(NewControl<Panel>(parent, "CurvyPanel20",
+                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Equipment Mode Management"))));
   const PageRow& row = PresetRow();
   auto* presets = NewControl<ComboBox>(form.panel, row.list);
   presets->OnChange = handlers.presetList;
@@ -168,16 +171,17 @@ Panel* PresetPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageV
   auto* name = NewControl<Edit>(form.panel, ControlName::PresetModeEdit);
   name->setMaxLength(20);
   name->setFixedSize(FieldWidth + 60, FieldHeight);
-  form.Field("Mode Name：", name);
+  form.Field(QT_TRANSLATE_NOOP("Panel", "Mode Name："), name);
   view.PresetModeEdit = name;
   auto* current =
       NewControl<Label>(form.panel, ControlName::CurrentModeLabel, QString::fromUtf8("（Current Mode：1 ）"));
   form.Span(current);
   view.CurrentModeLabel = current;
-  QWidget* buttons = CommandStrip(
-      form.panel,
-      {{ControlName::RzBmpButton121, "Call Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton121},
-       {ControlName::RzBmpButton138, "Save Equipment Mode", 150, handlers.presetCommand, view.RzBmpButton138}});
+  QWidget* buttons =
+      CommandStrip(form.panel, {{ControlName::RzBmpButton121, QT_TRANSLATE_NOOP("Panel", "Call Equipment Mode"), 150,
+                                 handlers.presetCommand, view.RzBmpButton121},
+                                {ControlName::RzBmpButton138, QT_TRANSLATE_NOOP("Panel", "Save Equipment Mode"), 150,
+                                 handlers.presetCommand, view.RzBmpButton138}});
   view.RzBmpButton138->setEnabled(false);
   form.Span(buttons);
   form.End();
@@ -185,7 +189,8 @@ Panel* PresetPanel(QWidget* parent, const ControlHandlers& handlers, SystemPageV
 }
 
 Panel* VolumePanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
-  FieldGrid form(NewControl<Panel>(parent, "RzGroupBox4", QStringLiteral("Volume Management")));
+  FieldGrid form(
+      NewControl<Panel>(parent, "RzGroupBox4", QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Volume Management"))));
   for (const PageRow& row : VolumeManagementRows()) {
     RowView& built = view.rows.emplace_back();
     built.row = &row;
@@ -203,20 +208,24 @@ Panel* VolumePanel(QWidget* parent, const ControlHandlers& handlers, SystemPageV
 }
 
 Panel* ModeFilePanel(QWidget* parent, const ControlHandlers& handlers, SystemPageView& view) {
-  FieldGrid form(NewControl<Panel>(parent, "CurvyPanel23", QStringLiteral("Computer Data Backup Mnagement")));
+  FieldGrid form(NewControl<Panel>(parent, "CurvyPanel23",
+                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Computer Data Backup Mnagement"))));
   auto* name = NewControl<Edit>(form.panel, ControlName::FileEdit);
   name->setFixedHeight(FieldHeight);
   name->setAccessibleName(form.panel->Caption());  // the field has no caption of its own
   form.Span(name);
   view.FileEdit = name;
-  form.Span(CommandStrip(
-      form.panel,
-      {{ControlName::RzBmpButton120, "Save date in PC", 150, handlers.saveModeFile, view.RzBmpButton120},
-       {ControlName::RzBmpButton119, "Upload date to Equipment", 170, handlers.uploadModeFile, view.RzBmpButton119}}));
-  form.Span(CommandStrip(form.panel, {{ControlName::PrintSheetButton, "Print settings sheet…", 150, handlers.printSheet,
-                                       view.PrintSheetButton}}));
-  auto* list = new ValueList(QStringLiteral("      Number"),
-                             QString::fromUtf8("                   （Computer）Date Name"), form.panel);
+  form.Span(
+      CommandStrip(form.panel, {{ControlName::RzBmpButton120, QT_TRANSLATE_NOOP("Panel", "Save date in PC"), 150,
+                                 handlers.saveModeFile, view.RzBmpButton120},
+                                {ControlName::RzBmpButton119, QT_TRANSLATE_NOOP("Panel", "Upload date to Equipment"),
+                                 170, handlers.uploadModeFile, view.RzBmpButton119}}));
+  form.Span(
+      CommandStrip(form.panel, {{ControlName::PrintSheetButton, QT_TRANSLATE_NOOP("Panel", "Print settings sheet…"),
+                                 150, handlers.printSheet, view.PrintSheetButton}}));
+  auto* list = new ValueList(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "      Number")),
+                             QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "                   （Computer）Date Name")),
+                             form.panel);
   list->setObjectName(QString::fromLatin1(ControlName::ValueListEditor1));
   list->OnClick = handlers.modeListClick;
   list->OnSelectCell = handlers.modeListSelect;
@@ -231,7 +240,7 @@ QWidget* DeviceIdentity(QWidget* parent, SystemPageView& view) {
   auto* strip = new QWidget(parent);
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(12, 0, 0, 0);
-  auto* caption = new Label(QString::fromUtf8("Equipment  Management Code："), strip);
+  auto* caption = new Label(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Equipment  Management Code：")), strip);
   caption->setFont(theme::UiFont(12, true));
   layout->addWidget(caption);
   auto* id = NewControl<Label>(strip, ControlName::DeviceIDLabel, QStringLiteral("--------"));
@@ -273,7 +282,7 @@ LockPanelView BuildLockPanel(QWidget* form, const ControlHandlers& handlers) {
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(16, 10, 16, 10);
   layout->setSpacing(10);
-  const char* caption = "Input UnLock Password：";
+  const char* caption = QT_TRANSLATE_NOOP("Panel", "Input UnLock Password：");
   auto* label = new Label(QString::fromUtf8(caption), panel);
   label->setFont(theme::UiFont(13, true));
   layout->addWidget(label);
@@ -281,7 +290,7 @@ LockPanelView BuildLockPanel(QWidget* form, const ControlHandlers& handlers) {
   password->setAccessibleName(AccessibleCaption(caption));
   password->OnKeyPress = handlers.digitsOnly;
   layout->addWidget(password);
-  BmpButton* ok = Command(panel, ControlName::RzBmpButton4, "OK", 60, handlers.unlockOk);
+  BmpButton* ok = Command(panel, ControlName::RzBmpButton4, QT_TRANSLATE_NOOP("Panel", "OK"), 60, handlers.unlockOk);
   layout->addWidget(ok);
   panel->adjustSize();
   panel->hide();

@@ -10,6 +10,7 @@
 #include "control_names.h"
 #include "image.h"
 #include "label.h"
+#include "language.h"
 #include "panel.h"
 #include "page_rows.h"
 #include "panel_tables.h"
@@ -21,9 +22,12 @@
 
 namespace {
 
+constexpr int LanguageButtonWidth = 84;
+
 const char* const WindowButtons[3] = {"RzBmpButton2", "RzBmpButton1", "RzBmpButton3"};
 // They show glyphs only; screen readers read these.
-const char* const WindowButtonNames[3] = {"Minimise", "Maximise", "Close"};
+const char* const WindowButtonNames[3] = {QT_TRANSLATE_NOOP("Panel", "Minimise"),
+                                          QT_TRANSLATE_NOOP("Panel", "Maximise"), QT_TRANSLATE_NOOP("Panel", "Close")};
 
 // One master volume: caption, slider and read-out. The captions share one width so that the three
 // sliders are equally long.
@@ -75,6 +79,9 @@ TitleBarView BuildTitleBar(QWidget* form) {
     button->setAccessibleName(QString::fromLatin1(WindowButtonNames[i]));
     *buttons[i] = button;
   }
+  view.language = NewControl<BmpButton>(form, ControlName::LanguageBtn, LanguageName(CurrentLanguage()));
+  LookCommand(*view.language, LanguageButtonWidth);
+  view.language->setToolTip(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Language")));
   return view;
 }
 
@@ -83,6 +90,8 @@ void PlaceTitleBar(const TitleBarView& view, int left, int top, int width) {
   view.title->move(left + 10, top + (PageBarTop - view.title->height()) / 2);
   BmpButton* const buttons[3] = {view.minimise, view.maximise, view.close};
   for (int i = 0; i < 3; ++i) buttons[i]->move(left + width - (3 - i) * (WindowButtonSize.width() + 2) - 2, top + 1);
+  view.language->move(buttons[0]->x() - LanguageButtonWidth - 8,
+                      top + (WindowButtonSize.height() - view.language->height()) / 2 + 1);
 }
 
 PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form) {

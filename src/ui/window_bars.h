@@ -22,6 +22,7 @@ struct TitleBarView {
   BmpButton* minimise = nullptr;  // RzBmpButton2
   BmpButton* maximise = nullptr;  // RzBmpButton1
   BmpButton* close = nullptr;     // RzBmpButton3
+  BmpButton* language = nullptr;  // shows the language in its own name; a click offers the others
 };
 
 struct PageBarView {

@@ -7,6 +7,7 @@
 
 class Panel : public QWidget, public ControlData {
   Q_OBJECT
+  Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
 
  public:
   explicit Panel(const QString& caption = {}, QWidget* parent = nullptr);

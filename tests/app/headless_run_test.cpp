@@ -187,4 +187,38 @@ TEST_F(HeadlessRunTest, VersionPrintsWithoutADisplay) {
   EXPECT_EQ(std::system(withQtOption.c_str()), 0) << ReadBytes(folder / "out");
 }
 
+// --help, the mistakes the command line reports and a run's own lines read in the language
+// --language names; Original keeps Qt's and the program's own wording.
+TEST_F(HeadlessRunTest, HelpMistakesAndRunsSpeakTheLanguageChosen) {
+  const struct {
+    const char* arguments;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"--help --language original", Done, "Displays help on commandline options."},
+      {"--help --language original", Done, "Without a window: connect, save the device's whole set"},
+      {"--help --language en", Done, "Shows this help."},
+      {"--help --language zh_CN", Done, "用法："},
+      {"--help --language zh_CN", Done, "不打开窗口：连接设备"},
+      {"--help --language zh_CN", Done, "2 没有设备应答或连接中断"},
+      {"--language zh_CN --force --port P", Usage, "dsp-panel: --force 只能与 --restore 一起使用。"},
+      {"--language zh_CN --frobnicate", Usage, "dsp-panel: 未知选项 'frobnicate'。（--help 列出所有选项）"},
+      {"--language zh_CN --port tcp://rack-7", Usage,
+       "dsp-panel: --port tcp://rack-7: 不是 tcp://主机:端口 形式的网络地址"},
+      {"--language xx", Usage, "dsp-panel: --language xx: one of original, en and zh_CN."},
+      {"--language zh_CN --backup /no/such/folder/x.Nddt --port P", FileNotWritten,
+       "dsp-panel: /no/such/folder/x.Nddt：文件夹 /no/such/folder 不存在"},
+      {"--language original --backup /no/such/folder/x.Nddt --port P", FileNotWritten,
+       "dsp-panel: /no/such/folder/x.Nddt: the folder /no/such/folder does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '") +
+                                DSP_PANEL_PROGRAM + "' " + c.arguments + " >'" + (folder / "out").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+    EXPECT_NE(ReadBytes(folder / "out").find(c.says), std::string::npos) << ReadBytes(folder / "out");
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "link_fixture.h"
 #include "link_session.h"
 #include "system_addresses.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -132,6 +133,25 @@ TEST_F(ReceiverTest, ChecksumMismatchIsLoggedAndAppliedAllTheSame) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"Memo1", "缓存长度K:C:L=9 9 5", "1********************",
                                              "校验数据匹配不一致:89得到的验证数据：90",
                                              "接收到的错误数据：FC B1 06 A0 01 05 34 12 5A"}));
+}
+
+// The log's own words follow the language, the composed ones in the order its wording asks for.
+TEST_F(ReceiverTest, TheLogSpeaksTheLanguageChosen) {
+  class Catalogue : public TextCatalogue {
+    std::string Translate(const char*, const char* text) const override {
+      const std::string t = text;
+      return t == "校验数据匹配不一致:%1得到的验证数据：%2" ? "received %2, computed %1"
+             : t == "接收到的错误数据："                    ? "faulty: "
+                                                            : t;
+    }
+  } catalogue;
+  AttachTextCatalogue(&catalogue);
+  Bytes bad = BlockFrame;
+  bad.back() = 0x5A;
+  Feed(bad);
+  AttachTextCatalogue(nullptr);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Memo1", "缓存长度K:C:L=9 9 5", "1********************",
+                                             "received 90, computed 89", "faulty: FC B1 06 A0 01 05 34 12 5A"}));
 }
 
 // A password reply's digits never reach the log, whether a bad checksum or a unit cut off puts its

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+
+#include "ui_text.h"
 
 namespace {
 
@@ -50,6 +53,26 @@ TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
 
 // Each cell's range is its control's: a slider's length, a list's items, a radio group's or a pair's
 // buttons, on/off, a band field's kind (the shelving Q stops at 28).
+// With a catalogue attached every part of a name is in its language, a caption without the
+// translation's own colon; without one the names stay as written.
+TEST(SettingsSheetTest, NamesSpeakTheAttachedCatalogue) {
+  class Catalogue : public TextCatalogue {
+    std::string Translate(const char*, const char* text) const override {
+      static const std::map<std::string, std::string> texts{
+          {"Music", "音乐"},        {"Disco", "迪斯科"},       {"band %1, %2", "第%1段，%2"},
+          {"frequency", "频率"},    {"Main output", "主输出"}, {"Music Level：", "Music level:"},
+          {"%1, phase", "%1，相位"}};
+      const auto it = texts.find(text);
+      return it == texts.end() ? text : it->second;
+    }
+  } catalogue;
+  AttachTextCatalogue(&catalogue);
+  EXPECT_EQ(CellName(0x0043), "音乐, 迪斯科, 第3段，频率");
+  EXPECT_EQ(CellName(0x0502), "主输出, Music level，相位");
+  AttachTextCatalogue(nullptr);
+  EXPECT_EQ(CellName(0x0043), "Music, Disco, band 3, frequency");
+}
+
 TEST(SettingsSheetTest, EachCellTakesTheRangeOfItsControl) {
   const struct {
     std::int32_t address;

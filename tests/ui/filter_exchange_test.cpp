@@ -18,6 +18,7 @@
 #include "filter_files.h"
 #include "graph_drawing.h"
 #include "image.h"
+#include "language.h"
 #include "panel_fixture.h"
 #include "panel_tables.h"
 
@@ -123,6 +124,24 @@ TEST_F(FilterExchangeTest, ARefusedFileChangesNothingAndSaysWhy) {
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_NE(shown.shown[0].text.find("line 2: filter type LP cannot be imported"), std::string::npos);
   EXPECT_NE(shown.shown[0].text.find("Nothing was changed."), std::string::npos);
+}
+
+// The menu re-texts with the window; a refused file's message is composed in the language chosen.
+TEST_F(FilterExchangeTest, TheMenuAndItsMessagesFollowTheLanguage) {
+  const auto use = [](Language language) {
+    UseLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  };
+  auto* import = form->findChild<QAction*>(QString::fromUtf8(ControlName::ImportFiltersAction));
+  ASSERT_NE(import, nullptr);
+  use(Language::Chinese);
+  EXPECT_EQ(import->text(), QString::fromUtf8("导入滤波器…"));
+  Write("Filter 1: ON LP Fc 80 Hz\n");
+  Trigger(ControlName::ImportFiltersAction);
+  ASSERT_EQ(shown.shown.size(), 1u);
+  EXPECT_NE(shown.shown[0].text.find("\n未做任何更改。"), std::string::npos) << shown.shown[0].text;
+  use(Language::Original);
+  EXPECT_EQ(import->text(), QString::fromUtf8("Import filters…"));
 }
 
 TEST_F(FilterExchangeTest, AnExportWritesTheBandsAsFilterTextThatImportsBackToTheSameSteps) {

@@ -14,11 +14,14 @@
 #include "control_lookup.h"
 #include "edit.h"
 #include "label.h"
+#include "language.h"
 #include "main_form.h"
 #include "page_control.h"
 #include "scroll_box.h"
 #include "spin_buttons.h"
 #include "status_pane.h"
+#include "sync_state.h"
+#include "tform2.h"
 #include "track_bar.h"
 #include "value_scales.h"
 
@@ -139,14 +142,20 @@ void CheckPageClear(TForm1& form, QWidget* sheet, std::vector<std::string>& faul
   }
 }
 
-// The window at its design size, and grown as a maximised window on a large screen grows it.
-class WindowLayoutTest : public ::testing::TestWithParam<QSize> {};
+// The window at its design size, and grown as a maximised window on a large screen grows it, in
+// every language.
+class WindowLayoutTest : public ::testing::TestWithParam<std::tuple<QSize, Language>> {
+ protected:
+  void TearDown() override { UseLanguage(Language::Original); }
+};
 
 TEST_P(WindowLayoutTest, EveryPageIsLaidOutCleanly) {
+  const auto [size, language] = GetParam();
+  UseLanguage(language);
   TForm1 form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  if (!GetParam().isEmpty()) form.resize(GetParam());
+  if (!size.isEmpty()) form.resize(size);
   auto* pages = form.Control<PageControl>("FormPageItem");
   for (int page = 0; page < 8; ++page) {
     SCOPED_TRACE(page);
@@ -158,6 +167,45 @@ TEST_P(WindowLayoutTest, EveryPageIsLaidOutCleanly) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }
 }
+
+// The texts that change as the link goes, each in each language: the sync indicator's fit the
+// bottom bar without running into its neighbours, the link status fits the status dialog.
+class StatusTextLayoutTest : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override { UseLanguage(GetParam()); }
+  void TearDown() override { UseLanguage(Language::Original); }
+};
+
+TEST_P(StatusTextLayoutTest, EveryStatusTextFitsWhereItIsShown) {
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  constexpr int ManyChanges = 888;
+  for (const SyncSummary& sync : {SyncSummary{SyncKind::OnDevice, 0}, SyncSummary{SyncKind::Sending, ManyChanges},
+                                  SyncSummary{SyncKind::NotOnDevice, ManyChanges},
+                                  SyncSummary{SyncKind::NotOnDevice, 1}, SyncSummary{SyncKind::NotConnected, 0}}) {
+    SCOPED_TRACE(SyncText(sync));
+    form.Control<Label>("SyncStateLabel")->SetCaption(QString::fromStdString(SyncText(sync)));
+    QCoreApplication::processEvents();
+    std::vector<std::string> faults;
+    CheckTree(&form, faults);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  }
+
+  TForm2 status;
+  status.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
+  auto* label = status.findChild<QLabel*>(QStringLiteral("LinkLabel"));
+  for (const char* text : {"设备未连接", "Equipment search...", "Linking...", "Loading...", "Download...", "Saving...",
+                           "Device is Connected", "Device Disconnect", "Unlink"}) {
+    label->setText(Tr(PanelContext, text));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatusTextLayoutTest, ::testing::ValuesIn(Languages),
+                         [](const auto& p) { return std::string(LanguageCode(p.param)); });
 
 // ---- disabled controls look disabled
 
@@ -228,9 +276,12 @@ TEST(WindowDisabledLookTest, EveryDisabledControlLooksDisabled) {
   for (const std::string& fault : faults) ADD_FAILURE() << "locked: " << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutTest, ::testing::Values(QSize(), QSize(1920, 1040)),
-                         [](const ::testing::TestParamInfo<QSize>& size) {
-                           return size.param.isEmpty() ? std::string("DesignSize") : std::string("LargeScreen");
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutTest,
+                         ::testing::Combine(::testing::Values(QSize(), QSize(1920, 1040)),
+                                            ::testing::ValuesIn(Languages)),
+                         [](const auto& p) {
+                           return std::string(std::get<0>(p.param).isEmpty() ? "DesignSize_" : "LargeScreen_") +
+                                  LanguageCode(std::get<1>(p.param));
                          });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "language.h"
+
 namespace {
 
 // Answers the message box that is about to open by pressing one of its buttons (or none: Escape).
@@ -52,6 +54,42 @@ TEST(MessageDialogsTest, ShowsTheMessageAndReturnsTheButtonPressed) {
     EXPECT_EQ(text, QString::fromUtf8("文件不存在"));
     EXPECT_EQ(icon, c.buttons == DialogButtons::Ok ? QMessageBox::NoIcon : QMessageBox::Question);
   }
+}
+
+// A box's title, text and buttons read in the language chosen; Original shows them as written.
+TEST(MessageDialogsTest, ABoxSpeaksTheLanguageChosen) {
+  const struct {
+    Language language;
+    const char* caption;
+    const char* text;
+    const char* yes;
+    const char* no;
+  } cases[] = {
+      {Language::Original, "prompt", "文件不存在", "Yes", "No"},
+      {Language::English, "Notice", "File not found", "Yes", "No"},
+      {Language::Chinese, "提示", "文件不存在", "是", "否"},
+  };
+  MessageDialogs dialogs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(LanguageCode(c.language));
+    UseLanguage(c.language);
+    QString caption, text, yes, no;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      yes = box->button(QMessageBox::Yes)->text();
+      no = box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.Show("prompt", "文件不存在", DialogButtons::YesNo), DialogAnswer::No);
+    EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+    EXPECT_EQ(yes, QString::fromUtf8(c.yes));
+    EXPECT_EQ(no, QString::fromUtf8(c.no));
+  }
+  UseLanguage(Language::Original);
 }
 
 TEST(MessageDialogsTest, APauseWaitsWithoutRunningTimers) {

@@ -1,0 +1,96 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+
+#include "ui_text.h"
+
+namespace {
+
+struct CatalogueInfo {
+  Language language;
+  const char* code;
+  const char* name;  // in the language itself
+  const char* file;  // the embedded catalogue; empty: none
+};
+
+constexpr std::array<CatalogueInfo, 3> Catalogues{{
+    {Language::Original, "original", "Original", ""},
+    {Language::English, "en", "English", ":/i18n/dsp-panel_en.qm"},
+    {Language::Chinese, "zh_CN", "简体中文", ":/i18n/dsp-panel_zh_CN.qm"},
+}};
+
+const CatalogueInfo& InfoOf(Language language) { return Catalogues[static_cast<std::size_t>(language)]; }
+
+class QtCatalogue : public TextCatalogue {
+ public:
+  std::string Translate(const char* context, const char* text) const override {
+    return QCoreApplication::translate(context, text).toStdString();
+  }
+};
+
+struct LanguageState {
+  Language current = Language::Original;
+  std::unique_ptr<QTranslator> translator;
+  QtCatalogue catalogue;
+};
+
+LanguageState& State() {
+  static LanguageState state;
+  return state;
+}
+
+}  // namespace
+
+const char* LanguageCode(Language language) { return InfoOf(language).code; }
+
+std::optional<Language> LanguageOfCode(std::string_view code) {
+  for (const CatalogueInfo& info : Catalogues)
+    if (code == info.code) return info.language;
+  return std::nullopt;
+}
+
+QString LanguageName(Language language) { return QString::fromUtf8(InfoOf(language).name); }
+
+void UseLanguage(Language language) {
+  LanguageState& state = State();
+  if (state.translator) QCoreApplication::removeTranslator(state.translator.get());
+  state.translator.reset();
+  state.current = language;
+  const CatalogueInfo& info = InfoOf(language);
+  if (*info.file) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QString::fromUtf8(info.file))) {
+      QCoreApplication::installTranslator(translator.get());
+      state.translator = std::move(translator);
+    }
+  }
+  AttachTextCatalogue(state.translator ? &state.catalogue : nullptr);
+}
+
+Language CurrentLanguage() { return State().current; }
+
+Language SavedLanguage() {
+  const QSettings settings;
+  return LanguageOfCode(settings.value(LanguageSettingsKey).toString().toStdString()).value_or(Language::Original);
+}
+
+void SaveLanguage(Language language) {
+  QSettings settings;
+  settings.setValue(LanguageSettingsKey, QString::fromUtf8(LanguageCode(language)));
+}
+
+Language StartLanguage(std::string_view code) { return LanguageOfCode(code).value_or(SavedLanguage()); }
+
+QString Tr(const char* context, const std::string& text) { return QCoreApplication::translate(context, text.c_str()); }
+
+bool IsCatalogueText(const char* context, const QString& text) {
+  static const std::unique_ptr<QTranslator> english = [] {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromUtf8(InfoOf(Language::English).file))) translator.reset();
+    return translator;
+  }();
+  return english && !text.isEmpty() && !english->translate(context, text.toUtf8().constData()).isEmpty();
+}

@@ -1,0 +1,45 @@
+// The window in the language the user chooses: the title bar's menu, and every text shown anew when
+// the language changes.
+
+#include <QEvent>
+#include <QMenu>
+
+#include "bmp_button.h"
+#include "control_accessible_names.h"
+#include "language.h"
+#include "link_session.h"
+#include "main_form.h"
+#include "panel_refresh.h"
+#include "shown_texts.h"
+
+void TForm1::ShowInLanguage() {
+  ShowTextsInLanguage(this);
+  NameControls(*this);
+  // The texts the window sets as it goes, each from what it stands for.
+  views_.titleBar.language->SetCaption(LanguageName(CurrentLanguage()));
+  ShowLinkTexts();
+  shownSync_.clear();
+  ShowSyncState();
+  ShowBandEditorTitle();
+  ShowCurrentMode(paramImage.DeviceTable[9][2]);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowInLanguage();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::LanguageBtnClick() {
+  QMenu menu(this);
+  for (const Language language : Languages) {
+    QAction* action = menu.addAction(LanguageName(language));
+    action->setCheckable(true);
+    action->setChecked(language == CurrentLanguage());
+    connect(action, &QAction::triggered, this, [language] {
+      UseLanguage(language);
+      SaveLanguage(language);
+    });
+  }
+  BmpButton* button = views_.titleBar.language;
+  menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+}

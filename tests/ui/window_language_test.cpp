@@ -1,0 +1,103 @@
+// The window in each language: the captions, the status texts and the sync indicator read in the
+// language chosen, a switch re-texts the open window at once, and Original shows the texts as written.
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "bmp_button.h"
+#include "label.h"
+#include "language.h"
+#include "link_session.h"
+#include "link_texts.h"
+#include "main_form.h"
+#include "panel_tables.h"
+#include "process_state.h"
+#include "sync_state.h"
+#include "tform2.h"
+
+namespace {
+
+struct LanguageCase {
+  Language language;
+  const char* saveButton;   // RzBmpButton120
+  const char* musicButton;  // FormTabBtn1
+  const char* linkLabel;    // the page bar's status for "设备未连接"
+  const char* notConnected;
+  const char* bandGainName;   // the Music page's band 3 gain edit, to a screen reader
+  const char* musicGainName;  // the Music gain list
+};
+
+const LanguageCase Cases[]{
+    {Language::Original, "Save date in PC", "Music", "设备未连接", "Not connected", "Music band 3 gain", "Music Gain"},
+    {Language::English, "Save data on PC", "Music", "Device not connected", "Not connected", "Music band 3 gain",
+     "Music gain"},
+    {Language::Chinese, "保存数据到电脑", "音乐", "设备未连接", "未连接", "音乐 第3段 增益", "音乐增益"},
+};
+
+class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+  void TearDown() override { UseLanguage(Language::Original); }
+  QString Caption(const char* name) { return form.Control<BmpButton>(name)->Caption(); }
+  // The language change reaches the widgets as a posted event.
+  void Switch(Language language) {
+    UseLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
+
+  FreshProcessState fresh;
+  TForm1 form;
+};
+
+TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
+  const LanguageCase& c = GetParam();
+  Switch(c.language);
+  EXPECT_EQ(Caption("RzBmpButton120"), QString::fromUtf8(c.saveButton));
+  EXPECT_EQ(Caption("FormTabBtn1"), QString::fromUtf8(c.musicButton));
+  EXPECT_EQ(Caption("LanguageBtn"), LanguageName(c.language));
+  EXPECT_EQ(form.Control<Label>("SyncStateLabel")->Caption(), QString::fromUtf8(c.notConnected));
+  // The link keeps its status in the original wording; the window shows it in the language.
+  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8(c.linkLabel));
+  // The names a screen reader reads, composed from captions, follow too.
+  EXPECT_EQ(form.Control<QWidget>(BandControlName(EqGroups[0], BandPart::GainEdit, 3))->accessibleName(),
+            QString::fromUtf8(c.bandGainName));
+  EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QString::fromUtf8(c.musicGainName));
+  // And back: Original shows every text as written.
+  Switch(Language::Original);
+  EXPECT_EQ(Caption("RzBmpButton120"), QStringLiteral("Save date in PC"));
+  EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8("设备未连接"));
+  EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QStringLiteral("Music Gain"));
+}
+
+TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
+  const LanguageCase& c = GetParam();
+  Switch(c.language);
+  TForm2 status;
+  EXPECT_EQ(status.windowTitle(), Tr(PanelContext, "Device Staus"));
+  EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString::fromUtf8(c.linkLabel));
+  EXPECT_EQ(SyncText({SyncKind::NotConnected, 0}), c.notConnected);
+}
+
+// The next start shows the language remembered, unless --language names another; the window built
+// then reads in it from the first.
+TEST_P(WindowLanguageTest, TheNextStartShowsTheLanguageRemembered) {
+  const LanguageCase& c = GetParam();
+  SaveLanguage(c.language);
+  EXPECT_EQ(SavedLanguage(), c.language);
+  EXPECT_EQ(StartLanguage(""), c.language);
+  EXPECT_EQ(StartLanguage("en"), Language::English);
+  EXPECT_EQ(LanguageOfCode(LanguageCode(c.language)), c.language);
+  UseLanguage(StartLanguage(""));
+  TForm1 started;
+  EXPECT_EQ(started.Control<BmpButton>("RzBmpButton120")->Caption(), QString::fromUtf8(c.saveButton));
+  EXPECT_EQ(started.Control<BmpButton>("LanguageBtn")->Caption(), LanguageName(c.language));
+  SaveLanguage(Language::Original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::ValuesIn(Cases),
+                         [](const auto& p) { return std::string(LanguageCode(p.param.language)); });
+
+}  // namespace

@@ -1,0 +1,1156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Panel</name>
+    <message>
+        <source>（Current Mode：%1 ）</source>
+        <translation>(Current preset: %1)</translation>
+    </message>
+    <message>
+        <source>Device Disconnect</source>
+        <translation>Device disconnected</translation>
+    </message>
+    <message>
+        <source>Connect Failure!</source>
+        <translation>Connection failed!</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Equipment search...</source>
+        <translation>Searching for the device…</translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>Device is Connected</source>
+        <translation>Device connected</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>Linking...</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Uploading…</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Link lost</translation>
+    </message>
+    <message>
+        <source>Device Disconnect!</source>
+        <translation>Device disconnected!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>no answer in 1 s</source>
+        <translation>no answer within 1 s</translation>
+    </message>
+    <message>
+        <source>the device stopped answering during the transfer</source>
+        <translation>the device stopped answering during the transfer</translation>
+    </message>
+    <message>
+        <source>the system lists no serial port; to try the panel without a device, start it with --demo</source>
+        <translation>the system lists no serial port; to try the panel without a device, start it with --demo</translation>
+    </message>
+    <message>
+        <source>no port name given</source>
+        <translation>no port name given</translation>
+    </message>
+    <message>
+        <source>the device file %1 does not exist</source>
+        <translation>the device file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>no access for this user: add yourself to the group %1, then log in again</source>
+        <translation>no access for this user: add yourself to the group %1, then log in again</translation>
+    </message>
+    <message>
+        <source>no access for this user: %1 needs read and write permission</source>
+        <translation>no access for this user: %1 needs read and write permission</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device</source>
+        <translation>%1 is not a serial device</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>in use by another program</translation>
+    </message>
+    <message>
+        <source>The data could not be written to the serial port.</source>
+        <translation>The data could not be written to the serial port.</translation>
+    </message>
+    <message>
+        <source>Only the digits 0 to 9 can be sent.</source>
+        <translation>Only the digits 0 to 9 can be sent.</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>%1 change</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 changes</translation>
+    </message>
+    <message>
+        <source>All changes on the device</source>
+        <translation>All changes on the device</translation>
+    </message>
+    <message>
+        <source>Sending %1…</source>
+        <translation>Sending %1…</translation>
+    </message>
+    <message>
+        <source>%1 not on the device</source>
+        <translation>%1 not on the device</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Device Staus</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>Please wait a moment, may take a few seconds！</source>
+        <translation>Please wait, this may take a few seconds.</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>文件格式错误!</source>
+        <translation>Wrong file format!</translation>
+    </message>
+    <message>
+        <source>数据文件损坏!</source>
+        <translation>Data file damaged!</translation>
+    </message>
+    <message>
+        <source>Besell 24dB</source>
+        <translation>Bessel 24dB</translation>
+    </message>
+    <message>
+        <source>Butterworth 24dB</source>
+        <translation>Butterworth 24dB</translation>
+    </message>
+    <message>
+        <source>Link Riley 24dB</source>
+        <translation>Linkwitz-Riley 24dB</translation>
+    </message>
+    <message>
+        <source>USER 12dB</source>
+        <translation>User 12dB</translation>
+    </message>
+    <message>
+        <source>USER 24dB</source>
+        <translation>User 24dB</translation>
+    </message>
+    <message>
+        <source>Music Port：</source>
+        <translation>Music input:</translation>
+    </message>
+    <message>
+        <source>MIC(Group choose)：</source>
+        <translation>MIC group:</translation>
+    </message>
+    <message>
+        <source>MIC A group</source>
+        <translation>MIC group A</translation>
+    </message>
+    <message>
+        <source>MIC B group</source>
+        <translation>MIC group B</translation>
+    </message>
+    <message>
+        <source>MIC FBE：</source>
+        <translation>MIC FBE:</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>MIC Echo Level：</source>
+        <translation>MIC echo level:</translation>
+    </message>
+    <message>
+        <source>Echo HPF：</source>
+        <translation>Echo HPF:</translation>
+    </message>
+    <message>
+        <source>Echo LPF：</source>
+        <translation>Echo LPF:</translation>
+    </message>
+    <message>
+        <source>MIC Reverb Level：</source>
+        <translation>MIC reverb level:</translation>
+    </message>
+    <message>
+        <source>Reverb HPF：</source>
+        <translation>Reverb HPF:</translation>
+    </message>
+    <message>
+        <source>Reverb LPF：</source>
+        <translation>Reverb LPF:</translation>
+    </message>
+    <message>
+        <source>Music Level：</source>
+        <translation>Music level:</translation>
+    </message>
+    <message>
+        <source>MIC Level：</source>
+        <translation>MIC level:</translation>
+    </message>
+    <message>
+        <source>Echo Level：</source>
+        <translation>Echo level:</translation>
+    </message>
+    <message>
+        <source>Reverb Level：</source>
+        <translation>Reverb level:</translation>
+    </message>
+    <message>
+        <source>Atk x</source>
+        <translation>Atk x</translation>
+    </message>
+    <message>
+        <source>L CH Mute</source>
+        <translation>Mute L</translation>
+    </message>
+    <message>
+        <source>R CH Mute</source>
+        <translation>Mute R</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Filter Slope：</source>
+        <translation>Filter slope:</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>MIC</source>
+        <translation>MIC</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Music Start：</source>
+        <translation>Music start:</translation>
+    </message>
+    <message>
+        <source>MIC Start：</source>
+        <translation>MIC start:</translation>
+    </message>
+    <message>
+        <source>Effect Start：</source>
+        <translation>Effect start:</translation>
+    </message>
+    <message>
+        <source>Music Limit：</source>
+        <translation>Music limit:</translation>
+    </message>
+    <message>
+        <source>MIC Limit：</source>
+        <translation>MIC limit:</translation>
+    </message>
+    <message>
+        <source>Effect Limit：</source>
+        <translation>Effect limit:</translation>
+    </message>
+    <message>
+        <source>Choose：User/Administrators Mode</source>
+        <translation>Mode: user or administrator</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Auto Key Lock</source>
+        <translation>Automatic key lock</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sing</source>
+        <translation>Sing</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>EQ Reset</source>
+        <translation>EQ reset</translation>
+    </message>
+    <message>
+        <source>EQ pass</source>
+        <translation>EQ bypass</translation>
+    </message>
+    <message>
+        <source>Main output</source>
+        <translation>Main output</translation>
+    </message>
+    <message>
+        <source>Center output</source>
+        <translation>Center output</translation>
+    </message>
+    <message>
+        <source>SUB output</source>
+        <translation>SUB output</translation>
+    </message>
+    <message>
+        <source>SUR  output</source>
+        <translation>SUR output</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>10 band EQ</source>
+        <translation>10-band EQ</translation>
+    </message>
+    <message>
+        <source>15 band EQ</source>
+        <translation>15-band EQ</translation>
+    </message>
+    <message>
+        <source>3 band EQ</source>
+        <translation>3-band EQ</translation>
+    </message>
+    <message>
+        <source>5 band EQ</source>
+        <translation>5-band EQ</translation>
+    </message>
+    <message>
+        <source>3 Band EQ</source>
+        <translation>3-band EQ</translation>
+    </message>
+    <message>
+        <source>Modeify System Password</source>
+        <translation>Change system password</translation>
+    </message>
+    <message>
+        <source>System password changed.</source>
+        <translation>System password changed.</translation>
+    </message>
+    <message>
+        <source>Modify Auto Key Lock Passowrd</source>
+        <translation>Change key lock password</translation>
+    </message>
+    <message>
+        <source>Key lock password changed.</source>
+        <translation>Key lock password changed.</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>调节当前EQ段：</source>
+        <translation>Current EQ band: </translation>
+    </message>
+    <message>
+        <source>EQ PASS</source>
+        <translation>EQ BYPASS</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>Redo (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Import or export filters</source>
+        <translation>Import or export filters</translation>
+    </message>
+    <message>
+        <source>Import filters… / Export filters… (REW filter text) for the channel on show</source>
+        <translation>Import filters… / Export filters… (REW filter text) for the channel on show</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>*prompt*</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>File already exists, overwrite it?</source>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Load Mode：%1 ?</source>
+        <translation>Load mode file %1?</translation>
+    </message>
+    <message>
+        <source>Password not changed: a password holds only the digits 0 to 9.</source>
+        <translation>Password not changed: a password holds only the digits 0 to 9.</translation>
+    </message>
+    <message>
+        <source>Password not changed: it could not be sent to the device.</source>
+        <translation>Password not changed: it could not be sent to the device.</translation>
+    </message>
+    <message>
+        <source>Password different!</source>
+        <translation>The passwords differ!</translation>
+    </message>
+    <message>
+        <source>Password error</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Unlock Success</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>User mode can not save operation!</source>
+        <translation>In user mode nothing can be saved!</translation>
+    </message>
+    <message>
+        <source>The device is not connected or busy: nothing was saved.</source>
+        <translation>The device is not connected or busy: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Old Password：</source>
+        <translation>Old password:</translation>
+    </message>
+    <message>
+        <source>New Password：</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>New Password Again：</source>
+        <translation>Repeat new password:</translation>
+    </message>
+    <message>
+        <source>System Password：</source>
+        <translation>System password:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Equipment Mode Management</source>
+        <translation>Device presets</translation>
+    </message>
+    <message>
+        <source>Mode Name：</source>
+        <translation>Preset name:</translation>
+    </message>
+    <message>
+        <source>Call Equipment Mode</source>
+        <translation>Recall preset</translation>
+    </message>
+    <message>
+        <source>Save Equipment Mode</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>Volume Management</source>
+        <translation>Volume management</translation>
+    </message>
+    <message>
+        <source>Computer Data Backup Mnagement</source>
+        <translation>Data backup on the computer</translation>
+    </message>
+    <message>
+        <source>Save date in PC</source>
+        <translation>Save data on PC</translation>
+    </message>
+    <message>
+        <source>Upload date to Equipment</source>
+        <translation>Upload data to device</translation>
+    </message>
+    <message>
+        <source>Print settings sheet…</source>
+        <translation>Print settings sheet…</translation>
+    </message>
+    <message>
+        <source>      Number</source>
+        <translation>      No.</translation>
+    </message>
+    <message>
+        <source>                   （Computer）Date Name</source>
+        <translation>                   Data file on the computer</translation>
+    </message>
+    <message>
+        <source>Equipment  Management Code：</source>
+        <translation>Device code:</translation>
+    </message>
+    <message>
+        <source>Input UnLock Password：</source>
+        <translation>Enter unlock password:</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Music Gain：</source>
+        <translation>Music gain:</translation>
+    </message>
+    <message>
+        <source>MIC HPF：</source>
+        <translation>MIC HPF:</translation>
+    </message>
+    <message>
+        <source>MIC Direct Level：</source>
+        <translation>MIC direct level:</translation>
+    </message>
+    <message>
+        <source>Echo PRE Delay：</source>
+        <translation>Echo pre-delay:</translation>
+    </message>
+    <message>
+        <source>Echo Delay Time：</source>
+        <translation>Echo delay:</translation>
+    </message>
+    <message>
+        <source>Echo Repeat：</source>
+        <translation>Echo repeat:</translation>
+    </message>
+    <message>
+        <source>Echo R CH PRE Delay：</source>
+        <translation>Echo R pre-delay:</translation>
+    </message>
+    <message>
+        <source>Echo R CH Delay Time：</source>
+        <translation>Echo R delay:</translation>
+    </message>
+    <message>
+        <source>Reverb PRE Delay：</source>
+        <translation>Reverb pre-delay:</translation>
+    </message>
+    <message>
+        <source>Reverb Time：</source>
+        <translation>Reverb time:</translation>
+    </message>
+    <message>
+        <source>Limit Level：</source>
+        <translation>Limit level:</translation>
+    </message>
+    <message>
+        <source>Attack Time：</source>
+        <translation>Attack time:</translation>
+    </message>
+    <message>
+        <source>Release Time：</source>
+        <translation>Release time:</translation>
+    </message>
+    <message>
+        <source>Ratio：</source>
+        <translation>Ratio:</translation>
+    </message>
+    <message>
+        <source>L CH Delay：</source>
+        <translation>L delay:</translation>
+    </message>
+    <message>
+        <source>R CH Delay：</source>
+        <translation>R delay:</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>HPF：</source>
+        <translation>HPF:</translation>
+    </message>
+    <message>
+        <source>HPF Mode：</source>
+        <translation>HPF type:</translation>
+    </message>
+    <message>
+        <source>HPF Q：</source>
+        <translation>HPF Q:</translation>
+    </message>
+    <message>
+        <source>LPF：</source>
+        <translation>LPF:</translation>
+    </message>
+    <message>
+        <source>LPF Mode：</source>
+        <translation>LPF type:</translation>
+    </message>
+    <message>
+        <source>LPF Q：</source>
+        <translation>LPF Q:</translation>
+    </message>
+    <message>
+        <source>Music HPF：</source>
+        <translation>Music HPF:</translation>
+    </message>
+    <message>
+        <source>Equipment Mode：</source>
+        <translation>Device preset:</translation>
+    </message>
+    <message>
+        <source>Run on the built-in virtual device instead of hardware.</source>
+        <translation>Run on the built-in virtual device instead of hardware.</translation>
+    </message>
+    <message>
+        <source>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</source>
+        <translation>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</translation>
+    </message>
+    <message>
+        <source>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</source>
+        <translation>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</translation>
+    </message>
+    <message>
+        <source>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</source>
+        <translation>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</translation>
+    </message>
+    <message>
+        <source>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
+        <translation>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</translation>
+    </message>
+    <message>
+        <source>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</source>
+        <translation>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</translation>
+    </message>
+    <message>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (the window remembers the choice).</source>
+        <translation>Show every text in &lt;language&gt;: original, en or zh_CN (the window remembers the choice).</translation>
+    </message>
+    <message>
+        <source> (--help lists the options)</source>
+        <translation> (--help lists the options)</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1' (--help lists the options)</source>
+        <translation>unexpected argument '%1' (--help lists the options)</translation>
+    </message>
+    <message>
+        <source>--backup and --restore exclude each other.</source>
+        <translation>--backup and --restore exclude each other.</translation>
+    </message>
+    <message>
+        <source>--demo opens a window; give --port instead.</source>
+        <translation>--demo opens a window; give --port instead.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need a file name.</source>
+        <translation>--backup and --restore need a file name.</translation>
+    </message>
+    <message>
+        <source>--force goes with --restore only.</source>
+        <translation>--force goes with --restore only.</translation>
+    </message>
+    <message>
+        <source>--language %1: one of original, en and zh_CN.</source>
+        <translation>--language %1: one of original, en and zh_CN.</translation>
+    </message>
+    <message>
+        <source>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+
+--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
+%1
+Any other run ends with 0, or with 1 for wrong options.</source>
+        <translation>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+
+--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
+%1
+Any other run ends with 0, or with 1 for wrong options.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</source>
+        <translation>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</translation>
+    </message>
+    <message>
+        <source>EQ Type</source>
+        <translation>EQ type</translation>
+    </message>
+    <message>
+        <source>Gain(dB)</source>
+        <translation>Gain(dB)</translation>
+    </message>
+    <message>
+        <source>Fre(Hz)</source>
+        <translation>Freq(Hz)</translation>
+    </message>
+    <message>
+        <source>Music Input</source>
+        <translation>Music input</translation>
+    </message>
+    <message>
+        <source>Import filters…</source>
+        <translation>Import filters…</translation>
+    </message>
+    <message>
+        <source>Export filters…</source>
+        <translation>Export filters…</translation>
+    </message>
+    <message>
+        <source>Filter text (*.txt);;All files (*)</source>
+        <translation>Filter text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Import filters</source>
+        <translation>Import filters</translation>
+    </message>
+    <message>
+        <source>Export filters</source>
+        <translation>Export filters</translation>
+    </message>
+    <message>
+        <source>Print settings sheet</source>
+        <translation>Print settings sheet</translation>
+    </message>
+    <message>
+        <source>no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps</source>
+        <translation>no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps</translation>
+    </message>
+    <message>
+        <source>duplicate reply dropped: %1 while waiting for %2</source>
+        <translation>duplicate reply dropped: %1 while waiting for %2</translation>
+    </message>
+    <message>
+        <source>stray reply dropped: %1 while waiting for %2</source>
+        <translation>stray reply dropped: %1 while waiting for %2</translation>
+    </message>
+    <message>
+        <source>缓存长度K:C:L=</source>
+        <translation>Buffer length K:C:L=</translation>
+    </message>
+    <message>
+        <source>校验数据匹配不一致:%1得到的验证数据：%2</source>
+        <translation>Checksum mismatch: computed %1, received %2</translation>
+    </message>
+    <message>
+        <source>接收到的错误数据：</source>
+        <translation>Faulty data received: </translation>
+    </message>
+    <message>
+        <source>preset name ignored: no name request waits (name slot %1)</source>
+        <translation>preset name ignored: no name request waits (name slot %1)</translation>
+    </message>
+    <message>
+        <source>system reply ignored: %1:%2 carries %3 of %4 bytes</source>
+        <translation>system reply ignored: %1:%2 carries %3 of %4 bytes</translation>
+    </message>
+    <message>
+        <source>unfinished unit dropped after %1 ms without bytes: %2</source>
+        <translation>unfinished unit dropped after %1 ms without bytes: %2</translation>
+    </message>
+    <message>
+        <source> and %1 bytes of its body</source>
+        <translation> and %1 bytes of its body</translation>
+    </message>
+    <message>
+        <source>frame too short: </source>
+        <translation>frame too short: </translation>
+    </message>
+    <message>
+        <source>%1 queue full: a waiting write was overwritten</source>
+        <translation>%1 queue full: a waiting write was overwritten</translation>
+    </message>
+    <message>
+        <source>write failed: </source>
+        <translation>write failed: </translation>
+    </message>
+    <message>
+        <source>band write not sent: %1 is no field of an equaliser band</source>
+        <translation>band write not sent: %1 is no field of an equaliser band</translation>
+    </message>
+    <message>
+        <source>digit string not sent to %1: it holds a character other than 0 to 9</source>
+        <translation>digit string not sent to %1: it holds a character other than 0 to 9</translation>
+    </message>
+    <message>
+        <source>searching for the device on %1</source>
+        <translation>searching for the device on %1</translation>
+    </message>
+    <message>
+        <source>the device answered on %1; downloading its set</source>
+        <translation>the device answered on %1; downloading its set</translation>
+    </message>
+    <message>
+        <source>uploading the file's set</source>
+        <translation>uploading the file's set</translation>
+    </message>
+    <message>
+        <source>reading the device again</source>
+        <translation>reading the device again</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: the folder %2 does not exist</translation>
+    </message>
+    <message>
+        <source>saved %1 values to %2</source>
+        <translation>saved %1 values to %2</translation>
+    </message>
+    <message>
+        <source>and %1 more cells</source>
+        <translation>and %1 more cells</translation>
+    </message>
+    <message>
+        <source>the device holds other values than %1 in %2 cells</source>
+        <translation>the device holds other values than %1 in %2 cells</translation>
+    </message>
+    <message>
+        <source>%1: file %2, device %3</source>
+        <translation>%1: file %2, device %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls, restored all the same (--force)</source>
+        <translation>%1: %2 values outside the ranges of their controls, restored all the same (--force)</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)</source>
+        <translation>%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)</translation>
+    </message>
+    <message>
+        <source>%1: %2 values, good</source>
+        <translation>%1: %2 values, good</translation>
+    </message>
+    <message>
+        <source>the device holds every value of %1</source>
+        <translation>the device holds every value of %1</translation>
+    </message>
+    <message>
+        <source>In Manual the Music equaliser follows the device's own controls.</source>
+        <translation>In Manual the Music equaliser follows the device's own controls.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Nothing was changed.</source>
+        <translation>%1
+%2
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>not a network address of the form tcp://HOST:PORT</source>
+        <translation>not a network address of the form tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the connection could not be started</source>
+        <translation>the connection could not be started</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>no such host</translation>
+    </message>
+    <message>
+        <source>the other end closed the connection</source>
+        <translation>the other end closed the connection</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>the host name is still being looked up</source>
+        <translation>the host name is still being looked up</translation>
+    </message>
+    <message>
+        <source>the connection is still being made</source>
+        <translation>the connection is still being made</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>The connection could not be started: %1.
+Press Connect to try again.</source>
+        <translation>The connection could not be started: %1.
+Press Connect to try again.</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>an unknown error</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 band %2 %3</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>band %1</translation>
+    </message>
+    <message>
+        <source>%1 value(s)</source>
+        <translation>%1 value(s)</translation>
+    </message>
+    <message>
+        <source>shelving Q</source>
+        <translation>shelving Q</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>Reverb</source>
+        <translation>Reverb</translation>
+    </message>
+    <message>
+        <source>%1, phase</source>
+        <translation>%1, phase</translation>
+    </message>
+    <message>
+        <source>band %1, %2</source>
+        <translation>band %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 outside %3</source>
+        <translation>%1, %2 outside %3</translation>
+    </message>
+    <message>
+        <source>its range</source>
+        <translation>its range</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>channel %1</translation>
+    </message>
+    <message>
+        <source>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line passed through a network socket.</source>
+        <translation>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line passed through a network socket.</translation>
+    </message>
+    <message>
+        <source>Forget what the panel remembers between runs (the window's place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</source>
+        <translation>Forget what the panel remembers between runs (the window's place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</translation>
+    </message>
+    <message>
+        <source>%1 answers again</source>
+        <translation>%1 answers again</translation>
+    </message>
+    <message>
+        <source>link lost: %1 is gone; waiting for it to come back</source>
+        <translation>link lost: %1 is gone; waiting for it to come back</translation>
+    </message>
+    <message>
+        <source>%1 is not present on this computer</source>
+        <translation>%1 is not present on this computer</translation>
+    </message>
+    <message>
+        <source>access denied: another program may be using %1</source>
+        <translation>access denied: another program may be using %1</translation>
+    </message>
+    <message>
+        <source>Windows refused to open %1 (error %2)</source>
+        <translation>Windows refused to open %1 (error %2)</translation>
+    </message>
+    <message>
+        <source>%1 opens now: it was busy a moment ago</source>
+        <translation>%1 opens now: it was busy a moment ago</translation>
+    </message>
+    <message>
+        <source>Another device answered on %1: its identity is %2, the lost one's was %3.
+Send it the %4 made while the link was down?
+No keeps the values of the device.</source>
+        <translation>Another device answered on %1: its identity is %2, the lost one's was %3.
+Send it the %4 made while the link was down?
+No keeps the values of the device.</translation>
+    </message>
+    <message>
+        <source>Waiting for the device…</source>
+        <translation>Waiting for the device…</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged; starting with the defaults</source>
+        <translation>settings file %1 is damaged; starting with the defaults</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be read; starting with the defaults</source>
+        <translation>settings file %1 cannot be read; starting with the defaults</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Shows this help with Qt's own options.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Unknown option '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Missing value after '%1'.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Unexpected value after '%1'.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1156 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Panel</name>
+    <message>
+        <source>（Current Mode：%1 ）</source>
+        <translation>（当前预设：%1）</translation>
+    </message>
+    <message>
+        <source>Device Disconnect</source>
+        <translation>设备已断开</translation>
+    </message>
+    <message>
+        <source>Connect Failure!</source>
+        <translation>连接失败！</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Equipment search...</source>
+        <translation>正在搜索设备…</translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Device is Connected</source>
+        <translation>设备已连接</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在读取…</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Linking...</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>正在上传…</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>连接中断</translation>
+    </message>
+    <message>
+        <source>Device Disconnect!</source>
+        <translation>设备已断开！</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>no answer in 1 s</source>
+        <translation>1 秒内无应答</translation>
+    </message>
+    <message>
+        <source>the device stopped answering during the transfer</source>
+        <translation>传输过程中设备停止应答</translation>
+    </message>
+    <message>
+        <source>the system lists no serial port; to try the panel without a device, start it with --demo</source>
+        <translation>系统中没有串口；若要在没有设备的情况下试用，请以 --demo 启动</translation>
+    </message>
+    <message>
+        <source>no port name given</source>
+        <translation>未指定端口名</translation>
+    </message>
+    <message>
+        <source>the device file %1 does not exist</source>
+        <translation>设备文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>no access for this user: add yourself to the group %1, then log in again</source>
+        <translation>当前用户无权访问：请将自己加入用户组 %1，然后重新登录</translation>
+    </message>
+    <message>
+        <source>no access for this user: %1 needs read and write permission</source>
+        <translation>当前用户无权访问：%1 需要读写权限</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device</source>
+        <translation>%1 不是串口设备</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>正被其他程序占用</translation>
+    </message>
+    <message>
+        <source>The data could not be written to the serial port.</source>
+        <translation>数据无法写入串口。</translation>
+    </message>
+    <message>
+        <source>Only the digits 0 to 9 can be sent.</source>
+        <translation>只能发送数字 0 到 9。</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>%1 项更改</translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation>%1 项更改</translation>
+    </message>
+    <message>
+        <source>All changes on the device</source>
+        <translation>所有更改已在设备上</translation>
+    </message>
+    <message>
+        <source>Sending %1…</source>
+        <translation>正在发送 %1…</translation>
+    </message>
+    <message>
+        <source>%1 not on the device</source>
+        <translation>%1未在设备上</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Device Staus</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <source>Please wait a moment, may take a few seconds！</source>
+        <translation>请稍候，可能需要几秒钟。</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>文件格式错误!</source>
+        <translation>文件格式错误！</translation>
+    </message>
+    <message>
+        <source>数据文件损坏!</source>
+        <translation>数据文件损坏！</translation>
+    </message>
+    <message>
+        <source>Besell 24dB</source>
+        <translation>贝塞尔 24dB</translation>
+    </message>
+    <message>
+        <source>Butterworth 24dB</source>
+        <translation>巴特沃斯 24dB</translation>
+    </message>
+    <message>
+        <source>Link Riley 24dB</source>
+        <translation>林克维茨 24dB</translation>
+    </message>
+    <message>
+        <source>USER 12dB</source>
+        <translation>自定义 12dB</translation>
+    </message>
+    <message>
+        <source>USER 24dB</source>
+        <translation>自定义 24dB</translation>
+    </message>
+    <message>
+        <source>Music Port：</source>
+        <translation>音乐输入：</translation>
+    </message>
+    <message>
+        <source>MIC(Group choose)：</source>
+        <translation>话筒组：</translation>
+    </message>
+    <message>
+        <source>MIC A group</source>
+        <translation>话筒A组</translation>
+    </message>
+    <message>
+        <source>MIC B group</source>
+        <translation>话筒B组</translation>
+    </message>
+    <message>
+        <source>MIC FBE：</source>
+        <translation>反馈抑制：</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>MIC Echo Level：</source>
+        <translation>话筒回声电平：</translation>
+    </message>
+    <message>
+        <source>Echo HPF：</source>
+        <translation>回声高通：</translation>
+    </message>
+    <message>
+        <source>Echo LPF：</source>
+        <translation>回声低通：</translation>
+    </message>
+    <message>
+        <source>MIC Reverb Level：</source>
+        <translation>话筒混响电平：</translation>
+    </message>
+    <message>
+        <source>Reverb HPF：</source>
+        <translation>混响高通：</translation>
+    </message>
+    <message>
+        <source>Reverb LPF：</source>
+        <translation>混响低通：</translation>
+    </message>
+    <message>
+        <source>Music Level：</source>
+        <translation>音乐电平：</translation>
+    </message>
+    <message>
+        <source>MIC Level：</source>
+        <translation>话筒电平：</translation>
+    </message>
+    <message>
+        <source>Echo Level：</source>
+        <translation>回声电平：</translation>
+    </message>
+    <message>
+        <source>Reverb Level：</source>
+        <translation>混响电平：</translation>
+    </message>
+    <message>
+        <source>Atk x</source>
+        <translation>×启动</translation>
+    </message>
+    <message>
+        <source>L CH Mute</source>
+        <translation>左声道静音</translation>
+    </message>
+    <message>
+        <source>R CH Mute</source>
+        <translation>右声道静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Filter Slope：</source>
+        <translation>滤波斜率：</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>MIC</source>
+        <translation>话筒</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>Music Start：</source>
+        <translation>音乐开机：</translation>
+    </message>
+    <message>
+        <source>MIC Start：</source>
+        <translation>话筒开机：</translation>
+    </message>
+    <message>
+        <source>Effect Start：</source>
+        <translation>效果开机：</translation>
+    </message>
+    <message>
+        <source>Music Limit：</source>
+        <translation>音乐上限：</translation>
+    </message>
+    <message>
+        <source>MIC Limit：</source>
+        <translation>话筒上限：</translation>
+    </message>
+    <message>
+        <source>Effect Limit：</source>
+        <translation>效果上限：</translation>
+    </message>
+    <message>
+        <source>Choose：User/Administrators Mode</source>
+        <translation>选择：用户/管理员模式</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Auto Key Lock</source>
+        <translation>自动按键锁</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Sing</source>
+        <translation>唱歌</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>迪斯科</translation>
+    </message>
+    <message>
+        <source>EQ Reset</source>
+        <translation>均衡复位</translation>
+    </message>
+    <message>
+        <source>EQ pass</source>
+        <translation>均衡直通</translation>
+    </message>
+    <message>
+        <source>Main output</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>Center output</source>
+        <translation>中置输出</translation>
+    </message>
+    <message>
+        <source>SUB output</source>
+        <translation>超低音输出</translation>
+    </message>
+    <message>
+        <source>SUR  output</source>
+        <translation>环绕输出</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>10 band EQ</source>
+        <translation>10段均衡</translation>
+    </message>
+    <message>
+        <source>15 band EQ</source>
+        <translation>15段均衡</translation>
+    </message>
+    <message>
+        <source>3 band EQ</source>
+        <translation>3段均衡</translation>
+    </message>
+    <message>
+        <source>5 band EQ</source>
+        <translation>5段均衡</translation>
+    </message>
+    <message>
+        <source>3 Band EQ</source>
+        <translation>3段均衡</translation>
+    </message>
+    <message>
+        <source>Modeify System Password</source>
+        <translation>修改系统密码</translation>
+    </message>
+    <message>
+        <source>System password changed.</source>
+        <translation>系统密码已修改。</translation>
+    </message>
+    <message>
+        <source>Modify Auto Key Lock Passowrd</source>
+        <translation>修改自动按键锁密码</translation>
+    </message>
+    <message>
+        <source>Key lock password changed.</source>
+        <translation>按键锁密码已修改。</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q值</translation>
+    </message>
+    <message>
+        <source>调节当前EQ段：</source>
+        <translation>调节当前EQ段：</translation>
+    </message>
+    <message>
+        <source>EQ PASS</source>
+        <translation>均衡直通</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>撤销 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>重做 (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Import or export filters</source>
+        <translation>导入或导出滤波器</translation>
+    </message>
+    <message>
+        <source>Import filters… / Export filters… (REW filter text) for the channel on show</source>
+        <translation>为当前通道导入/导出滤波器（REW 滤波器文本）</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>*prompt*</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>File already exists, overwrite it?</source>
+        <translation>文件已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Load Mode：%1 ?</source>
+        <translation>载入模式：%1？</translation>
+    </message>
+    <message>
+        <source>Password not changed: a password holds only the digits 0 to 9.</source>
+        <translation>密码未修改：密码只能包含数字 0 到 9。</translation>
+    </message>
+    <message>
+        <source>Password not changed: it could not be sent to the device.</source>
+        <translation>密码未修改：无法发送到设备。</translation>
+    </message>
+    <message>
+        <source>Password different!</source>
+        <translation>两次输入的密码不一致！</translation>
+    </message>
+    <message>
+        <source>Password error</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Unlock Success</source>
+        <translation>解锁成功</translation>
+    </message>
+    <message>
+        <source>User mode can not save operation!</source>
+        <translation>用户模式下不能保存！</translation>
+    </message>
+    <message>
+        <source>The device is not connected or busy: nothing was saved.</source>
+        <translation>设备未连接或忙：未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Old Password：</source>
+        <translation>旧密码：</translation>
+    </message>
+    <message>
+        <source>New Password：</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>New Password Again：</source>
+        <translation>再次输入新密码：</translation>
+    </message>
+    <message>
+        <source>System Password：</source>
+        <translation>系统密码：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Equipment Mode Management</source>
+        <translation>设备预设管理</translation>
+    </message>
+    <message>
+        <source>Mode Name：</source>
+        <translation>预设名称：</translation>
+    </message>
+    <message>
+        <source>Call Equipment Mode</source>
+        <translation>调用设备预设</translation>
+    </message>
+    <message>
+        <source>Save Equipment Mode</source>
+        <translation>保存设备预设</translation>
+    </message>
+    <message>
+        <source>Volume Management</source>
+        <translation>音量管理</translation>
+    </message>
+    <message>
+        <source>Computer Data Backup Mnagement</source>
+        <translation>电脑数据备份管理</translation>
+    </message>
+    <message>
+        <source>Save date in PC</source>
+        <translation>保存数据到电脑</translation>
+    </message>
+    <message>
+        <source>Upload date to Equipment</source>
+        <translation>上传数据到设备</translation>
+    </message>
+    <message>
+        <source>Print settings sheet…</source>
+        <translation>打印设置表…</translation>
+    </message>
+    <message>
+        <source>      Number</source>
+        <translation>      编号</translation>
+    </message>
+    <message>
+        <source>                   （Computer）Date Name</source>
+        <translation>                   电脑数据文件名</translation>
+    </message>
+    <message>
+        <source>Equipment  Management Code：</source>
+        <translation>设备管理码：</translation>
+    </message>
+    <message>
+        <source>Input UnLock Password：</source>
+        <translation>输入解锁密码：</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Music Gain：</source>
+        <translation>音乐增益：</translation>
+    </message>
+    <message>
+        <source>MIC HPF：</source>
+        <translation>话筒高通：</translation>
+    </message>
+    <message>
+        <source>MIC Direct Level：</source>
+        <translation>话筒直达电平：</translation>
+    </message>
+    <message>
+        <source>Echo PRE Delay：</source>
+        <translation>回声预延时：</translation>
+    </message>
+    <message>
+        <source>Echo Delay Time：</source>
+        <translation>回声延时：</translation>
+    </message>
+    <message>
+        <source>Echo Repeat：</source>
+        <translation>回声重复：</translation>
+    </message>
+    <message>
+        <source>Echo R CH PRE Delay：</source>
+        <translation>回声右声道预延时：</translation>
+    </message>
+    <message>
+        <source>Echo R CH Delay Time：</source>
+        <translation>回声右声道延时：</translation>
+    </message>
+    <message>
+        <source>Reverb PRE Delay：</source>
+        <translation>混响预延时：</translation>
+    </message>
+    <message>
+        <source>Reverb Time：</source>
+        <translation>混响时间：</translation>
+    </message>
+    <message>
+        <source>Limit Level：</source>
+        <translation>限幅电平：</translation>
+    </message>
+    <message>
+        <source>Attack Time：</source>
+        <translation>启动时间：</translation>
+    </message>
+    <message>
+        <source>Release Time：</source>
+        <translation>释放时间：</translation>
+    </message>
+    <message>
+        <source>Ratio：</source>
+        <translation>压缩比：</translation>
+    </message>
+    <message>
+        <source>L CH Delay：</source>
+        <translation>左声道延时：</translation>
+    </message>
+    <message>
+        <source>R CH Delay：</source>
+        <translation>右声道延时：</translation>
+    </message>
+    <message>
+        <source>Delay：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>HPF：</source>
+        <translation>高通：</translation>
+    </message>
+    <message>
+        <source>HPF Mode：</source>
+        <translation>高通类型：</translation>
+    </message>
+    <message>
+        <source>HPF Q：</source>
+        <translation>高通Q值：</translation>
+    </message>
+    <message>
+        <source>LPF：</source>
+        <translation>低通：</translation>
+    </message>
+    <message>
+        <source>LPF Mode：</source>
+        <translation>低通类型：</translation>
+    </message>
+    <message>
+        <source>LPF Q：</source>
+        <translation>低通Q值：</translation>
+    </message>
+    <message>
+        <source>Music HPF：</source>
+        <translation>音乐高通：</translation>
+    </message>
+    <message>
+        <source>Equipment Mode：</source>
+        <translation>设备预设：</translation>
+    </message>
+    <message>
+        <source>Run on the built-in virtual device instead of hardware.</source>
+        <translation>使用内置虚拟设备代替硬件运行。</translation>
+    </message>
+    <message>
+        <source>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</source>
+        <translation>不打开窗口：连接设备，将设备的全部参数保存为模式文件 &lt;file&gt;，然后结束。</translation>
+    </message>
+    <message>
+        <source>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</source>
+        <translation>不打开窗口：检查模式文件 &lt;file&gt;，连接设备并上传，再读回设备逐项比较，然后结束。</translation>
+    </message>
+    <message>
+        <source>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</source>
+        <translation>与 --restore 一起：即使数值超出控件范围也上传文件（设备可能接受比面板所知更多的值）。</translation>
+    </message>
+    <message>
+        <source>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
+        <translation>每个传输请求都在连接的 100 ms 节拍上发送，而不是在设备应答上一个请求后立即发送，适用于需要更多时间的设备。</translation>
+    </message>
+    <message>
+        <source>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</source>
+        <translation>将诊断日志的每一行连同时间戳随时追加到 &lt;file&gt;（供技术支持使用）。</translation>
+    </message>
+    <message>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (the window remembers the choice).</source>
+        <translation>以 &lt;language&gt; 显示所有文字：original、en 或 zh_CN（窗口会记住此选择）。</translation>
+    </message>
+    <message>
+        <source> (--help lists the options)</source>
+        <translation>（--help 列出所有选项）</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1' (--help lists the options)</source>
+        <translation>多余的参数 '%1'（--help 列出所有选项）</translation>
+    </message>
+    <message>
+        <source>--backup and --restore exclude each other.</source>
+        <translation>--backup 与 --restore 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--demo opens a window; give --port instead.</source>
+        <translation>--demo 会打开窗口；请改用 --port。</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need a file name.</source>
+        <translation>--backup 和 --restore 需要文件名。</translation>
+    </message>
+    <message>
+        <source>--force goes with --restore only.</source>
+        <translation>--force 只能与 --restore 一起使用。</translation>
+    </message>
+    <message>
+        <source>--language %1: one of original, en and zh_CN.</source>
+        <translation>--language %1：可选 original、en 或 zh_CN。</translation>
+    </message>
+    <message>
+        <source>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+
+--backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
+%1
+Any other run ends with 0, or with 1 for wrong options.</source>
+        <translation>数字音频效果处理器的控制面板。不带选项时，它列出系统的串口，并连接到第一个有设备应答的串口。
+
+--backup 和 --restore 不打开窗口运行（无需显示器），在 stderr 上每次输出一行进度或错误，并以如下退出状态结束
+%1
+其他运行以 0 结束，选项错误时以 1 结束。</translation>
+    </message>
+    <message>
+        <source>0 done, 1 wrong options, 2 no device answered or the link was lost, 3 the file to restore is missing or damaged (the device is left alone), 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (the device is left alone; --force uploads it all the same).</source>
+        <translation>0 完成，1 选项错误，2 没有设备应答或连接中断，3 要恢复的文件不存在或已损坏（设备保持不变），4 设备中的数值与文件不同，5 无法写入备份文件，6 要恢复的文件中有超出控件范围的数值（设备保持不变；--force 仍会上传）。</translation>
+    </message>
+    <message>
+        <source>EQ Type</source>
+        <translation>均衡类型</translation>
+    </message>
+    <message>
+        <source>Gain(dB)</source>
+        <translation>增益(dB)</translation>
+    </message>
+    <message>
+        <source>Fre(Hz)</source>
+        <translation>频率(Hz)</translation>
+    </message>
+    <message>
+        <source>Music Input</source>
+        <translation>音乐输入</translation>
+    </message>
+    <message>
+        <source>Import filters…</source>
+        <translation>导入滤波器…</translation>
+    </message>
+    <message>
+        <source>Export filters…</source>
+        <translation>导出滤波器…</translation>
+    </message>
+    <message>
+        <source>Filter text (*.txt);;All files (*)</source>
+        <translation>滤波器文本 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Import filters</source>
+        <translation>导入滤波器</translation>
+    </message>
+    <message>
+        <source>Export filters</source>
+        <translation>导出滤波器</translation>
+    </message>
+    <message>
+        <source>Print settings sheet</source>
+        <translation>打印设置表</translation>
+    </message>
+    <message>
+        <source>no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps</source>
+        <translation>1.1 秒内无应答：本次连接的传输改按 100 ms 节拍进行</translation>
+    </message>
+    <message>
+        <source>duplicate reply dropped: %1 while waiting for %2</source>
+        <translation>丢弃重复应答：%1，正在等待 %2</translation>
+    </message>
+    <message>
+        <source>stray reply dropped: %1 while waiting for %2</source>
+        <translation>丢弃无关应答：%1，正在等待 %2</translation>
+    </message>
+    <message>
+        <source>缓存长度K:C:L=</source>
+        <translation>缓存长度K:C:L=</translation>
+    </message>
+    <message>
+        <source>校验数据匹配不一致:%1得到的验证数据：%2</source>
+        <translation>校验数据不一致：计算得到 %1，收到 %2</translation>
+    </message>
+    <message>
+        <source>接收到的错误数据：</source>
+        <translation>接收到的错误数据：</translation>
+    </message>
+    <message>
+        <source>preset name ignored: no name request waits (name slot %1)</source>
+        <translation>忽略预设名称：没有等待中的名称请求（名称位置 %1）</translation>
+    </message>
+    <message>
+        <source>system reply ignored: %1:%2 carries %3 of %4 bytes</source>
+        <translation>忽略系统应答：%1:%2 只带有 %4 字节中的 %3 字节</translation>
+    </message>
+    <message>
+        <source>unfinished unit dropped after %1 ms without bytes: %2</source>
+        <translation>%1 ms 内无数据，丢弃未完成的数据单元：%2</translation>
+    </message>
+    <message>
+        <source> and %1 bytes of its body</source>
+        <translation>，以及其数据体的 %1 字节</translation>
+    </message>
+    <message>
+        <source>frame too short: </source>
+        <translation>数据帧过短：</translation>
+    </message>
+    <message>
+        <source>%1 queue full: a waiting write was overwritten</source>
+        <translation>%1 队列已满：一条等待中的写入被覆盖</translation>
+    </message>
+    <message>
+        <source>write failed: </source>
+        <translation>写入失败：</translation>
+    </message>
+    <message>
+        <source>band write not sent: %1 is no field of an equaliser band</source>
+        <translation>未发送频段写入：%1 不是均衡频段的字段</translation>
+    </message>
+    <message>
+        <source>digit string not sent to %1: it holds a character other than 0 to 9</source>
+        <translation>未向 %1 发送数字串：其中含有 0 到 9 以外的字符</translation>
+    </message>
+    <message>
+        <source>searching for the device on %1</source>
+        <translation>正在 %1 上搜索设备</translation>
+    </message>
+    <message>
+        <source>the device answered on %1; downloading its set</source>
+        <translation>设备在 %1 上应答；正在下载其参数</translation>
+    </message>
+    <message>
+        <source>uploading the file's set</source>
+        <translation>正在上传文件中的参数</translation>
+    </message>
+    <message>
+        <source>reading the device again</source>
+        <translation>正在重新读取设备</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1：文件夹 %2 不存在</translation>
+    </message>
+    <message>
+        <source>saved %1 values to %2</source>
+        <translation>已将 %1 个数值保存到 %2</translation>
+    </message>
+    <message>
+        <source>and %1 more cells</source>
+        <translation>另有 %1 个单元</translation>
+    </message>
+    <message>
+        <source>the device holds other values than %1 in %2 cells</source>
+        <translation>设备中有 %2 个单元的数值与 %1 不同</translation>
+    </message>
+    <message>
+        <source>%1: file %2, device %3</source>
+        <translation>%1：文件 %2，设备 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls, restored all the same (--force)</source>
+        <translation>%1：%2 个数值超出控件范围，仍已恢复（--force）</translation>
+    </message>
+    <message>
+        <source>%1: %2 values outside the ranges of their controls; the device is left alone (--force restores it all the same)</source>
+        <translation>%1：%2 个数值超出控件范围；设备保持不变（--force 仍会恢复）</translation>
+    </message>
+    <message>
+        <source>%1: %2 values, good</source>
+        <translation>%1：%2 个数值，完好</translation>
+    </message>
+    <message>
+        <source>the device holds every value of %1</source>
+        <translation>设备中的数值与 %1 完全一致</translation>
+    </message>
+    <message>
+        <source>In Manual the Music equaliser follows the device's own controls.</source>
+        <translation>手动模式下，音乐均衡跟随设备自身的控制。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Nothing was changed.</source>
+        <translation>%1
+%2
+未做任何更改。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>not a network address of the form tcp://HOST:PORT</source>
+        <translation>不是 tcp://主机:端口 形式的网络地址</translation>
+    </message>
+    <message>
+        <source>the connection could not be started</source>
+        <translation>无法开始连接</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>找不到主机</translation>
+    </message>
+    <message>
+        <source>the other end closed the connection</source>
+        <translation>对方关闭了连接</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
+    <message>
+        <source>the host name is still being looked up</source>
+        <translation>仍在查找主机名</translation>
+    </message>
+    <message>
+        <source>the connection is still being made</source>
+        <translation>连接仍在建立中</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>The connection could not be started: %1.
+Press Connect to try again.</source>
+        <translation>无法开始连接：%1。
+请按“连接”重试。</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>%1 band %2 %3</source>
+        <translation>%1 第%2段 %3</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>第%1段</translation>
+    </message>
+    <message>
+        <source>%1 value(s)</source>
+        <translation>%1 个数值</translation>
+    </message>
+    <message>
+        <source>shelving Q</source>
+        <translation>搁架 Q 值</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>回声</translation>
+    </message>
+    <message>
+        <source>Reverb</source>
+        <translation>混响</translation>
+    </message>
+    <message>
+        <source>%1, phase</source>
+        <translation>%1，相位</translation>
+    </message>
+    <message>
+        <source>band %1, %2</source>
+        <translation>第%1段，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 outside %3</source>
+        <translation>%1，%2 超出 %3</translation>
+    </message>
+    <message>
+        <source>its range</source>
+        <translation>其范围</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+    <message>
+        <source>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line passed through a network socket.</source>
+        <translation>只尝试此端口（可重复，按顺序尝试）：串口设备如 /dev/ttyUSB0，或 tcp://HOST:PORT（也可写作 socket://HOST:PORT），用于经网络套接字转接的串行线路。</translation>
+    </message>
+    <message>
+        <source>Forget what the panel remembers between runs (the window's place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</source>
+        <translation>忘记面板在两次运行之间记住的内容（窗口的位置和大小、上次显示的页面、--paced-link、设备上次应答的端口），以默认值启动。</translation>
+    </message>
+    <message>
+        <source>%1 answers again</source>
+        <translation>%1 重新应答</translation>
+    </message>
+    <message>
+        <source>link lost: %1 is gone; waiting for it to come back</source>
+        <translation>连接中断：%1 已消失；正在等待其恢复</translation>
+    </message>
+    <message>
+        <source>%1 is not present on this computer</source>
+        <translation>此计算机上没有 %1</translation>
+    </message>
+    <message>
+        <source>access denied: another program may be using %1</source>
+        <translation>拒绝访问：可能有其他程序正在使用 %1</translation>
+    </message>
+    <message>
+        <source>Windows refused to open %1 (error %2)</source>
+        <translation>Windows 拒绝打开 %1（错误 %2）</translation>
+    </message>
+    <message>
+        <source>%1 opens now: it was busy a moment ago</source>
+        <translation>%1 现在可以打开：它刚才正忙</translation>
+    </message>
+    <message>
+        <source>Another device answered on %1: its identity is %2, the lost one's was %3.
+Send it the %4 made while the link was down?
+No keeps the values of the device.</source>
+        <translation>另一台设备在 %1 上应答：其标识为 %2，断开的设备标识为 %3。
+是否将连接中断期间所做的 %4发送给它？
+选择“否”则保留该设备的数值。</translation>
+    </message>
+    <message>
+        <source>Waiting for the device…</source>
+        <translation>正在等待设备…</translation>
+    </message>
+    <message>
+        <source>settings file %1 is damaged; starting with the defaults</source>
+        <translation>设置文件 %1 已损坏；以默认设置启动</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be read; starting with the defaults</source>
+        <translation>无法读取设置文件 %1；以默认设置启动</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示本帮助及 Qt 自身的选项。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>未知选项 '%1'。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>'%1' 后缺少值。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>'%1' 后有多余的值。</translation>
+    </message>
+</context>
+</TS>
