@@ -221,7 +221,9 @@ TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePl
   EXPECT_EQ(View(MicBand4 + 3), q + 2);
   MoveBy(-1, 0);
   EXPECT_EQ(View(MicBand4 + 3), q + 1);
-  MoveBy(0, 40);  // off the handle, over the plot: its first step compares the plot's coordinates
+  // Off the handle, over the plot: its first step compares the plot's coordinates. Upwards, as the
+  // graph's timer may draw the read-out below the handle at any time, and a move over it does nothing.
+  MoveBy(0, -40);
   const int over = View(MicBand4 + 3);
   MoveBy(2, 0);
   EXPECT_EQ(View(MicBand4 + 3), over);
