@@ -295,4 +295,68 @@ TEST_F(DspModefileTest, EqImportRefusalsLeaveTheFileAsItWas) {
   }
 }
 
+// --language changes the texts for people: help, messages, and the names show prints. What scripts
+// read (the verdict word, the dump) stays the same in every language. A plain build carries no
+// catalogue and takes only the original.
+TEST_F(DspModefileTest, LanguageChangesTheTextsForPeopleAndNeverTheData) {
+  const ModeFileContent known{ModeModelCode, ModeSecondCode, {{0x0616, 6}, {0x000F, 132}, {0x051A, 1}}};
+  WriteBytes(folder / "a.Nddt", EncodeModeFile(known));
+  ModeFileContent otherModel;
+  otherModel.modelCode = 0xB2;
+  WriteBytes(folder / "model.Nddt", EncodeModeFile(otherModel));
+  const std::string dump = Program("dump " + Path("a.Nddt")).out;
+
+  const struct {
+    const char* code;
+    const char* help;
+    const char* wrongModel;
+    const char* firstSetting;
+    const char* mistake;
+  } languages[] = {
+      {"original", "usage: dsp-modefile", "文件格式错误!", "SUB output, Limit Level, -14 dBu\n",
+       "dsp-modefile: show takes 1 argument, not 0\n"},
+#ifdef DSP_MODEFILE_LANGUAGES
+      {"en", "usage: dsp-modefile", "Wrong file format!", "SUB output, Limit level, -14 dBu\n",
+       "dsp-modefile: show takes 1 argument, not 0\n"},
+      {"zh_CN", "用法：dsp-modefile", "文件格式错误！", "超低音输出, ",
+       "dsp-modefile: show 需要 1 个参数，而不是 0 个\n"},
+#endif
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.code);
+    const std::string language = std::string("--language ") + l.code + " ";
+    for (const char* help : {"--help", "show --help", "eq-import --help"}) {
+      const Outcome run = Program(language + help);
+      EXPECT_EQ(run.status, 0) << help;
+      EXPECT_EQ(run.out.rfind(l.help, 0), 0u) << help << ": " << run.out;
+    }
+    const Outcome check = Program(language + "check " + Path("model.Nddt"));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "damaged\n");
+    EXPECT_NE(check.err.find(l.wrongModel), std::string::npos) << check.err;
+    const Outcome show = Program(language + "show " + Path("a.Nddt"));
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(show.out.rfind(l.firstSetting, 0), 0u) << show.out;
+    EXPECT_EQ(Program(language + "dump " + Path("a.Nddt")).out, dump);
+    const Outcome mistake = Program(language + "show");
+    EXPECT_EQ(mistake.status, 2);
+    EXPECT_NE(mistake.err.find(l.mistake), std::string::npos) << mistake.err;
+  }
+
+  const Outcome english = Program("--language en --help");
+#ifdef DSP_MODEFILE_LANGUAGES
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(Program("--language zh_CN show " + Path("a.Nddt")).out.find("SUB output"), std::string::npos);
+#else
+  EXPECT_EQ(english.status, 2);
+  EXPECT_NE(english.err.find("--language takes original, not 'en'"), std::string::npos) << english.err;
+#endif
+  for (const char* wrong : {"--language", "--language xx --help", "--language EN --help"}) {
+    const Outcome run = Program(wrong);
+    EXPECT_EQ(run.status, 2) << wrong;
+    EXPECT_EQ(run.out, "") << wrong;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << wrong;
+  }
+}
+
 }  // namespace
