@@ -1183,7 +1183,7 @@ on stderr.
 Prints every setting of the mode file as the main window shows it, one a line: the page (with
 the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
 caption or the band and field, and the value with its unit, for example
-  SUB output, Limit Level, -14 dBu
+  SUB output, Limit level, -14 dBu
   Music, band 3, frequency, 250.0 Hz
 A value outside the range of its control shows as its number, marked:
   Music, band 3, frequency, 65304 (outside 0 to 361)
@@ -1340,6 +1340,22 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
     <message>
         <source>unknown command '%1'</source>
         <translation>unknown command '%1'</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 (outside %2)</source>
+        <translation>%1 (outside %2)</translation>
     </message>
 </context>
 <context>

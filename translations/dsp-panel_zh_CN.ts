@@ -1182,10 +1182,10 @@ on stderr.
         <translation>用法：dsp-modefile show FILE
 按主窗口的显示列出模式文件的每项设置，每行一项：页面（含 MIC 组或效果列，设置的 Disco
 副本标为“Disco”）、行标题或频段及字段，以及带单位的数值，例如
-  SUB output, Limit Level, -14 dBu
-  Music, band 3, frequency, 250.0 Hz
+  超低音输出, 限幅电平, -14 dBu
+  音乐, 第3段，频率, 250.0 Hz
 超出控件范围的数值显示为其数字并加标记：
-  Music, band 3, frequency, 65304 (outside 0 to 361)
+  音乐, 第3段，频率, 65304（超出 0 至 361）
 退出状态：文件正常为 0（无论有无标记的数值）；文件损坏为 1，原因输出到 stderr。
 </translation>
     </message>
@@ -1233,7 +1233,7 @@ their ranges (the panel refuses to restore it without --force).
         <translation>用法：dsp-modefile check FILE
 输出“good”、“damaged”或“out of range”。文件损坏的原因输出到 stderr；超出控件范围的
 每个数值也输出到 stderr，每行一个：
-  dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
+  dsp-modefile: FILE: 音乐, 第3段，频率，65304 超出 0 至 361
 退出状态：文件正常为 0，文件损坏为 1，文件正常但有数值超出范围为 3（面板不加 --force
 时拒绝恢复它）。
 </translation>
@@ -1333,6 +1333,22 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
     <message>
         <source>unknown command '%1'</source>
         <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1 (outside %2)</source>
+        <translation>%1（超出 %2）</translation>
     </message>
 </context>
 <context>
