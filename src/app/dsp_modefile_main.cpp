@@ -95,7 +95,7 @@ std::ostream& Say() { return std::cerr << Prefix; }
 void Complain(const std::string& file, const ModeFileResult& result) {
   Say() << file << ": " << UiText("Panel", result.message);
   if (result.detail != result.message && result.message.find(result.detail) == std::string::npos)
-    std::cerr << " (" << UiText("Panel", result.detail) << ")";
+    std::cerr << " (" << result.detail << ")";
   std::cerr << "\n";
 }
 
