@@ -1105,6 +1105,258 @@ No keeps the values of the device.</translation>
         <source>settings file %1 cannot be read; starting with the defaults</source>
         <translation>settings file %1 cannot be read; starting with the defaults</translation>
     </message>
+    <message>
+        <source>usage: dsp-modefile [--language original|en|zh_CN] COMMAND [ARGS]
+Look inside the panel's mode files (*.Nddt), check them and pack edited dumps into files.
+
+commands:
+  show FILE              print every setting as the window shows it: page, row, value and unit
+  diff A B               print the settings in which two mode files differ
+  dump FILE              print the header codes, one line per value, the count and the checksum
+  check FILE             print the verdict and the values outside their controls' ranges
+  pack DUMPFILE OUTFILE  write a mode file from the text that dump prints
+</source>
+        <translation>usage: dsp-modefile [--language original|en|zh_CN] COMMAND [ARGS]
+Look inside the panel's mode files (*.Nddt), check them and pack edited dumps into files.
+
+commands:
+  show FILE              print every setting as the window shows it: page, row, value and unit
+  diff A B               print the settings in which two mode files differ
+  dump FILE              print the header codes, one line per value, the count and the checksum
+  check FILE             print the verdict and the values outside their controls' ranges
+  pack DUMPFILE OUTFILE  write a mode file from the text that dump prints
+</translation>
+    </message>
+    <message>
+        <source>  sheet FILE OUT.pdf     write the settings sheet to print: curves and tables, A4 PDF
+</source>
+        <translation>  sheet FILE OUT.pdf     write the settings sheet to print: curves and tables, A4 PDF
+</translation>
+    </message>
+    <message>
+        <source>  eq-import FILE CHANNEL FILTERS.txt
+                         set a channel's equaliser bands from REW / Equalizer APO filter text
+  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text
+
+'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or
+unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;
+diff: 0 the same, 1 different, 2 trouble.
+--language shows these texts and the names of show and diff in English or Chinese ("original",
+the default, as the window's first wording); what dump, pack and eq-export print never changes.
+</source>
+        <translation>  eq-import FILE CHANNEL FILTERS.txt
+                         set a channel's equaliser bands from REW / Equalizer APO filter text
+  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text
+
+'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or
+unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;
+diff: 0 the same, 1 different, 2 trouble.
+--language shows these texts and the names of show and diff in English or Chinese ("original",
+the default, as the window's first wording); what dump, pack and eq-export print never changes.
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot read</source>
+        <translation>%1: cannot read</translation>
+    </message>
+    <message>
+        <source>unknown channel '%1'; one of:</source>
+        <translation>unknown channel '%1'; one of:</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 left unchanged</source>
+        <translation>%1: %2; %3 left unchanged</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile show FILE
+Prints every setting of the mode file as the main window shows it, one a line: the page (with
+the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
+caption or the band and field, and the value with its unit, for example
+  SUB output, Limit Level, -14 dBu
+  Music, band 3, frequency, 250.0 Hz
+A value outside the range of its control shows as its number, marked:
+  Music, band 3, frequency, 65304 (outside 0 to 361)
+Exit status 0 for a good file (marked values or not); 1 for a damaged one, with the reason
+on stderr.
+</source>
+        <translation>usage: dsp-modefile show FILE
+Prints every setting of the mode file as the main window shows it, one a line: the page (with
+the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
+caption or the band and field, and the value with its unit, for example
+  SUB output, Limit level, -14 dBu
+  Music, band 3, frequency, 250.0 Hz
+A value outside the range of its control shows as its number, marked:
+  Music, band 3, frequency, 65304 (outside 0 to 361)
+Exit status 0 for a good file (marked values or not); 1 for a damaged one, with the reason
+on stderr.
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile diff A B
+Prints the settings in which the mode files A and B differ, named as 'show' names them, one
+a line: the name, the value in A, " -&gt; ", the value in B.
+Exit status 0 when they hold the same settings, 1 when they differ, 2 when a file is damaged
+or unreadable (the reason on stderr).
+</source>
+        <translation>usage: dsp-modefile diff A B
+Prints the settings in which the mode files A and B differ, named as 'show' names them, one
+a line: the name, the value in A, " -&gt; ", the value in B.
+Exit status 0 when they hold the same settings, 1 when they differ, 2 when a file is damaged
+or unreadable (the reason on stderr).
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile dump FILE
+Prints what the mode file holds, one item a line:
+  model N                the model code (177 for this panel)
+  second N               the second header code
+  CHANNEL COLUMN VALUE   one line per value line of the file, in file order
+  count N valid|invalid  the line count check
+  checksum N valid|invalid
+Exit status 0 for a good file; 1 for a damaged one, with the reason on stderr.
+</source>
+        <translation>usage: dsp-modefile dump FILE
+Prints what the mode file holds, one item a line:
+  model N                the model code (177 for this panel)
+  second N               the second header code
+  CHANNEL COLUMN VALUE   one line per value line of the file, in file order
+  count N valid|invalid  the line count check
+  checksum N valid|invalid
+Exit status 0 for a good file; 1 for a damaged one, with the reason on stderr.
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile check FILE
+Prints "good", "damaged" or "out of range". The reason for a damaged file goes to
+stderr; so does each value that lies outside the range of its control, one a line:
+  dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
+Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside
+their ranges (the panel refuses to restore it without --force).
+</source>
+        <translation>usage: dsp-modefile check FILE
+Prints "good", "damaged" or "out of range". The reason for a damaged file goes to
+stderr; so does each value that lies outside the range of its control, one a line:
+  dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
+Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside
+their ranges (the panel refuses to restore it without --force).
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile pack DUMPFILE OUTFILE
+Writes the mode file that DUMPFILE (in the form 'dump' prints) describes to OUTFILE, replacing
+it. The count and checksum are computed, so values may be edited, added or removed; blank
+lines and lines starting with '#' are skipped. Packing the dump of a file gives that file back
+byte for byte. A file the panel would refuse (another model code, a cell outside channels
+0 to 8) is not written. Exit status 0 when written, 1 otherwise.
+</source>
+        <translation>usage: dsp-modefile pack DUMPFILE OUTFILE
+Writes the mode file that DUMPFILE (in the form 'dump' prints) describes to OUTFILE, replacing
+it. The count and checksum are computed, so values may be edited, added or removed; blank
+lines and lines starting with '#' are skipped. Packing the dump of a file gives that file back
+byte for byte. A file the panel would refuse (another model code, a cell outside channels
+0 to 8) is not written. Exit status 0 when written, 1 otherwise.
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile sheet FILE OUT.pdf
+Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a
+page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)
+with its equaliser curve as the window draws it, the band table, the filters and the other
+settings, named and worded as 'show' prints them.
+Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).
+</source>
+        <translation>usage: dsp-modefile sheet FILE OUT.pdf
+Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a
+page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)
+with its equaliser curve as the window draws it, the band table, the filters and the other
+settings, named and worded as 'show' prints them.
+Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt
+Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard
+exports it ("Generic") or Equalizer APO reads it, and rewrites the file in place; every other
+value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.
+Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high
+shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what
+was set past a scale's end, the largest difference in dB between the response asked for and
+the one the steps give, and a Preamp (never applied). More ON filters than the channel has
+bands, another filter type or a line that cannot be read refuses the text: the reason and
+line go to stderr and the file is left as it was.
+Exit status 0 when written; 1 for a refused text or a damaged or unwritable file.
+</source>
+        <translation>usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt
+Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard
+exports it ("Generic") or Equalizer APO reads it, and rewrites the file in place; every other
+value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.
+Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high
+shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what
+was set past a scale's end, the largest difference in dB between the response asked for and
+the one the steps give, and a Preamp (never applied). More ON filters than the channel has
+bands, another filter type or a line that cannot be read refuses the text: the reason and
+line go to stderr and the file is left as it was.
+Exit status 0 when written; 1 for a refused text or a damaged or unwritable file.
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile eq-export FILE CHANNEL
+Prints the equaliser bands of one channel of the mode file as filter text that Room EQ Wizard
+and Equalizer APO read, one line per band:
+  Filter 1: ON PK Fc 63.5 Hz Gain -5.2 dB Q 4.30
+CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
+</source>
+        <translation>usage: dsp-modefile eq-export FILE CHANNEL
+Prints the equaliser bands of one channel of the mode file as filter text that Room EQ Wizard
+and Equalizer APO read, one line per band:
+  Filter 1: ON PK Fc 63.5 Hz Gain -5.2 dB Q 4.30
+CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
+</translation>
+    </message>
+    <message>
+        <source>--language needs a value: original, en or zh_CN</source>
+        <translation>--language needs a value: original, en or zh_CN</translation>
+    </message>
+    <message>
+        <source>unknown language '%1'; one of: original, en, zh_CN</source>
+        <translation>unknown language '%1'; one of: original, en, zh_CN</translation>
+    </message>
+    <message>
+        <source>this build shows its texts as written only; --language takes original, not '%1'</source>
+        <translation>this build shows its texts as written only; --language takes original, not '%1'</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 argument, not %3</source>
+        <translation>%1 takes %2 argument, not %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments, not %3</source>
+        <translation>%1 takes %2 arguments, not %3</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>unknown command '%1'</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 (outside %2)</source>
+        <translation>%1 (outside %2)</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

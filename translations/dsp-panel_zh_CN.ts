@@ -1105,6 +1105,251 @@ No keeps the values of the device.</source>
         <source>settings file %1 cannot be read; starting with the defaults</source>
         <translation>无法读取设置文件 %1；以默认设置启动</translation>
     </message>
+    <message>
+        <source>usage: dsp-modefile [--language original|en|zh_CN] COMMAND [ARGS]
+Look inside the panel's mode files (*.Nddt), check them and pack edited dumps into files.
+
+commands:
+  show FILE              print every setting as the window shows it: page, row, value and unit
+  diff A B               print the settings in which two mode files differ
+  dump FILE              print the header codes, one line per value, the count and the checksum
+  check FILE             print the verdict and the values outside their controls' ranges
+  pack DUMPFILE OUTFILE  write a mode file from the text that dump prints
+</source>
+        <translation>用法：dsp-modefile [--language original|en|zh_CN] 命令 [参数]
+查看面板的模式文件（*.Nddt），检查它们，并把编辑过的转储打包成文件。
+
+命令：
+  show FILE              按窗口的显示列出每项设置：页面、行、数值和单位
+  diff A B               列出两个模式文件中不同的设置
+  dump FILE              列出文件头代码、每个数值一行、行数和校验和
+  check FILE             给出结论，并列出超出控件范围的数值
+  pack DUMPFILE OUTFILE  由 dump 输出的文本写出模式文件
+</translation>
+    </message>
+    <message>
+        <source>  sheet FILE OUT.pdf     write the settings sheet to print: curves and tables, A4 PDF
+</source>
+        <translation>  sheet FILE OUT.pdf     写出可打印的设置表：曲线和表格，A4 PDF
+</translation>
+    </message>
+    <message>
+        <source>  eq-import FILE CHANNEL FILTERS.txt
+                         set a channel's equaliser bands from REW / Equalizer APO filter text
+  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text
+
+'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or
+unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;
+diff: 0 the same, 1 different, 2 trouble.
+--language shows these texts and the names of show and diff in English or Chinese ("original",
+the default, as the window's first wording); what dump, pack and eq-export print never changes.
+</source>
+        <translation>  eq-import FILE CHANNEL FILTERS.txt
+                         由 REW / Equalizer APO 滤波器文本设置一个通道的均衡频段
+  eq-export FILE CHANNEL 以该滤波器文本列出一个通道的均衡频段
+
+“dsp-modefile 命令 --help”说明一个命令。退出状态：0 正常，1 文件损坏或无法读取，
+2 用法错误，3（check）有数值超出控件范围；
+diff：0 相同，1 不同，2 出错。
+--language 以英文或中文显示这些文字以及 show 和 diff 的名称（“original”为默认，
+即窗口最初的文字）；dump、pack 和 eq-export 的输出从不改变。
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot read</source>
+        <translation>%1：无法读取</translation>
+    </message>
+    <message>
+        <source>unknown channel '%1'; one of:</source>
+        <translation>未知通道“%1”；可选：</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 left unchanged</source>
+        <translation>%1：%2；%3 未改动</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile show FILE
+Prints every setting of the mode file as the main window shows it, one a line: the page (with
+the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
+caption or the band and field, and the value with its unit, for example
+  SUB output, Limit Level, -14 dBu
+  Music, band 3, frequency, 250.0 Hz
+A value outside the range of its control shows as its number, marked:
+  Music, band 3, frequency, 65304 (outside 0 to 361)
+Exit status 0 for a good file (marked values or not); 1 for a damaged one, with the reason
+on stderr.
+</source>
+        <translation>用法：dsp-modefile show FILE
+按主窗口的显示列出模式文件的每项设置，每行一项：页面（含 MIC 组或效果列，设置的 Disco
+副本标为“Disco”）、行标题或频段及字段，以及带单位的数值，例如
+  超低音输出, 限幅电平, -14 dBu
+  音乐, 第3段，频率, 250.0 Hz
+超出控件范围的数值显示为其数字并加标记：
+  音乐, 第3段，频率, 65304（超出 0 至 361）
+退出状态：文件正常为 0（无论有无标记的数值）；文件损坏为 1，原因输出到 stderr。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile diff A B
+Prints the settings in which the mode files A and B differ, named as 'show' names them, one
+a line: the name, the value in A, " -&gt; ", the value in B.
+Exit status 0 when they hold the same settings, 1 when they differ, 2 when a file is damaged
+or unreadable (the reason on stderr).
+</source>
+        <translation>用法：dsp-modefile diff A B
+列出模式文件 A 与 B 中不同的设置，名称与 show 相同，每行一项：名称、A 中的值、" -&gt; "、
+B 中的值。
+退出状态：设置相同为 0，不同为 1，有文件损坏或无法读取为 2（原因输出到 stderr）。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile dump FILE
+Prints what the mode file holds, one item a line:
+  model N                the model code (177 for this panel)
+  second N               the second header code
+  CHANNEL COLUMN VALUE   one line per value line of the file, in file order
+  count N valid|invalid  the line count check
+  checksum N valid|invalid
+Exit status 0 for a good file; 1 for a damaged one, with the reason on stderr.
+</source>
+        <translation>用法：dsp-modefile dump FILE
+列出模式文件的内容，每行一项：
+  model N                机型代码（本面板为 177）
+  second N               第二个文件头代码
+  CHANNEL COLUMN VALUE   文件中每个数值行一行，按文件顺序
+  count N valid|invalid  行数校验
+  checksum N valid|invalid
+退出状态：文件正常为 0；文件损坏为 1，原因输出到 stderr。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile check FILE
+Prints "good", "damaged" or "out of range". The reason for a damaged file goes to
+stderr; so does each value that lies outside the range of its control, one a line:
+  dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
+Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside
+their ranges (the panel refuses to restore it without --force).
+</source>
+        <translation>用法：dsp-modefile check FILE
+输出“good”、“damaged”或“out of range”。文件损坏的原因输出到 stderr；超出控件范围的
+每个数值也输出到 stderr，每行一个：
+  dsp-modefile: FILE: 音乐, 第3段，频率，65304 超出 0 至 361
+退出状态：文件正常为 0，文件损坏为 1，文件正常但有数值超出范围为 3（面板不加 --force
+时拒绝恢复它）。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile pack DUMPFILE OUTFILE
+Writes the mode file that DUMPFILE (in the form 'dump' prints) describes to OUTFILE, replacing
+it. The count and checksum are computed, so values may be edited, added or removed; blank
+lines and lines starting with '#' are skipped. Packing the dump of a file gives that file back
+byte for byte. A file the panel would refuse (another model code, a cell outside channels
+0 to 8) is not written. Exit status 0 when written, 1 otherwise.
+</source>
+        <translation>用法：dsp-modefile pack DUMPFILE OUTFILE
+把 DUMPFILE（dump 输出的格式）描述的模式文件写入 OUTFILE 并替换它。行数和校验和由程序计算，
+因此可以编辑、添加或删除数值；空行和以“#”开头的行被跳过。打包一个文件的转储会逐字节
+得到原文件。面板会拒绝的文件（其他机型代码、通道 0 到 8 以外的单元）不会被写出。
+退出状态：写出为 0，否则为 1。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile sheet FILE OUT.pdf
+Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a
+page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)
+with its equaliser curve as the window draws it, the band table, the filters and the other
+settings, named and worded as 'show' prints them.
+Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).
+</source>
+        <translation>用法：dsp-modefile sheet FILE OUT.pdf
+把模式文件的设置表写入 OUT.pdf（A4）并替换它：先是标题栏，然后每个通道组一页（Music Sing、
+Music Disco、MIC A、MIC B、Effect、Main、Center、SUB、SUR），含窗口所画的均衡曲线、频段表、
+滤波器和其他设置，名称和文字与 show 相同。
+退出状态：写出为 0；文件损坏为 1（原因输出到 stderr，不写出任何内容）。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt
+Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard
+exports it ("Generic") or Equalizer APO reads it, and rewrites the file in place; every other
+value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.
+Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high
+shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what
+was set past a scale's end, the largest difference in dB between the response asked for and
+the one the steps give, and a Preamp (never applied). More ON filters than the channel has
+bands, another filter type or a line that cannot be read refuses the text: the reason and
+line go to stderr and the file is left as it was.
+Exit status 0 when written; 1 for a refused text or a damaged or unwritable file.
+</source>
+        <translation>用法：dsp-modefile eq-import FILE CHANNEL FILTERS.txt
+由 Room EQ Wizard 导出（“Generic”）或 Equalizer APO 读取的滤波器文本设置模式文件中一个通道的
+均衡频段，并就地重写文件；其他数值不变。CHANNEL 为 music、music-disco、mic-a、mic-b、echo、
+main、sub、center、sur 之一。
+每个 ON 滤波器占用下一个频段：PK 为峰值频段，LS/LSC 为低架，HS/HSC 为高架，每个数值取其刻度
+上最接近的一级；剩余频段设为平直。输出超出刻度端点而被设置的值、所要求的响应与各级给出的
+响应之间以 dB 计的最大差值，以及 Preamp（从不应用）。ON 滤波器多于通道的频段数、其他滤波器
+类型或无法读取的行会使文本被拒绝：原因和行号输出到 stderr，文件保持原样。
+退出状态：写出为 0；文本被拒绝或文件损坏、无法写入为 1。
+</translation>
+    </message>
+    <message>
+        <source>usage: dsp-modefile eq-export FILE CHANNEL
+Prints the equaliser bands of one channel of the mode file as filter text that Room EQ Wizard
+and Equalizer APO read, one line per band:
+  Filter 1: ON PK Fc 63.5 Hz Gain -5.2 dB Q 4.30
+CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
+</source>
+        <translation>用法：dsp-modefile eq-export FILE CHANNEL
+以 Room EQ Wizard 和 Equalizer APO 可读的滤波器文本列出模式文件中一个通道的均衡频段，
+每个频段一行：
+  Filter 1: ON PK Fc 63.5 Hz Gain -5.2 dB Q 4.30
+CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
+</translation>
+    </message>
+    <message>
+        <source>--language needs a value: original, en or zh_CN</source>
+        <translation>--language 需要一个值：original、en 或 zh_CN</translation>
+    </message>
+    <message>
+        <source>unknown language '%1'; one of: original, en, zh_CN</source>
+        <translation>未知语言“%1”；可选：original、en、zh_CN</translation>
+    </message>
+    <message>
+        <source>this build shows its texts as written only; --language takes original, not '%1'</source>
+        <translation>此版本只按原文显示文字；--language 只接受 original，不接受“%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 argument, not %3</source>
+        <translation>%1 需要 %2 个参数，而不是 %3 个</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments, not %3</source>
+        <translation>%1 需要 %2 个参数，而不是 %3 个</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1 (outside %2)</source>
+        <translation>%1（超出 %2）</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -93,7 +93,8 @@ std::optional<std::string> ParseSimOptions(const std::vector<std::string>& args,
     }
     const NumberOption* number = FindNumberOption(arg);
     const PasswordOption* password = FindPasswordOption(arg);
-    if (!number && !password && arg != "--state" && arg != "--link" && arg != "--tcp") return arg + ": unknown option";
+    if (!number && !password && arg != "--state" && arg != "--link" && arg != "--tcp" && arg != "--language")
+      return arg + ": unknown option";
     if (i + 1 >= args.size()) return arg + ": missing value";
     const std::string& value = args[++i];
     if (password) {
@@ -104,6 +105,11 @@ std::optional<std::string> ParseSimOptions(const std::vector<std::string>& args,
       options.statePath = value;
     } else if (arg == "--link") {
       options.linkPath = value;
+    } else if (arg == "--language") {
+      // A tool for tests and developers, kept free of Qt and so of the catalogues: its texts are the
+      // English they are written in, which both these names give.
+      if (value != "original" && value != "en")
+        return arg + ": this tool speaks English only (original or en): " + value;
     } else if (arg == "--tcp") {
       std::int64_t port = 0;
       if (!ParseNumber(value, port) || port > LargestTcpPort)
@@ -137,6 +143,7 @@ std::string SimUsage() {
     text += UsageLine(std::string(option.name) + " DIGITS", option.help);
   for (const NumberOption& option : NumberOptions)
     text += UsageLine(std::string(option.name) + " " + option.value, option.help);
+  text += UsageLine("--language original|en", "the language of these texts: English only, either way");
   text += UsageLine("--help", "show this text");
   return text;
 }

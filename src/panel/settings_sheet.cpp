@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int DiscoBank = 1;
-constexpr char OnOff[2][4] = {"off", "on"};
+constexpr const char* OnOff[2] = {UI_TEXT_NOOP("Panel", "off"), UI_TEXT_NOOP("Panel", "on")};
 constexpr char MissingValue[] = "(none)";
 
 bool IsBanked(int channel, int slot) { return BankSlot(channel, slot, 0) != BankSlot(channel, slot, DiscoBank); }
@@ -173,7 +173,7 @@ CellRange BandRange(int role) {
 }
 
 std::string RangeText(const CellRange& range) {
-  return std::to_string(range.low) + " to " + std::to_string(range.high);
+  return FillText(UiText("Panel", "%1 to %2"), {std::to_string(range.low), std::to_string(range.high)});
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ std::string CellValueText(std::int32_t address, std::int32_t value) {
   switch (control.role) {
     case CellControl::Role::Row: return RowValue(*control.row, value);
     case CellControl::Role::Phase: return Listed({PhaseCaptions.begin(), PhaseCaptions.end()}, value);
-    case CellControl::Role::Toggle: return Listed({OnOff[0], OnOff[1]}, value);
+    case CellControl::Role::Toggle: return Listed({Shown(OnOff[0]), Shown(OnOff[1])}, value);
     case CellControl::Role::BandField: return BandValue(control.bandRole, value);
   }
   return std::to_string(value);
@@ -257,9 +257,10 @@ std::vector<std::string> SettingsSheet(const ModeFileContent& content) {
   std::vector<std::string> lines;
   for (const ModeValue& value : content.values) {
     const std::optional<CellRange> range = CellValueRange(value.address);
-    const std::string text = !range || range->Holds(value.value)
-                                 ? CellValueText(value.address, value.value)
-                                 : std::to_string(value.value) + " (outside " + RangeText(*range) + ")";
+    const std::string text =
+        !range || range->Holds(value.value)
+            ? CellValueText(value.address, value.value)
+            : FillText(UiText("Panel", "%1 (outside %2)"), {std::to_string(value.value), RangeText(*range)});
     lines.push_back(CellName(value.address) + ", " + text);
   }
   return lines;

@@ -295,4 +295,75 @@ TEST_F(DspModefileTest, EqImportRefusalsLeaveTheFileAsItWas) {
   }
 }
 
+// --language changes the texts for people: help, messages, and the names show prints. What scripts
+// read (the verdict word, the dump) stays the same in every language. A plain build carries no
+// catalogue and takes only the original.
+TEST_F(DspModefileTest, LanguageChangesTheTextsForPeopleAndNeverTheData) {
+  // A value with a unit, a band field, one outside its range and a switch.
+  const ModeFileContent known{
+      ModeModelCode, ModeSecondCode, {{0x0616, 6}, {0x000F, 132}, {0x000F, 65304}, {0x051A, 1}}};
+  WriteBytes(folder / "a.Nddt", EncodeModeFile(known));
+  ModeFileContent otherModel;
+  otherModel.modelCode = 0xB2;
+  WriteBytes(folder / "model.Nddt", EncodeModeFile(otherModel));
+  const std::string dump = Program("dump " + Path("a.Nddt")).out;
+
+  const struct {
+    const char* code;
+    const char* help;
+    const char* wrongModel;
+    const char* show;
+    const char* mistake;
+  } languages[] = {
+      {"original", "usage: dsp-modefile", "文件格式错误!",
+       "SUB output, Limit Level, -14 dBu\nMusic, band 3, frequency, 250.0 Hz\n"
+       "Music, band 3, frequency, 65304 (outside 0 to 361)\nMain output, L CH Mute, on\n",
+       "dsp-modefile: show takes 1 argument, not 0\n"},
+#ifdef DSP_MODEFILE_LANGUAGES
+      {"en", "usage: dsp-modefile", "Wrong file format!",
+       "SUB output, Limit level, -14 dBu\nMusic, band 3, frequency, 250.0 Hz\n"
+       "Music, band 3, frequency, 65304 (outside 0 to 361)\nMain output, Mute L, on\n",
+       "dsp-modefile: show takes 1 argument, not 0\n"},
+      {"zh_CN", "用法：dsp-modefile", "文件格式错误！",
+       "超低音输出, 限幅电平, -14 dBu\n音乐, 第3段，频率, 250.0 Hz\n"
+       "音乐, 第3段，频率, 65304（超出 0 至 361）\n主输出, 左声道静音, 开\n",
+       "dsp-modefile: show 需要 1 个参数，而不是 0 个\n"},
+#endif
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.code);
+    const std::string language = std::string("--language ") + l.code + " ";
+    for (const char* help : {"--help", "show --help", "eq-import --help"}) {
+      const Outcome run = Program(language + help);
+      EXPECT_EQ(run.status, 0) << help;
+      EXPECT_EQ(run.out.rfind(l.help, 0), 0u) << help << ": " << run.out;
+    }
+    const Outcome check = Program(language + "check " + Path("model.Nddt"));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "damaged\n");
+    EXPECT_NE(check.err.find(l.wrongModel), std::string::npos) << check.err;
+    const Outcome show = Program(language + "show " + Path("a.Nddt"));
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(show.out, l.show);
+    EXPECT_EQ(Program(language + "dump " + Path("a.Nddt")).out, dump);
+    const Outcome mistake = Program(language + "show");
+    EXPECT_EQ(mistake.status, 2);
+    EXPECT_NE(mistake.err.find(l.mistake), std::string::npos) << mistake.err;
+  }
+
+  const Outcome english = Program("--language en --help");
+#ifdef DSP_MODEFILE_LANGUAGES
+  EXPECT_EQ(english.status, 0) << english.err;
+#else
+  EXPECT_EQ(english.status, 2);
+  EXPECT_NE(english.err.find("--language takes original, not 'en'"), std::string::npos) << english.err;
+#endif
+  for (const char* wrong : {"--language", "--language xx --help", "--language EN --help"}) {
+    const Outcome run = Program(wrong);
+    EXPECT_EQ(run.status, 2) << wrong;
+    EXPECT_EQ(run.out, "") << wrong;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << wrong;
+  }
+}
+
 }  // namespace

@@ -48,6 +48,10 @@ TEST(SimOptions, TakesEveryOption) {
     ASSERT_FALSE(ParseSimOptions({"--tcp", std::to_string(port)}, tcp));
     EXPECT_EQ(tcp.tcpPort, port);
   }
+  for (const char* language : {"original", "en"}) {
+    SimOptions english;
+    EXPECT_FALSE(ParseSimOptions({"--language", language}, english)) << language;
+  }
 }
 
 TEST(SimOptions, PasswordsOverTheFactorysAndOnlyWhenGiven) {
@@ -85,6 +89,8 @@ TEST(SimOptions, RefusesMistakesWithAReason) {
       {{"--system-password", "12345a"}, "--system-password: not 6 digits: 12345a"},
       {{"--lock-password", "12345"}, "--lock-password: not 4 digits: 12345"},
       {{"--lock-password"}, "--lock-password: missing value"},
+      {{"--language", "zh_CN"}, "--language: this tool speaks English only (original or en): zh_CN"},
+      {{"--language"}, "--language: missing value"},
   };
   for (const auto& c : cases) {
     SimOptions options;
@@ -94,9 +100,10 @@ TEST(SimOptions, RefusesMistakesWithAReason) {
 
 TEST(SimOptions, UsageNamesEveryOption) {
   const std::string usage = SimUsage();
-  for (const char* name : {"--link PATH", "--tcp PORT", "--state FILE", "--pace", "--no-pace", "--silent-after MS",
-                           "--cut-after N", "--silent-for MS", "--delay MS", "--drop-ack-every N", "--corrupt-every N",
-                           "--noise N", "--system-password DIGITS", "--lock-password DIGITS", "--help"})
+  for (const char* name :
+       {"--link PATH", "--tcp PORT", "--state FILE", "--pace", "--no-pace", "--silent-after MS", "--cut-after N",
+        "--silent-for MS", "--delay MS", "--drop-ack-every N", "--corrupt-every N", "--noise N",
+        "--system-password DIGITS", "--lock-password DIGITS", "--language original|en", "--help"})
     EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
