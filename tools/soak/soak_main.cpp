@@ -2,11 +2,12 @@
 // with random but reproducible actions, one fault profile after another, and checks at the end of
 // each that the device holds what the panel shows. Exit status 1 on any mismatch.
 //
-// Usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME]
+// Usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME] [--trace]
 //   --seconds / --minutes  wall time for the whole run, shared out evenly among the profiles (60 s)
 //   --actions N            at most N actions a profile (reproduces a run exactly with its seed)
 //   --profile NAME         only this profile (clean, silence, cut-frame, late-replies, dropped-acks,
 //                          corrupt-replies, line-noise, mix)
+//   --trace                prints each action with the device's clock and the link's status
 
 #include <QApplication>
 #include <cstdio>
@@ -25,11 +26,16 @@ struct SoakOptions {
   double seconds = DefaultSeconds;
   long actions = 0;
   std::string profile;
+  bool trace = false;
 };
 
 bool Parse(int argc, char** argv, SoakOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--trace") {
+      options.trace = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const char* value = argv[++i];
     if (arg == "--seed")
@@ -66,7 +72,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   SoakOptions options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME]\n");
+    std::fprintf(stderr, "usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME] [--trace]\n");
     return 2;
   }
   std::vector<SoakProfile> profiles;
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
   }
   std::printf("seed %u, %.0f s over %zu profiles\n", options.seed, options.seconds, profiles.size());
   SoakRun run(options.seed);
+  run.trace = options.trace;
   const auto share = static_cast<std::int64_t>(options.seconds * 1000 / static_cast<double>(profiles.size()));
   long mismatches = 0;
   for (const SoakProfile& profile : profiles) {

@@ -42,6 +42,8 @@ constexpr int PresetNames = 6;
 
 // The actions and how often each is drawn, out of the sum of the weights.
 enum class Action { Edit, Drag, UndoRedo, Bank, Recall, SavePreset, SaveFile, UploadFile, Reconnect, Wait };
+constexpr const char* ActionNames[] = {"edit",        "drag",      "undo/redo", "bank", "recall", "save preset",
+                                       "save file",   "upload file", "reconnect", "wait"};
 struct Weighted {
   Action action;
   int weight;
@@ -128,6 +130,9 @@ void SoakRun::Act() {
     }
     drawn -= w.weight;
   }
+  if (trace)
+    std::printf("  %ld ms: %s (%s)\n", static_cast<long>(port_.nowMs), ActionNames[static_cast<int>(action)],
+                linkTexts.LinkLabel.c_str());
   switch (action) {
     case Action::Edit: EditControl(); break;
     case Action::Drag: DragHandle(); break;
@@ -205,7 +210,12 @@ void SoakRun::SwitchBankOrMicGroup() {
   if (button->isVisible() && button->isEnabled()) button->Click();
 }
 
+// A recall reloads the panel only when it leaves at once: one that has to wait behind other writes, or
+// is pressed while no link runs, leaves later as a plain write (or not at all) and the panel keeps its
+// image, which is the link's rule. The current preset is never read back, so the user recalls on a
+// quiet link, as the status line asks.
 void SoakRun::RecallPreset() {
+  if (!LinkSettled()) return;
   ShowPage(SystemPage);
   form_.Control<ComboBox>("SysModeBox")->SetItemIndex(Pick(0, PresetCount - 1));
   form_.Control<BmpButton>(ControlName::RzBmpButton121)->Click();
@@ -231,8 +241,12 @@ void SoakRun::SaveModeFile() {
   form_.Control<BmpButton>(ControlName::RzBmpButton120)->Click();
 }
 
+// By the link's rules an upload starts only on a connected link and drops the plain writes still
+// waiting (the System channel's among them, which a mode file does not carry), and a file loaded
+// while no link runs stays in the image without reaching the device; so the user uploads on a quiet
+// link.
 void SoakRun::UploadModeFile() {
-  if (modeFolders.ModeFileNames.empty()) return;
+  if (modeFolders.ModeFileNames.empty() || !LinkSettled()) return;
   ShowPage(SystemPage);
   const auto& names = modeFolders.ModeFileNames;
   const std::string& name = names[static_cast<std::size_t>(Pick(0, static_cast<int>(names.size()) - 1))];
@@ -259,7 +273,8 @@ ProfileReport SoakRun::RunProfile(const SoakProfile& profile, std::int64_t wallM
     // Clean stretches and fault episodes take turns.
     ArmFaults(faulty ? EpisodeFaults(profile, port_.nowMs, random_) : FaultOptions{});
     faulty = !faulty;
-    for (int n = Pick(1, MostActionsAStretch); n > 0 && clock.elapsed() < wallMs; --n) {
+    for (int n = Pick(1, MostActionsAStretch);
+         n > 0 && clock.elapsed() < wallMs && (maxActions == 0 || report.actions < maxActions); --n) {
       Act();
       ++report.actions;
     }

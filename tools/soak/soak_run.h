@@ -36,6 +36,8 @@ class SoakRun {
   // checks the image. Prints every mismatch it finds.
   ProfileReport RunProfile(const SoakProfile& profile, std::int64_t wallMs, long maxActions);
 
+  bool trace = false;  // prints each action as it is done
+
  private:
   void Act();
   void EditControl();
