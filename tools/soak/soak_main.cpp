@@ -21,6 +21,14 @@ namespace {
 
 constexpr int DefaultSeconds = 60;
 
+QtMessageHandler qtMessages = nullptr;
+
+// The offscreen platform says it cannot raise the window each time the link brings it to the front:
+// thousands of lines of noise in a long run.
+void WithoutRaiseNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (!message.contains(QStringLiteral("does not support raise()"))) qtMessages(type, context, message);
+}
+
 struct SoakOptions {
   std::uint32_t seed = 1;
   double seconds = DefaultSeconds;
@@ -70,6 +78,7 @@ void Print(const ProfileReport& r) {
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  qtMessages = qInstallMessageHandler(WithoutRaiseNotes);
   SoakOptions options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME] [--trace]\n");

@@ -24,6 +24,7 @@
 #include "send_state.h"
 #include "spin_buttons.h"
 #include "sync_state.h"
+#include "system_addresses.h"
 #include "track_bar.h"
 
 namespace {
@@ -61,6 +62,29 @@ void Add(FaultsMet& sum, const FaultsMet& more) {
   sum.corruptFrames += more.corruptFrames;
   sum.noisyReplies += more.noisyReplies;
   sum.lateReplies += more.lateReplies;
+}
+
+// Whether a download fills the cell: every cell of the sound channels, and of the System channel the
+// values it reads one by one. The rest of the System channel are commands (a preset recall, save or
+// upload, the passwords) whose replies the link leaves alone, so the panel never learns them back.
+bool DownloadReads(int channel, int column) {
+  if (channel != SystemChannel) return true;
+  const ParamAddress a = MakeAddress(channel, column);
+  const bool command = a == PresetSaveAddress || a == PresetRecallAddress || a == SystemPasswordAddress ||
+                       a == PanelPasswordAddress;
+  return (a >= SystemValuesFirst && a <= SystemValuesLast && !command) ||
+         (a >= SystemVolumesFirst && a <= SystemVolumesLast);
+}
+
+// A digest of the image, for telling where two runs of one seed part.
+std::uint32_t ImageDigest() {
+  std::uint32_t digest = 2166136261u;
+  auto mix = [&](std::int32_t v) { digest = (digest ^ static_cast<std::uint32_t>(v)) * 16777619u; };
+  for (const auto& row : paramImage.DeviceTable)
+    for (std::int32_t v : row) mix(v);
+  for (const auto& row : paramImage.ViewTable)
+    for (std::int32_t v : row) mix(v);
+  return digest;
 }
 
 FaultsMet Less(FaultsMet now, const FaultsMet& before) {
@@ -131,8 +155,9 @@ void SoakRun::Act() {
     drawn -= w.weight;
   }
   if (trace)
-    std::printf("  %ld ms: %s (%s)\n", static_cast<long>(port_.nowMs), ActionNames[static_cast<int>(action)],
-                linkTexts.LinkLabel.c_str());
+    std::printf("  %ld ms: %s (%s; queued %d, image digest %08x)\n", static_cast<long>(port_.nowMs),
+                ActionNames[static_cast<int>(action)], linkTexts.LinkLabel.c_str(),
+                sendState.PlainQueue.count + sendState.BandQueue.count, ImageDigest());
   switch (action) {
     case Action::Edit: EditControl(); break;
     case Action::Drag: DragHandle(); break;
@@ -191,11 +216,16 @@ void SoakRun::DragHandle() {
   QPoint at = handle->mapTo(&form_, handle->rect().center());
   QTest::mousePress(form_.windowHandle(), Qt::LeftButton, {}, at);
   const QPoint step(Pick(-3, 3), Pick(-3, 3));
+  // The graph's tick applies the handle's place; it is run here rather than left to its timer, whose
+  // turns depend on the wall clock, so that a seed gives the same run every time.
   for (int moves = Pick(1, 20); moves > 0; --moves) {
     QTest::mouseMove(form_.windowHandle(), at += step);
+    form_.Graph().Timer1Timer();
     Run(Pick(0, 2));
   }
   QTest::mouseRelease(form_.windowHandle(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  form_.Graph().Timer1Timer();
 }
 
 void SoakRun::UndoOrRedo() {
@@ -303,7 +333,8 @@ void SoakRun::Check(ProfileReport& report) {
   const SyncSummary sync = SummariseSync();
   const DeviceRows& memory = device_.memory().rows;
   for (int c = 0; c < DeviceChannels; ++c)
-    for (int k = 0; k < DeviceColumns; ++k) differs("device", c, k, panel.DeviceTable[c][k], memory[c][k]);
+    for (int k = 0; k < DeviceColumns; ++k)
+      if (DownloadReads(c, k)) differs("device", c, k, panel.DeviceTable[c][k], memory[c][k]);
 
   Reconnect();  // a fresh download
   if (!Settle()) {
