@@ -66,9 +66,10 @@ void Print(const ProfileReport& r) {
   const FaultsMet& f = r.faults;
   std::printf(
       "%-16s actions %7ld  simulated %6.0f s  faults: silences %d (cut replies %d), dropped acks %d, corrupt "
-      "frames %d, noisy replies %d, late replies %d  cells %ld  mismatches %ld  VmRSS %ld -> %ld kB\n",
+      "frames %d, noisy replies %d, late replies %d  stuck transfers %d  cells %ld  mismatches %ld  VmRSS %ld -> %ld "
+      "kB\n",
       r.name.c_str(), r.actions, static_cast<double>(r.simulatedMs) / 1000.0, f.silences, f.cutReplies,
-      f.droppedAcks, f.corruptFrames, f.noisyReplies, f.lateReplies, r.cells, r.mismatches, r.residentStartKb,
+      f.droppedAcks, f.corruptFrames, f.noisyReplies, f.lateReplies, r.stuckTransfers, r.cells, r.mismatches, r.residentStartKb,
       r.residentEndKb);
   std::fflush(stdout);
 }

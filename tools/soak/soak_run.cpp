@@ -38,6 +38,8 @@ constexpr int MostTicksWaited = 250;
 // A profile's episodes: a stretch of clean line, then one of faults, each this many actions at most.
 constexpr int MostActionsAStretch = 40;
 constexpr int PrintedMismatches = 12;
+// A transfer that has not moved on for a minute of the device's clock is stuck.
+constexpr int StuckTransferTicks = 60 * 1000 / LinkTickMs;
 constexpr int ModeFileNames = 4;
 constexpr int PresetNames = 6;
 
@@ -118,12 +120,22 @@ void SoakRun::Run(int ticks) {
 }
 
 bool SoakRun::Settle() {
+  int sameStep = 0;
   for (int i = 0; i < SettleTicks; ++i) {
+    const int step = sessionState.TransferStep;
     TickLink(port_, tick_++);
     if (LinkSettled()) return true;
     // The link has given up (a failed connect or transfer): the user presses Connect again.
     if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState != LinkState::Connected)
       controlTable.panel->LinkBtn->Click();
+    // By the link's rules the first request of a transfer has no time-out: it waits for its reply
+    // until Connect or Disconnect is pressed. The user presses Connect once it has stood a while.
+    sameStep = sessionState.Timer2On && sessionState.TransferStep == step ? sameStep + 1 : 0;
+    if (sameStep == StuckTransferTicks) {
+      std::printf("  a transfer stood at step %d (%s): Connect pressed again\n", step, linkTexts.LinkLabel.c_str());
+      ++stuckTransfers_;
+      controlTable.panel->LinkBtn->Click();
+    }
   }
   return false;
 }
@@ -219,7 +231,9 @@ void SoakRun::DragHandle() {
   // The graph's tick applies the handle's place; it is run here rather than left to its timer, whose
   // turns depend on the wall clock, so that a seed gives the same run every time.
   for (int moves = Pick(1, 20); moves > 0; --moves) {
-    QTest::mouseMove(form_.windowHandle(), at += step);
+    const QPoint next = at + step;
+    if (!form_.rect().contains(next)) break;  // the pointer stays on the window
+    QTest::mouseMove(form_.windowHandle(), at = next);
     form_.Graph().Timer1Timer();
     Run(Pick(0, 2));
   }
@@ -311,7 +325,9 @@ ProfileReport SoakRun::RunProfile(const SoakProfile& profile, std::int64_t wallM
   }
   ArmFaults({});
   report.faults = Less(MetSoFar(), metAtStart);
+  const int stuckBefore = stuckTransfers_;
   Check(report);
+  report.stuckTransfers = stuckTransfers_ - stuckBefore;
   report.simulatedMs = port_.nowMs - startMs;
   report.residentEndKb = ResidentKilobytes();
   return report;

@@ -26,6 +26,7 @@ struct ProfileReport {
   long residentStartKb = -1;
   long residentEndKb = -1;
   std::int64_t simulatedMs = 0;  // time on the device's clock the profile took
+  int stuckTransfers = 0;        // transfers the check found standing at one step, and restarted
 };
 
 class SoakRun {
@@ -66,6 +67,7 @@ class SoakRun {
   std::mt19937 random_;
   int tick_ = 0;
   FaultsMet metBefore_;  // faults met by the devices replaced so far
+  int stuckTransfers_ = 0;
   QTemporaryDir modeFolder_;
 
   ScriptedDialogs shown_;
