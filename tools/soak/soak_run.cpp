@@ -341,7 +341,13 @@ void SoakRun::Check(ProfileReport& report) {
       std::printf("  %s mismatch at %d:%d: panel %d, other %d\n", what, channel, column, panel, other);
   };
   if (!Settle()) {
-    std::printf("  the link did not become quiet: %s\n", linkTexts.LinkLabel.c_str());
+    std::printf(
+        "  the link did not become quiet: %s (scan %d, stepper %d, step %d of %d, pending action %d, clear to "
+        "send %d, queued %d, receiver stage %d, waiting for port '%s')\n",
+        linkTexts.LinkLabel.c_str(), sessionState.Timer1On, sessionState.Timer2On, sessionState.TransferStep,
+        sessionState.TransferLast, static_cast<int>(sendState.PendingAction), sendState.ClearToSend,
+        sendState.PlainQueue.count + sendState.BandQueue.count, static_cast<int>(receiveState.RxStage),
+        sessionState.WaitingPort.c_str());
     ++report.mismatches;
     return;
   }
