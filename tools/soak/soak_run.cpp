@@ -1,6 +1,7 @@
 #include "soak_run.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "combo_box.h"
 #include "control_names.h"
 #include "control_table.h"
+#include "diagnostic_log.h"
 #include "edit.h"
 #include "graph_drawing.h"
 #include "image.h"
@@ -38,6 +40,7 @@ constexpr int MostTicksWaited = 250;
 // A profile's episodes: a stretch of clean line, then one of faults, each this many actions at most.
 constexpr int MostActionsAStretch = 40;
 constexpr int PrintedMismatches = 12;
+constexpr std::size_t PrintedLogLines = 12;
 // A transfer that has not moved on for a minute of the device's clock is stuck.
 constexpr int StuckTransferTicks = 60 * 1000 / LinkTickMs;
 constexpr int ModeFileNames = 4;
@@ -348,6 +351,10 @@ void SoakRun::Check(ProfileReport& report) {
         sessionState.TransferLast, static_cast<int>(sendState.PendingAction), sendState.ClearToSend,
         sendState.PlainQueue.count + sendState.BandQueue.count, static_cast<int>(receiveState.RxStage),
         sessionState.WaitingPort.c_str());
+    // The link's own account of its last steps.
+    const std::size_t shown = std::min<std::size_t>(Memo2.lines.size(), PrintedLogLines);
+    for (auto line = Memo2.lines.end() - static_cast<std::ptrdiff_t>(shown); line != Memo2.lines.end(); ++line)
+      std::printf("    log: %s\n", line->c_str());
     ++report.mismatches;
     return;
   }
