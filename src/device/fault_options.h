@@ -17,3 +17,13 @@ struct FaultOptions {
   int noiseBytes = 0;               // junk bytes (never 0xFC or 0xFE) sent before each reply
   std::int64_t replyDelayMs = 0;    // each reply leaves this long after its request
 };
+
+// How often each fault has struck so far, for a long run's report.
+struct FaultsMet {
+  int silences = 0;       // silences begun, cut replies included
+  int cutReplies = 0;     // replies cut on their way
+  int droppedAcks = 0;    // acknowledgements left out
+  int corruptFrames = 0;  // reply frames sent with a wrong checksum
+  int noisyReplies = 0;   // replies sent after junk bytes
+  int lateReplies = 0;    // replies held back by the reply delay
+};

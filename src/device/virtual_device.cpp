@@ -22,6 +22,7 @@ std::vector<std::uint8_t> VirtualDevice::TakeDue(std::int64_t nowMs) {
     replyBytesSent_ += static_cast<std::int64_t>(n);
     if (cutting) {
       cutDone_ = true;
+      ++met_.cutReplies;
       FallSilent(nowMs);
       break;
     }
@@ -45,6 +46,7 @@ bool VirtualDevice::Silent(std::int64_t nowMs) {
 
 // Switched off: the half-heard request and every reply not yet sent are gone.
 void VirtualDevice::FallSilent(std::int64_t fromMs) {
+  ++met_.silences;
   silentUntilMs_ = faults.silentForMs < 0 ? std::numeric_limits<std::int64_t>::max() : fromMs + faults.silentForMs;
   replies_.clear();
   parser_ = DeviceFrameParser{};
@@ -54,7 +56,10 @@ void VirtualDevice::Handle(const DeviceRequest& request, std::int64_t nowMs) {
   if (request.command == CmdWrite) {
     ApplyWrite(memory_, request);
     ++acks_;
-    if (faults.dropAckEvery > 0 && acks_ % static_cast<std::uint64_t>(faults.dropAckEvery) == 0) return;
+    if (faults.dropAckEvery > 0 && acks_ % static_cast<std::uint64_t>(faults.dropAckEvery) == 0) {
+      ++met_.droppedAcks;
+      return;
+    }
     Send({AckStart, AckOk}, nowMs);
     return;
   }
@@ -62,12 +67,17 @@ void VirtualDevice::Handle(const DeviceRequest& request, std::int64_t nowMs) {
   if (!frame) return;
   std::vector<std::uint8_t> unit(frame->view().begin(), frame->view().end());
   ++frames_;
-  if (faults.corruptEvery > 0 && frames_ % static_cast<std::uint64_t>(faults.corruptEvery) == 0) unit.back() ^= 0x5A;
+  if (faults.corruptEvery > 0 && frames_ % static_cast<std::uint64_t>(faults.corruptEvery) == 0) {
+    unit.back() ^= 0x5A;
+    ++met_.corruptFrames;
+  }
   Send(std::move(unit), nowMs);
 }
 
 void VirtualDevice::Send(std::vector<std::uint8_t> unit, std::int64_t nowMs) {
   std::vector<std::uint8_t> bytes;
+  met_.noisyReplies += faults.noiseBytes > 0;
+  met_.lateReplies += faults.replyDelayMs > 0;
   for (int i = 0; i < faults.noiseBytes; ++i) {
     noise_ = static_cast<std::uint8_t>(noise_ * 37 + 11);
     bytes.push_back(noise_ == StartByte1 || noise_ == AckStart ? 0x00 : noise_);

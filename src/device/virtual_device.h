@@ -30,6 +30,7 @@ class VirtualDevice {
   std::size_t BadChecksums() const { return parser_.BadChecksums(); }
   // Bytes kept back as the start of a frame that has not all arrived.
   std::size_t Buffered() const { return parser_.Buffered(); }
+  const FaultsMet& Met() const { return met_; }
 
   FaultOptions faults;
 
@@ -45,6 +46,7 @@ class VirtualDevice {
   void FallSilent(std::int64_t fromMs);
 
   DeviceMemory memory_;
+  FaultsMet met_;
   DeviceFrameParser parser_;
   std::deque<Reply> replies_;
   std::uint64_t acks_ = 0;

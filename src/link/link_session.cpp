@@ -200,6 +200,9 @@ void AdvanceTransfer() {
       S.TransferStep = 10;
     }
   } else if (S.TransferStep == 8) {
+    // A download stopped after its last name request leaves the counter past the last slot, which
+    // no device answers: the names then start again from the first.
+    if (T.NameSlot >= PresetSlotCount) T.NameSlot = 0;
     presetSlot = T.NameSlot;
     ++T.NameSlot;
     S.TransferStep = 9;

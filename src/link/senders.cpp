@@ -47,12 +47,16 @@ enum class ChangeRoute {
 
 ChangeRoute RouteOfChange() {
   const SendState& T = sendState;
-  if (T.SendSuppressed) return ChangeRoute::ImageOnly;
+  const bool transferRuns = sessionState.Timer2On || T.PendingAction == LinkAction::Reload;
+  // A value applied again without being sent (a band edit's click shows its value once more) must not
+  // reach the device side while a transfer runs either: the transfer may have read that channel
+  // already, and the value shown may be a change the refresh is to replace.
+  if (T.SendSuppressed) return transferRuns ? ChangeRoute::ReplacedByRefresh : ChangeRoute::ImageOnly;
   if (!sessionState.WaitingPort.empty()) return ChangeRoute::Held;
   if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
   if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged)
     return ChangeRoute::AfterSave;
-  if (sessionState.Timer2On || T.PendingAction == LinkAction::Reload) return ChangeRoute::ReplacedByRefresh;
+  if (transferRuns) return ChangeRoute::ReplacedByRefresh;
   return ChangeRoute::ImageOnly;
 }
 

@@ -204,6 +204,18 @@ TEST_F(DeviceSessionTest, CutBlockFollowedByConnectConnects) {
   ExpectImageIsDevice();
 }
 
+// A download that stopped after asking for the last preset name leaves the name counter past the last
+// slot; the next download asks for the names from the first slot again, not for a slot the device does
+// not have (which it would never answer, so that no download could end again).
+TEST_F(DeviceSessionTest, ADownloadStoppedAfterTheLastNameRequestDoesNotStopTheNextOne) {
+  Download();
+  LinkConnect();
+  ASSERT_TRUE(RunUntil([] { return sessionState.TransferStep == 9 && sendState.NameSlot == PresetCount; }));
+  LinkDisconnect();
+  Download();
+  ExpectImageIsDevice();
+}
+
 // The same cut at the first step of a download, with the device back at once: the step's repeated
 // request brings a whole block, which must not be read as the rest of the cut one.
 TEST_F(DeviceSessionTest, BlockCutAtTheFirstStepComesThroughOnTheRepeat) {

@@ -5,6 +5,7 @@
 // device's memory before it calls SetUp.
 
 #include "fake_link_host.h"
+#include "link_clock.h"
 #include "link_texts.h"
 #include "main_form.h"
 #include "process_state.h"
@@ -14,8 +15,6 @@
 #include "virtual_device_port.h"
 
 #include <gtest/gtest.h>
-
-inline constexpr int TickMs = 20;  // the supervision tick; the other timers tick every 5th and 50th
 
 class WindowDeviceTest : public ::testing::Test {
  protected:
@@ -33,14 +32,8 @@ class WindowDeviceTest : public ::testing::Test {
   // Runs the link's timers until it is connected and nothing waits to be sent.
   void RunUntilSettled() {
     for (int tick = 0; tick < 20000; ++tick) {
-      port.Advance(TickMs);
-      if (sessionState.Timer1On && tick % 50 == 0) Timer1Timer();
-      if (sessionState.Timer2On && tick % 5 == 0) Timer2Timer();
-      if (sessionState.HoldTimerOn) HoldTimerTimer();
-      if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkState::Connected &&
-          sendState.ClearToSend && sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 &&
-          !sendState.RepeatLast && sendState.PendingAction == LinkAction::None)
-        return;
+      TickLink(port, tick);
+      if (LinkSettled()) return;
     }
     FAIL() << "the link did not settle: " << linkTexts.LinkLabel;
   }
