@@ -700,8 +700,8 @@
         <translation>Run on the built-in virtual device instead of hardware.</translation>
     </message>
     <message>
-        <source>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</source>
-        <translation>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</translation>
+        <source>Without a window: connect, save the device&apos;s whole set as the mode file &lt;file&gt;, and end.</source>
+        <translation>Without a window: connect, save the device&apos;s whole set as the mode file &lt;file&gt;, and end.</translation>
     </message>
     <message>
         <source>Without a window: check the mode file &lt;file&gt;, connect, upload it, read the device again and compare every value, and end.</source>
@@ -712,8 +712,8 @@
         <translation>With --restore: upload the file even when values lie outside the ranges of their controls (the device may accept more than the panel knows).</translation>
     </message>
     <message>
-        <source>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
-        <translation>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</translation>
+        <source>Send each transfer request on the link&apos;s 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
+        <translation>Send each transfer request on the link&apos;s 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</translation>
     </message>
     <message>
         <source>Append every line of the diagnostic log to &lt;file&gt; as it is written, each with its time stamp (for support).</source>
@@ -728,8 +728,8 @@
         <translation> (--help lists the options)</translation>
     </message>
     <message>
-        <source>unexpected argument '%1' (--help lists the options)</source>
-        <translation>unexpected argument '%1' (--help lists the options)</translation>
+        <source>unexpected argument &apos;%1&apos; (--help lists the options)</source>
+        <translation>unexpected argument &apos;%1&apos; (--help lists the options)</translation>
     </message>
     <message>
         <source>--backup and --restore exclude each other.</source>
@@ -752,12 +752,12 @@
         <translation>--language %1: one of original, en and zh_CN.</translation>
     </message>
     <message>
-        <source>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+        <source>Control panel of the digital audio effect processor. Without options it lists the system&apos;s serial ports and connects to the first one where the device answers.
 
 --backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
 %1
 Any other run ends with 0, or with 1 for wrong options.</source>
-        <translation>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+        <translation>Control panel of the digital audio effect processor. Without options it lists the system&apos;s serial ports and connects to the first one where the device answers.
 
 --backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
 %1
@@ -876,8 +876,8 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <translation>the device answered on %1; downloading its set</translation>
     </message>
     <message>
-        <source>uploading the file's set</source>
-        <translation>uploading the file's set</translation>
+        <source>uploading the file&apos;s set</source>
+        <translation>uploading the file&apos;s set</translation>
     </message>
     <message>
         <source>reading the device again</source>
@@ -920,8 +920,8 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <translation>the device holds every value of %1</translation>
     </message>
     <message>
-        <source>In Manual the Music equaliser follows the device's own controls.</source>
-        <translation>In Manual the Music equaliser follows the device's own controls.</translation>
+        <source>In Manual the Music equaliser follows the device&apos;s own controls.</source>
+        <translation>In Manual the Music equaliser follows the device&apos;s own controls.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1058,8 +1058,8 @@ Press Connect to try again.</translation>
         <translation>Try only this port (repeatable, tried in order): a serial device such as /dev/ttyUSB0, or tcp://HOST:PORT (also socket://HOST:PORT) for a serial line passed through a network socket.</translation>
     </message>
     <message>
-        <source>Forget what the panel remembers between runs (the window's place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</source>
-        <translation>Forget what the panel remembers between runs (the window's place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</translation>
+        <source>Forget what the panel remembers between runs (the window&apos;s place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</source>
+        <translation>Forget what the panel remembers between runs (the window&apos;s place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</translation>
     </message>
     <message>
         <source>%1 answers again</source>
@@ -1086,10 +1086,10 @@ Press Connect to try again.</translation>
         <translation>%1 opens now: it was busy a moment ago</translation>
     </message>
     <message>
-        <source>Another device answered on %1: its identity is %2, the lost one's was %3.
+        <source>Another device answered on %1: its identity is %2, the lost one&apos;s was %3.
 Send it the %4 made while the link was down?
 No keeps the values of the device.</source>
-        <translation>Another device answered on %1: its identity is %2, the lost one's was %3.
+        <translation>Another device answered on %1: its identity is %2, the lost one&apos;s was %3.
 Send it the %4 made while the link was down?
 No keeps the values of the device.</translation>
     </message>
@@ -1107,23 +1107,23 @@ No keeps the values of the device.</translation>
     </message>
     <message>
         <source>usage: dsp-modefile [--language original|en|zh_CN] COMMAND [ARGS]
-Look inside the panel's mode files (*.Nddt), check them and pack edited dumps into files.
+Look inside the panel&apos;s mode files (*.Nddt), check them and pack edited dumps into files.
 
 commands:
   show FILE              print every setting as the window shows it: page, row, value and unit
   diff A B               print the settings in which two mode files differ
   dump FILE              print the header codes, one line per value, the count and the checksum
-  check FILE             print the verdict and the values outside their controls' ranges
+  check FILE             print the verdict and the values outside their controls&apos; ranges
   pack DUMPFILE OUTFILE  write a mode file from the text that dump prints
 </source>
         <translation>usage: dsp-modefile [--language original|en|zh_CN] COMMAND [ARGS]
-Look inside the panel's mode files (*.Nddt), check them and pack edited dumps into files.
+Look inside the panel&apos;s mode files (*.Nddt), check them and pack edited dumps into files.
 
 commands:
   show FILE              print every setting as the window shows it: page, row, value and unit
   diff A B               print the settings in which two mode files differ
   dump FILE              print the header codes, one line per value, the count and the checksum
-  check FILE             print the verdict and the values outside their controls' ranges
+  check FILE             print the verdict and the values outside their controls&apos; ranges
   pack DUMPFILE OUTFILE  write a mode file from the text that dump prints
 </translation>
     </message>
@@ -1135,24 +1135,24 @@ commands:
     </message>
     <message>
         <source>  eq-import FILE CHANNEL FILTERS.txt
-                         set a channel's equaliser bands from REW / Equalizer APO filter text
-  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text
+                         set a channel&apos;s equaliser bands from REW / Equalizer APO filter text
+  eq-export FILE CHANNEL print a channel&apos;s equaliser bands as that filter text
 
-'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or
-unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;
+&apos;dsp-modefile COMMAND --help&apos; describes a command. Exit status: 0 good, 1 a damaged or
+unreadable file, 2 a usage error, 3 (check) values outside their controls&apos; ranges;
 diff: 0 the same, 1 different, 2 trouble.
---language shows these texts and the names of show and diff in English or Chinese ("original",
-the default, as the window's first wording); what dump, pack and eq-export print never changes.
+--language shows these texts and the names of show and diff in English or Chinese (&quot;original&quot;,
+the default, as the window&apos;s first wording); what dump, pack and eq-export print never changes.
 </source>
         <translation>  eq-import FILE CHANNEL FILTERS.txt
-                         set a channel's equaliser bands from REW / Equalizer APO filter text
-  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text
+                         set a channel&apos;s equaliser bands from REW / Equalizer APO filter text
+  eq-export FILE CHANNEL print a channel&apos;s equaliser bands as that filter text
 
-'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or
-unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;
+&apos;dsp-modefile COMMAND --help&apos; describes a command. Exit status: 0 good, 1 a damaged or
+unreadable file, 2 a usage error, 3 (check) values outside their controls&apos; ranges;
 diff: 0 the same, 1 different, 2 trouble.
---language shows these texts and the names of show and diff in English or Chinese ("original",
-the default, as the window's first wording); what dump, pack and eq-export print never changes.
+--language shows these texts and the names of show and diff in English or Chinese (&quot;original&quot;,
+the default, as the window&apos;s first wording); what dump, pack and eq-export print never changes.
 </translation>
     </message>
     <message>
@@ -1160,8 +1160,8 @@ the default, as the window's first wording); what dump, pack and eq-export print
         <translation>%1: cannot read</translation>
     </message>
     <message>
-        <source>unknown channel '%1'; one of:</source>
-        <translation>unknown channel '%1'; one of:</translation>
+        <source>unknown channel &apos;%1&apos;; one of:</source>
+        <translation>unknown channel &apos;%1&apos;; one of:</translation>
     </message>
     <message>
         <source>%1: %2; %3 left unchanged</source>
@@ -1170,7 +1170,7 @@ the default, as the window's first wording); what dump, pack and eq-export print
     <message>
         <source>usage: dsp-modefile show FILE
 Prints every setting of the mode file as the main window shows it, one a line: the page (with
-the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
+the MIC group or the Effect column, and &quot;Disco&quot; for the Disco copy of a setting), the row
 caption or the band and field, and the value with its unit, for example
   SUB output, Limit Level, -14 dBu
   Music, band 3, frequency, 250.0 Hz
@@ -1181,7 +1181,7 @@ on stderr.
 </source>
         <translation>usage: dsp-modefile show FILE
 Prints every setting of the mode file as the main window shows it, one a line: the page (with
-the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
+the MIC group or the Effect column, and &quot;Disco&quot; for the Disco copy of a setting), the row
 caption or the band and field, and the value with its unit, for example
   SUB output, Limit level, -14 dBu
   Music, band 3, frequency, 250.0 Hz
@@ -1193,14 +1193,14 @@ on stderr.
     </message>
     <message>
         <source>usage: dsp-modefile diff A B
-Prints the settings in which the mode files A and B differ, named as 'show' names them, one
-a line: the name, the value in A, " -&gt; ", the value in B.
+Prints the settings in which the mode files A and B differ, named as &apos;show&apos; names them, one
+a line: the name, the value in A, &quot; -&gt; &quot;, the value in B.
 Exit status 0 when they hold the same settings, 1 when they differ, 2 when a file is damaged
 or unreadable (the reason on stderr).
 </source>
         <translation>usage: dsp-modefile diff A B
-Prints the settings in which the mode files A and B differ, named as 'show' names them, one
-a line: the name, the value in A, " -&gt; ", the value in B.
+Prints the settings in which the mode files A and B differ, named as &apos;show&apos; names them, one
+a line: the name, the value in A, &quot; -&gt; &quot;, the value in B.
 Exit status 0 when they hold the same settings, 1 when they differ, 2 when a file is damaged
 or unreadable (the reason on stderr).
 </translation>
@@ -1227,14 +1227,14 @@ Exit status 0 for a good file; 1 for a damaged one, with the reason on stderr.
     </message>
     <message>
         <source>usage: dsp-modefile check FILE
-Prints "good", "damaged" or "out of range". The reason for a damaged file goes to
+Prints &quot;good&quot;, &quot;damaged&quot; or &quot;out of range&quot;. The reason for a damaged file goes to
 stderr; so does each value that lies outside the range of its control, one a line:
   dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
 Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside
 their ranges (the panel refuses to restore it without --force).
 </source>
         <translation>usage: dsp-modefile check FILE
-Prints "good", "damaged" or "out of range". The reason for a damaged file goes to
+Prints &quot;good&quot;, &quot;damaged&quot; or &quot;out of range&quot;. The reason for a damaged file goes to
 stderr; so does each value that lies outside the range of its control, one a line:
   dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
 Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside
@@ -1243,16 +1243,16 @@ their ranges (the panel refuses to restore it without --force).
     </message>
     <message>
         <source>usage: dsp-modefile pack DUMPFILE OUTFILE
-Writes the mode file that DUMPFILE (in the form 'dump' prints) describes to OUTFILE, replacing
+Writes the mode file that DUMPFILE (in the form &apos;dump&apos; prints) describes to OUTFILE, replacing
 it. The count and checksum are computed, so values may be edited, added or removed; blank
-lines and lines starting with '#' are skipped. Packing the dump of a file gives that file back
+lines and lines starting with &apos;#&apos; are skipped. Packing the dump of a file gives that file back
 byte for byte. A file the panel would refuse (another model code, a cell outside channels
 0 to 8) is not written. Exit status 0 when written, 1 otherwise.
 </source>
         <translation>usage: dsp-modefile pack DUMPFILE OUTFILE
-Writes the mode file that DUMPFILE (in the form 'dump' prints) describes to OUTFILE, replacing
+Writes the mode file that DUMPFILE (in the form &apos;dump&apos; prints) describes to OUTFILE, replacing
 it. The count and checksum are computed, so values may be edited, added or removed; blank
-lines and lines starting with '#' are skipped. Packing the dump of a file gives that file back
+lines and lines starting with &apos;#&apos; are skipped. Packing the dump of a file gives that file back
 byte for byte. A file the panel would refuse (another model code, a cell outside channels
 0 to 8) is not written. Exit status 0 when written, 1 otherwise.
 </translation>
@@ -1262,25 +1262,25 @@ byte for byte. A file the panel would refuse (another model code, a cell outside
 Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a
 page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)
 with its equaliser curve as the window draws it, the band table, the filters and the other
-settings, named and worded as 'show' prints them.
+settings, named and worded as &apos;show&apos; prints them.
 Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).
 </source>
         <translation>usage: dsp-modefile sheet FILE OUT.pdf
 Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a
 page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)
 with its equaliser curve as the window draws it, the band table, the filters and the other
-settings, named and worded as 'show' prints them.
+settings, named and worded as &apos;show&apos; prints them.
 Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).
 </translation>
     </message>
     <message>
         <source>usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt
 Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard
-exports it ("Generic") or Equalizer APO reads it, and rewrites the file in place; every other
+exports it (&quot;Generic&quot;) or Equalizer APO reads it, and rewrites the file in place; every other
 value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.
 Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high
 shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what
-was set past a scale's end, the largest difference in dB between the response asked for and
+was set past a scale&apos;s end, the largest difference in dB between the response asked for and
 the one the steps give, and a Preamp (never applied). More ON filters than the channel has
 bands, another filter type or a line that cannot be read refuses the text: the reason and
 line go to stderr and the file is left as it was.
@@ -1288,11 +1288,11 @@ Exit status 0 when written; 1 for a refused text or a damaged or unwritable file
 </source>
         <translation>usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt
 Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard
-exports it ("Generic") or Equalizer APO reads it, and rewrites the file in place; every other
+exports it (&quot;Generic&quot;) or Equalizer APO reads it, and rewrites the file in place; every other
 value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.
 Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high
 shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what
-was set past a scale's end, the largest difference in dB between the response asked for and
+was set past a scale&apos;s end, the largest difference in dB between the response asked for and
 the one the steps give, and a Preamp (never applied). More ON filters than the channel has
 bands, another filter type or a line that cannot be read refuses the text: the reason and
 line go to stderr and the file is left as it was.
@@ -1318,12 +1318,12 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <translation>--language needs a value: original, en or zh_CN</translation>
     </message>
     <message>
-        <source>unknown language '%1'; one of: original, en, zh_CN</source>
-        <translation>unknown language '%1'; one of: original, en, zh_CN</translation>
+        <source>unknown language &apos;%1&apos;; one of: original, en, zh_CN</source>
+        <translation>unknown language &apos;%1&apos;; one of: original, en, zh_CN</translation>
     </message>
     <message>
-        <source>this build shows its texts as written only; --language takes original, not '%1'</source>
-        <translation>this build shows its texts as written only; --language takes original, not '%1'</translation>
+        <source>this build shows its texts as written only; --language takes original, not &apos;%1&apos;</source>
+        <translation>this build shows its texts as written only; --language takes original, not &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 takes %2 argument, not %3</source>
@@ -1338,8 +1338,8 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <translation>no command given</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>unknown command '%1'</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
     </message>
     <message>
         <source>off</source>
@@ -1357,6 +1357,66 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <source>%1 (outside %2)</source>
         <translation>%1 (outside %2)</translation>
     </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <source>the file cannot be flushed to disk</source>
+        <translation>the file cannot be flushed to disk</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1: field %2 is missing or not an integer</source>
+        <translation>%1: field %2 is missing or not an integer</translation>
+    </message>
+    <message>
+        <source>Mode file: %1</source>
+        <translation>Mode file: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal text</source>
+        <translation>%1 is not hexadecimal text</translation>
+    </message>
+    <message>
+        <source>the file has %1 lines, fewer than its two header lines</source>
+        <translation>the file has %1 lines, fewer than its two header lines</translation>
+    </message>
+    <message>
+        <source>model code %1, expected %2</source>
+        <translation>model code %1, expected %2</translation>
+    </message>
+    <message>
+        <source>%1: count %2, the file has %3</source>
+        <translation>%1: count %2, the file has %3</translation>
+    </message>
+    <message>
+        <source>%1: channel %2, column %3 lies outside the channels 0 to %4 of a mode file</source>
+        <translation>%1: channel %2, column %3 lies outside the channels 0 to %4 of a mode file</translation>
+    </message>
+    <message>
+        <source>%1: checksum %2, the values give %3</source>
+        <translation>%1: checksum %2, the values give %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes, larger than any mode file</source>
+        <translation>%1 bytes, larger than any mode file</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1366,7 +1426,7 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Shows this help with Qt's own options.</translation>
+        <translation>Shows this help with Qt&apos;s own options.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
@@ -1389,20 +1449,20 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <translation>[options]</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>Unknown option '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>Unknown options: %1.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>Missing value after '%1'.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>Unexpected value after '%1'.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>

@@ -700,7 +700,7 @@
         <translation>使用内置虚拟设备代替硬件运行。</translation>
     </message>
     <message>
-        <source>Without a window: connect, save the device's whole set as the mode file &lt;file&gt;, and end.</source>
+        <source>Without a window: connect, save the device&apos;s whole set as the mode file &lt;file&gt;, and end.</source>
         <translation>不打开窗口：连接设备，将设备的全部参数保存为模式文件 &lt;file&gt;，然后结束。</translation>
     </message>
     <message>
@@ -712,7 +712,7 @@
         <translation>与 --restore 一起：即使数值超出控件范围也上传文件（设备可能接受比面板所知更多的值）。</translation>
     </message>
     <message>
-        <source>Send each transfer request on the link's 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
+        <source>Send each transfer request on the link&apos;s 100 ms tick rather than as soon as the device has answered the one before, for a device that needs the time.</source>
         <translation>每个传输请求都在连接的 100 ms 节拍上发送，而不是在设备应答上一个请求后立即发送，适用于需要更多时间的设备。</translation>
     </message>
     <message>
@@ -728,8 +728,8 @@
         <translation>（--help 列出所有选项）</translation>
     </message>
     <message>
-        <source>unexpected argument '%1' (--help lists the options)</source>
-        <translation>多余的参数 '%1'（--help 列出所有选项）</translation>
+        <source>unexpected argument &apos;%1&apos; (--help lists the options)</source>
+        <translation>多余的参数 &apos;%1&apos;（--help 列出所有选项）</translation>
     </message>
     <message>
         <source>--backup and --restore exclude each other.</source>
@@ -752,7 +752,7 @@
         <translation>--language %1：可选 original、en 或 zh_CN。</translation>
     </message>
     <message>
-        <source>Control panel of the digital audio effect processor. Without options it lists the system's serial ports and connects to the first one where the device answers.
+        <source>Control panel of the digital audio effect processor. Without options it lists the system&apos;s serial ports and connects to the first one where the device answers.
 
 --backup and --restore run without a window (no display needed), print one line of progress or error at a time on stderr and end with the exit status
 %1
@@ -876,7 +876,7 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <translation>设备在 %1 上应答；正在下载其参数</translation>
     </message>
     <message>
-        <source>uploading the file's set</source>
+        <source>uploading the file&apos;s set</source>
         <translation>正在上传文件中的参数</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <translation>设备中的数值与 %1 完全一致</translation>
     </message>
     <message>
-        <source>In Manual the Music equaliser follows the device's own controls.</source>
+        <source>In Manual the Music equaliser follows the device&apos;s own controls.</source>
         <translation>手动模式下，音乐均衡跟随设备自身的控制。</translation>
     </message>
     <message>
@@ -1058,7 +1058,7 @@ Press Connect to try again.</source>
         <translation>只尝试此端口（可重复，按顺序尝试）：串口设备如 /dev/ttyUSB0，或 tcp://HOST:PORT（也可写作 socket://HOST:PORT），用于经网络套接字转接的串行线路。</translation>
     </message>
     <message>
-        <source>Forget what the panel remembers between runs (the window's place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</source>
+        <source>Forget what the panel remembers between runs (the window&apos;s place and size, the page last shown, --paced-link, the port where the device last answered) and start with the defaults.</source>
         <translation>忘记面板在两次运行之间记住的内容（窗口的位置和大小、上次显示的页面、--paced-link、设备上次应答的端口），以默认值启动。</translation>
     </message>
     <message>
@@ -1086,7 +1086,7 @@ Press Connect to try again.</source>
         <translation>%1 现在可以打开：它刚才正忙</translation>
     </message>
     <message>
-        <source>Another device answered on %1: its identity is %2, the lost one's was %3.
+        <source>Another device answered on %1: its identity is %2, the lost one&apos;s was %3.
 Send it the %4 made while the link was down?
 No keeps the values of the device.</source>
         <translation>另一台设备在 %1 上应答：其标识为 %2，断开的设备标识为 %3。
@@ -1107,13 +1107,13 @@ No keeps the values of the device.</source>
     </message>
     <message>
         <source>usage: dsp-modefile [--language original|en|zh_CN] COMMAND [ARGS]
-Look inside the panel's mode files (*.Nddt), check them and pack edited dumps into files.
+Look inside the panel&apos;s mode files (*.Nddt), check them and pack edited dumps into files.
 
 commands:
   show FILE              print every setting as the window shows it: page, row, value and unit
   diff A B               print the settings in which two mode files differ
   dump FILE              print the header codes, one line per value, the count and the checksum
-  check FILE             print the verdict and the values outside their controls' ranges
+  check FILE             print the verdict and the values outside their controls&apos; ranges
   pack DUMPFILE OUTFILE  write a mode file from the text that dump prints
 </source>
         <translation>用法：dsp-modefile [--language original|en|zh_CN] 命令 [参数]
@@ -1135,14 +1135,14 @@ commands:
     </message>
     <message>
         <source>  eq-import FILE CHANNEL FILTERS.txt
-                         set a channel's equaliser bands from REW / Equalizer APO filter text
-  eq-export FILE CHANNEL print a channel's equaliser bands as that filter text
+                         set a channel&apos;s equaliser bands from REW / Equalizer APO filter text
+  eq-export FILE CHANNEL print a channel&apos;s equaliser bands as that filter text
 
-'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or
-unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;
+&apos;dsp-modefile COMMAND --help&apos; describes a command. Exit status: 0 good, 1 a damaged or
+unreadable file, 2 a usage error, 3 (check) values outside their controls&apos; ranges;
 diff: 0 the same, 1 different, 2 trouble.
---language shows these texts and the names of show and diff in English or Chinese ("original",
-the default, as the window's first wording); what dump, pack and eq-export print never changes.
+--language shows these texts and the names of show and diff in English or Chinese (&quot;original&quot;,
+the default, as the window&apos;s first wording); what dump, pack and eq-export print never changes.
 </source>
         <translation>  eq-import FILE CHANNEL FILTERS.txt
                          由 REW / Equalizer APO 滤波器文本设置一个通道的均衡频段
@@ -1160,7 +1160,7 @@ diff：0 相同，1 不同，2 出错。
         <translation>%1：无法读取</translation>
     </message>
     <message>
-        <source>unknown channel '%1'; one of:</source>
+        <source>unknown channel &apos;%1&apos;; one of:</source>
         <translation>未知通道“%1”；可选：</translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@ diff：0 相同，1 不同，2 出错。
     <message>
         <source>usage: dsp-modefile show FILE
 Prints every setting of the mode file as the main window shows it, one a line: the page (with
-the MIC group or the Effect column, and "Disco" for the Disco copy of a setting), the row
+the MIC group or the Effect column, and &quot;Disco&quot; for the Disco copy of a setting), the row
 caption or the band and field, and the value with its unit, for example
   SUB output, Limit Level, -14 dBu
   Music, band 3, frequency, 250.0 Hz
@@ -1191,13 +1191,13 @@ on stderr.
     </message>
     <message>
         <source>usage: dsp-modefile diff A B
-Prints the settings in which the mode files A and B differ, named as 'show' names them, one
-a line: the name, the value in A, " -&gt; ", the value in B.
+Prints the settings in which the mode files A and B differ, named as &apos;show&apos; names them, one
+a line: the name, the value in A, &quot; -&gt; &quot;, the value in B.
 Exit status 0 when they hold the same settings, 1 when they differ, 2 when a file is damaged
 or unreadable (the reason on stderr).
 </source>
         <translation>用法：dsp-modefile diff A B
-列出模式文件 A 与 B 中不同的设置，名称与 show 相同，每行一项：名称、A 中的值、" -&gt; "、
+列出模式文件 A 与 B 中不同的设置，名称与 show 相同，每行一项：名称、A 中的值、&quot; -&gt; &quot;、
 B 中的值。
 退出状态：设置相同为 0，不同为 1，有文件损坏或无法读取为 2（原因输出到 stderr）。
 </translation>
@@ -1224,7 +1224,7 @@ Exit status 0 for a good file; 1 for a damaged one, with the reason on stderr.
     </message>
     <message>
         <source>usage: dsp-modefile check FILE
-Prints "good", "damaged" or "out of range". The reason for a damaged file goes to
+Prints &quot;good&quot;, &quot;damaged&quot; or &quot;out of range&quot;. The reason for a damaged file goes to
 stderr; so does each value that lies outside the range of its control, one a line:
   dsp-modefile: FILE: Music, band 3, frequency, 65304 outside 0 to 361
 Exit status 0 for a good file, 1 for a damaged one, 3 for a good file with values outside
@@ -1240,9 +1240,9 @@ their ranges (the panel refuses to restore it without --force).
     </message>
     <message>
         <source>usage: dsp-modefile pack DUMPFILE OUTFILE
-Writes the mode file that DUMPFILE (in the form 'dump' prints) describes to OUTFILE, replacing
+Writes the mode file that DUMPFILE (in the form &apos;dump&apos; prints) describes to OUTFILE, replacing
 it. The count and checksum are computed, so values may be edited, added or removed; blank
-lines and lines starting with '#' are skipped. Packing the dump of a file gives that file back
+lines and lines starting with &apos;#&apos; are skipped. Packing the dump of a file gives that file back
 byte for byte. A file the panel would refuse (another model code, a cell outside channels
 0 to 8) is not written. Exit status 0 when written, 1 otherwise.
 </source>
@@ -1258,7 +1258,7 @@ byte for byte. A file the panel would refuse (another model code, a cell outside
 Writes the settings sheet of the mode file to OUT.pdf (A4), replacing it: a title block, then a
 page per channel group (Music Sing, Music Disco, MIC A, MIC B, Effect, Main, Center, SUB, SUR)
 with its equaliser curve as the window draws it, the band table, the filters and the other
-settings, named and worded as 'show' prints them.
+settings, named and worded as &apos;show&apos; prints them.
 Exit status 0 when written; 1 for a damaged file (the reason on stderr, nothing written).
 </source>
         <translation>用法：dsp-modefile sheet FILE OUT.pdf
@@ -1271,11 +1271,11 @@ Music Disco、MIC A、MIC B、Effect、Main、Center、SUB、SUR），含窗口�
     <message>
         <source>usage: dsp-modefile eq-import FILE CHANNEL FILTERS.txt
 Sets the equaliser bands of one channel of the mode file from filter text as Room EQ Wizard
-exports it ("Generic") or Equalizer APO reads it, and rewrites the file in place; every other
+exports it (&quot;Generic&quot;) or Equalizer APO reads it, and rewrites the file in place; every other
 value stays. CHANNEL is one of music, music-disco, mic-a, mic-b, echo, main, sub, center, sur.
 Each ON filter takes the next band: PK a peaking band, LS/LSC a low shelf, HS/HSC a high
 shelf, each value the nearest step of its scale; the bands left over are set flat. Prints what
-was set past a scale's end, the largest difference in dB between the response asked for and
+was set past a scale&apos;s end, the largest difference in dB between the response asked for and
 the one the steps give, and a Preamp (never applied). More ON filters than the channel has
 bands, another filter type or a line that cannot be read refuses the text: the reason and
 line go to stderr and the file is left as it was.
@@ -1311,11 +1311,11 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <translation>--language 需要一个值：original、en 或 zh_CN</translation>
     </message>
     <message>
-        <source>unknown language '%1'; one of: original, en, zh_CN</source>
+        <source>unknown language &apos;%1&apos;; one of: original, en, zh_CN</source>
         <translation>未知语言“%1”；可选：original、en、zh_CN</translation>
     </message>
     <message>
-        <source>this build shows its texts as written only; --language takes original, not '%1'</source>
+        <source>this build shows its texts as written only; --language takes original, not &apos;%1&apos;</source>
         <translation>此版本只按原文显示文字；--language 只接受 original，不接受“%1”</translation>
     </message>
     <message>
@@ -1331,7 +1331,7 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <translation>未给出命令</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>未知命令“%1”</translation>
     </message>
     <message>
@@ -1349,6 +1349,66 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
     <message>
         <source>%1 (outside %2)</source>
         <translation>%1（超出 %2）</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>无法创建文件</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>the file cannot be flushed to disk</source>
+        <translation>无法将文件写入磁盘</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1: field %2 is missing or not an integer</source>
+        <translation>%1：第 %2 个字段缺失或不是整数</translation>
+    </message>
+    <message>
+        <source>Mode file: %1</source>
+        <translation>模式文件：%1</translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal text</source>
+        <translation>%1 不是十六进制文本</translation>
+    </message>
+    <message>
+        <source>the file has %1 lines, fewer than its two header lines</source>
+        <translation>文件只有 %1 行，少于两行文件头</translation>
+    </message>
+    <message>
+        <source>model code %1, expected %2</source>
+        <translation>型号代码为 %1，应为 %2</translation>
+    </message>
+    <message>
+        <source>%1: count %2, the file has %3</source>
+        <translation>%1：计数为 %2，文件实有 %3</translation>
+    </message>
+    <message>
+        <source>%1: channel %2, column %3 lies outside the channels 0 to %4 of a mode file</source>
+        <translation>%1：通道 %2、第 %3 列超出模式文件的通道范围 0 至 %4</translation>
+    </message>
+    <message>
+        <source>%1: checksum %2, the values give %3</source>
+        <translation>%1：校验和为 %2，按数值计算应为 %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes, larger than any mode file</source>
+        <translation>%1 字节，超过任何模式文件的大小</translation>
     </message>
 </context>
 <context>
@@ -1382,20 +1442,20 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <translation>[选项]</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>未知选项 '%1'。</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>未知选项：%1。</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>'%1' 后缺少值。</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 后缺少值。</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>'%1' 后有多余的值。</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 后有多余的值。</translation>
     </message>
 </context>
 </TS>

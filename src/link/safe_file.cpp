@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "flush_to_disk.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +22,12 @@ std::string ReplaceFile(const fs::path& file, std::string_view bytes, RenameStep
   };
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) return "the file cannot be created";
+    if (!out) return UiText("Panel", "the file cannot be created");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) return failed("the file cannot be written");
+    if (!out) return failed(UiText("Panel", "the file cannot be written"));
   }
-  if (!FlushFileToDisk(partial)) return failed("the file cannot be flushed to disk");
+  if (!FlushFileToDisk(partial)) return failed(UiText("Panel", "the file cannot be flushed to disk"));
   std::error_code error;
   rename(partial, file, error);
   if (error) return failed(error.message());

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "mode_line.h"
+#include "ui_text.h"
 
 namespace {
 
-std::string LineName(std::size_t line) { return "line " + std::to_string(line + 1); }
+std::string LineName(std::size_t line) { return FillText(UiText("Panel", "line %1"), {std::to_string(line + 1)}); }
 
 // Field `index` of a line as an integer; nothing when the line has no such field or it is no number.
 std::optional<std::int32_t> Field(const std::string& line, std::size_t index) {
@@ -18,7 +19,8 @@ std::optional<std::int32_t> Field(const std::string& line, std::size_t index) {
 
 ModeFileResult NotANumber(std::size_t line, std::size_t index) {
   return ModeFileFailure(ModeFileStatus::Unreadable,
-                         LineName(line) + ": field " + std::to_string(index + 1) + " is missing or not an integer");
+                         FillText(UiText("Panel", "%1: field %2 is missing or not an integer"),
+                                  {LineName(line), std::to_string(index + 1)}));
 }
 
 // A mode file carries the sound channels only: a cell of the System channel (passwords, key lock,
@@ -40,7 +42,7 @@ ModeFileResult ModeFileFailure(ModeFileStatus status, std::string detail) {
     case ModeFileStatus::WrongModel: message = ModeFileFormatText; break;
     case ModeFileStatus::Damaged: message = ModeFileDamagedText; break;
     case ModeFileStatus::Unreadable:
-    case ModeFileStatus::NotWritten: message = "Mode file: " + detail; break;
+    case ModeFileStatus::NotWritten: message = FillText(UiText("Panel", "Mode file: %1"), {detail}); break;
     case ModeFileStatus::Ok: break;
   }
   return {status, std::move(message), std::move(detail)};
@@ -85,7 +87,8 @@ ModeFileLines DecodeModeFile(std::string_view bytes) {
     auto plain = DecodeModeLine(bytes.substr(start, end - start));
     if (!plain) {
       decoded.result =
-          ModeFileFailure(ModeFileStatus::Unreadable, LineName(decoded.lines.size()) + " is not hexadecimal text");
+          ModeFileFailure(ModeFileStatus::Unreadable,
+                          FillText(UiText("Panel", "%1 is not hexadecimal text"), {LineName(decoded.lines.size())}));
       decoded.lines.clear();
       return decoded;
     }
@@ -99,8 +102,9 @@ ModeFileLines DecodeModeFile(std::string_view bytes) {
 ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   ModeFileReport report;
   if (lines.size() < 2) {
-    report.result = ModeFileFailure(ModeFileStatus::Unreadable, "the file has " + std::to_string(lines.size()) +
-                                                                    " lines, fewer than its two header lines");
+    report.result = ModeFileFailure(ModeFileStatus::Unreadable,
+                                    FillText(UiText("Panel", "the file has %1 lines, fewer than its two header lines"),
+                                             {std::to_string(lines.size())}));
     return report;
   }
   for (std::size_t header = 0; header < 2; ++header) {
@@ -113,8 +117,9 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   }
   if (report.content.modelCode != ModeModelCode) {
     report.result =
-        ModeFileFailure(ModeFileStatus::WrongModel, "model code " + std::to_string(report.content.modelCode) +
-                                                        ", expected " + std::to_string(ModeModelCode));
+        ModeFileFailure(ModeFileStatus::WrongModel,
+                        FillText(UiText("Panel", "model code %1, expected %2"),
+                                 {std::to_string(report.content.modelCode), std::to_string(ModeModelCode)}));
     return report;
   }
 
@@ -130,8 +135,9 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   report.checksum = *checksum;
   report.countValid = *count >= 0 && static_cast<std::size_t>(*count) == n - 1;
   if (!report.countValid)
-    report.result = ModeFileFailure(ModeFileStatus::Damaged, LineName(n - 1) + ": count " + std::to_string(*count) +
-                                                                 ", the file has " + std::to_string(n - 1));
+    report.result = ModeFileFailure(ModeFileStatus::Damaged,
+                                    FillText(UiText("Panel", "%1: count %2, the file has %3"),
+                                             {LineName(n - 1), std::to_string(*count), std::to_string(n - 1)}));
 
   std::int64_t sum = 0;
   for (std::size_t line = 2; line + 1 < n; ++line) {
@@ -144,10 +150,11 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
     }
     const ModeValue v{*address ^ k, *value ^ k};
     if (!InModeChannels(v.address) && report.result.ok())
-      report.result = ModeFileFailure(ModeFileStatus::Damaged,
-                                      LineName(line) + ": channel " + std::to_string(v.channel()) + ", column " +
-                                          std::to_string(v.column()) + " lies outside the channels 0 to " +
-                                          std::to_string(ModeFileLastChannel) + " of a mode file");
+      report.result = ModeFileFailure(
+          ModeFileStatus::Damaged,
+          FillText(UiText("Panel", "%1: channel %2, column %3 lies outside the channels 0 to %4 of a mode file"),
+                   {LineName(line), std::to_string(v.channel()), std::to_string(v.column()),
+                    std::to_string(ModeFileLastChannel)}));
     report.content.values.push_back(v);
     sum += v.value;
   }
@@ -155,9 +162,10 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   report.valuesChecksum = ModeChecksum(sum);
   report.checksumValid = report.valuesChecksum == report.checksum;
   if (!report.checksumValid && report.result.ok())
-    report.result =
-        ModeFileFailure(ModeFileStatus::Damaged, LineName(n) + ": checksum " + std::to_string(report.checksum) +
-                                                     ", the values give " + std::to_string(report.valuesChecksum));
+    report.result = ModeFileFailure(
+        ModeFileStatus::Damaged,
+        FillText(UiText("Panel", "%1: checksum %2, the values give %3"),
+                 {LineName(n), std::to_string(report.checksum), std::to_string(report.valuesChecksum)}));
   return report;
 }
 

@@ -7,13 +7,15 @@
 #include <system_error>
 
 #include "safe_file.h"
+#include "ui_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 ModeFileResult WriteFailure(const fs::path& path, const std::string& why) {
-  return ModeFileFailure(ModeFileStatus::NotWritten, "cannot write " + path.string() + ": " + why);
+  return ModeFileFailure(ModeFileStatus::NotWritten,
+                         FillText(UiText("Panel", "cannot write %1: %2"), {path.string(), why}));
 }
 
 ModeFileReport Refused(ModeFileResult result) {
@@ -36,14 +38,17 @@ fs::path ModeFilePath(const fs::path& folder, std::string_view name) {
 
 ModeFileLines ReadModeFile(const fs::path& path) {
   const auto missing = [&path] {
-    return ModeFileLines{ModeFileFailure(ModeFileStatus::Missing, "cannot open " + path.string()), {}};
+    return ModeFileLines{
+        ModeFileFailure(ModeFileStatus::Missing, FillText(UiText("Panel", "cannot open %1"), {path.string()})), {}};
   };
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return missing();
   const auto size = fs::file_size(path, error);
   if (error) return missing();
   if (size > ModeFileSizeLimit)
-    return {ModeFileFailure(ModeFileStatus::Damaged, std::to_string(size) + " bytes, larger than any mode file"), {}};
+    return {ModeFileFailure(ModeFileStatus::Damaged,
+                            FillText(UiText("Panel", "%1 bytes, larger than any mode file"), {std::to_string(size)})),
+            {}};
   std::ifstream file(path, std::ios::binary);
   if (!file) return missing();
   std::string bytes;
