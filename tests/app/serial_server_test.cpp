@@ -23,6 +23,7 @@
 #include "mode_library.h"
 #include "param_image.h"
 #include "process_state.h"
+#include "run_until.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
 #include "sim_process.h"
@@ -141,16 +142,6 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
     return report.content;
   }
 
-  template <typename Condition>
-  static bool RunUntil(Condition condition, int timeoutMs) {
-    QTimer wake;
-    wake.start(50);
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs)
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return condition();
-  }
   static bool Quiet() {
     return sendState.LinkState == LinkState::Connected && sendState.ClearToSend && sendState.PlainQueue.count == 0 &&
            sendState.BandQueue.count == 0 && !sendState.RepeatLast;

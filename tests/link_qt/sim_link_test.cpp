@@ -25,6 +25,7 @@
 #include "scripted_dialogs.h"
 #include "send_state.h"
 #include "senders.h"
+#include "run_until.h"
 #include "sim_process.h"
 #include "tform2.h"
 #include "sync_state.h"
@@ -58,19 +59,6 @@ class SimLinkTest : public ::testing::Test {
   }
   void TearDown() override { ResetProcessState(); }
 
-  // Runs the event loop until the condition holds or the time is up. It sleeps between events; a
-  // timer of its own wakes it when no link timer runs any more (after a failure, say), so that it
-  // ends at its time instead of waiting for good.
-  template <typename Condition>
-  bool RunUntil(Condition condition, int timeoutMs) {
-    QTimer wake;
-    wake.start(50);
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs)
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return condition();
-  }
   bool Connected() const { return sendState.LinkState == LinkState::Connected; }
   static bool Logged(const std::string& start) {
     return std::any_of(Memo2.lines.begin(), Memo2.lines.end(),
