@@ -33,8 +33,22 @@ Nearest NearestStep(double value, ValueKind kind, KindRange range, double (*numb
     nearest.step = static_cast<int>(std::clamp(TextToIndex(kind, value), double(range.low), double(range.high)));
     return nearest;
   }
-  for (int step = range.low + 1; step <= range.high; ++step)
-    if (std::fabs(number(step) - value) < std::fabs(number(nearest.step) - value)) nearest.step = step;
+  // The numbers rise with the step: the nearest is the first step at or above the value, or the one
+  // below it.
+  int first = range.low;
+  for (int count = range.high - range.low + 1; count > 0;) {
+    const int half = count / 2;
+    if (number(first + half) < value) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  nearest.step = std::min(first, range.high);
+  if (nearest.step > range.low &&
+      std::fabs(number(nearest.step - 1) - value) <= std::fabs(number(nearest.step) - value))
+    --nearest.step;
   return nearest;
 }
 

@@ -1,6 +1,7 @@
 #include "filter_sections.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -80,6 +81,27 @@ float ButterworthAlpha() { return F(SinW0 / (2 * (1 / std::numbers::sqrt2))); }
 float UserAlpha(float q) { return F(SinW0 / (2.0 * F(std::min(q, 4.0f) + 0.001))); }
 float ButterworthCascadeAlpha(int k, int order) { return F(SinW0 * std::sin(std::numbers::pi / order * (k + 0.5))); }
 
+namespace {
+
+// s = (2 sin(w/2))^2 at each point of a grid. The curve of every band is drawn on one of three grids, so
+// the sines are taken once, not once a point of every curve drawn.
+using GridPoints = std::array<double, Columns + 1>;
+GridPoints SquaredChords(SampleGrid grid) {
+  GridPoints points;
+  for (int j = 0; j <= Columns; ++j) {
+    const double half = std::sin(GridAngle(grid, j) / 2.0);
+    points[j] = F(4 * half * half);
+  }
+  return points;
+}
+const GridPoints& SquaredChordsOf(SampleGrid grid) {
+  static const std::array<GridPoints, 3> grids{SquaredChords(SampleGrid::Linear), SquaredChords(SampleGrid::Shelf),
+                                               SquaredChords(SampleGrid::Filter)};
+  return grids[static_cast<std::size_t>(grid)];
+}
+
+}  // namespace
+
 void SectionCurve(const Biquad& section, SampleGrid grid, ResponseRow& points) {
   const double b0 = section.b[0], b1 = section.b[1], b2 = section.b[2];
   const double a0 = section.a[0], a1 = section.a[1], a2 = section.a[2];
@@ -90,10 +112,10 @@ void SectionCurve(const Biquad& section, SampleGrid grid, ResponseRow& points) {
   const double SB = (b0 + b1 + b2) * (b0 + b1 + b2);
   const double CA = a1 * (a0 + a2) + 4 * a0 * a2;
   const double CB = b1 * (b0 + b2) + 4 * b0 * b2;
+  const GridPoints& chords = SquaredChordsOf(grid);
   float previous = 0;
   for (int j = 0; j <= Columns; ++j) {
-    const double half = std::sin(GridAngle(grid, j) / 2.0);
-    const double s = F(4 * half * half);
+    const double s = chords[j];
     const double num = F((b0 * b2 * s - CB) * s + SB);
     const double den = F((a0 * a2 * s - CA) * s + SA);
     if (num > 0 && den > 0) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 #include "row_name.h"
@@ -86,6 +90,36 @@ INSTANTIATE_TEST_SUITE_P(Steps, FilterStepTest,
                                       {0, 204, 120, 100, 20},
                                       "line 1: Q 300 is past the scale, set to 128.00"}),
                          [](const auto& row) { return RowName(row.index, row.param.line); });
+
+// Every frequency and Q step is found from its own number and from the points between it and the next:
+// the step whose number is nearest, the lower one on a tie, as a look at every step finds it.
+TEST_F(FilterImportTest, EveryStepIsFoundFromItsNumberAndFromBetweenItsNeighbours) {
+  const struct {
+    const char* field;
+    BandRole role;
+    int last;
+    double (*number)(int);
+  } scales[] = {{"Fc", BandFrequencyRole, FrequencySteps - 1, FrequencyNumber},
+                {"Q", BandPeakQRole, ValueKindRange(ValueKind::Q, PeakingBand)->high, QNumber}};
+  for (const auto& scale : scales) {
+    for (int step = 0; step <= scale.last; ++step) {
+      const double next = scale.number(std::min(step + 1, scale.last));
+      for (const double asked :
+           {scale.number(step), (scale.number(step) + next) / 2, (3 * scale.number(step) + next) / 4}) {
+        char text[128];
+        std::snprintf(text, sizeof text, "Filter: ON PK Fc %.6f Hz Gain 0 dB Q %.6f",
+                      scale.role == BandFrequencyRole ? asked : 1000.0, scale.role == BandPeakQRole ? asked : 1.0);
+        const double read = std::strtod(std::strstr(text, scale.field) + std::strlen(scale.field), nullptr);
+        int nearest = 0;
+        for (int s = 1; s <= scale.last; ++s)
+          if (std::fabs(scale.number(s) - read) < std::fabs(scale.number(nearest) - read)) nearest = s;
+        const FilterImportResult result = Import(text);
+        ASSERT_TRUE(result.ok()) << text;
+        ASSERT_EQ(result.import.bands[0][scale.role], nearest) << text;
+      }
+    }
+  }
+}
 
 TEST_F(FilterImportTest, FiltersTakeBandsInOrderAndTheRestGoFlat) {
   const FilterImportResult result = Import(
