@@ -387,11 +387,11 @@ void SoakRun::Check(ProfileReport& report) {
   for (int c = 0; c < DeviceChannels; ++c)
     for (int k = 0; k < DeviceColumns; ++k)
       differs("download", c, k, panel.DeviceTable[c][k], paramImage.DeviceTable[c][k]);
-  if (sync.kind == SyncKind::OnDevice)
-    for (int c = 0; c < ChannelCount; ++c)
-      for (int k = 0; k < ViewColumns; ++k)
-        if (ViewShows(c, k))
-          differs("view", c, k, panel.ViewTable[c][k], paramImage.ViewTable[c][k]);
-        else
-          std::printf("  before the download: %s\n", SyncText(sync).c_str());
+  if (sync.kind != SyncKind::OnDevice) {
+    std::printf("  before the download: %s\n", SyncText(sync).c_str());
+    return;
+  }
+  for (int c = 0; c < ChannelCount; ++c)
+    for (int k = 0; k < ViewColumns; ++k)
+      if (ViewShows(c, k)) differs("view", c, k, panel.ViewTable[c][k], paramImage.ViewTable[c][k]);
 }
