@@ -5,6 +5,7 @@
 
 #include "send_queues.h"
 #include "send_state.h"
+#include "system_addresses.h"
 
 namespace {
 
@@ -40,6 +41,33 @@ void Keep(const HeldChange& change) {
   held.push_back(change);
 }
 
+// Keeps a band's five fields as the image holds them for the bank it was queued in.
+void KeepBand(const BandEntry& entry) {
+  const int channel = ChannelOf(entry.block);
+  const auto& row = paramImage.DeviceTable[static_cast<std::size_t>(channel)];
+  for (int role = 0; role < BandRoleCount; ++role) {
+    const int slot = BandFieldSlot(channel, entry.band, role);
+    Keep({MakeAddress(channel, slot), row[static_cast<std::size_t>(BankSlot(channel, slot, entry.bank))], entry.bank,
+          true});
+  }
+}
+
+// The write whose acknowledgement had not come when the port went: the device may never have taken
+// it. It is the last one sent, entry 0 of the plain or the band queue, which its frame tells apart
+// (a band's frame carries the band and its five fields, a plain write one value).
+void KeepWriteInFlight() {
+  const Frame& frame = sendState.Unacknowledged;
+  constexpr std::size_t AddressHigh = 4, AddressLow = 5, PlainFrameSize = FrameOverhead + 2;
+  if (sendState.ClearToSend || frame.size <= AddressLow) return;
+  const ParamAddress address = frame.bytes[AddressHigh] << 8 | frame.bytes[AddressLow];
+  const BandEntry& band = sendState.BandQueue.entries[0];
+  const PlainEntry& plain = sendState.PlainQueue.entries[0];
+  if (frame.size > PlainFrameSize && address == band.block)
+    KeepBand(band);
+  else if (frame.size == PlainFrameSize && address == plain.address && address != LinkControlAddress)
+    Keep({plain.address, plain.value, BankIndex(paramImage.ActiveBank), false});
+}
+
 }  // namespace
 
 void HoldChange(ParamAddress address, std::int32_t value, bool band) {
@@ -49,22 +77,14 @@ void HoldChange(ParamAddress address, std::int32_t value, bool band) {
 }
 
 void HoldQueuedWrites() {
+  KeepWriteInFlight();
   auto& plain = sendState.PlainQueue;
   for (int k = 1; k <= plain.count; ++k) {
     const PlainEntry& entry = plain.entries[static_cast<std::size_t>(k)];
     Keep({entry.address, entry.value, BankIndex(paramImage.ActiveBank), false});
   }
   auto& bands = sendState.BandQueue;
-  for (int k = 1; k <= bands.count; ++k) {
-    const BandEntry& entry = bands.entries[static_cast<std::size_t>(k)];
-    const int channel = ChannelOf(entry.block);
-    for (int role = 0; role < BandRoleCount; ++role) {
-      const int slot = BandFieldSlot(channel, entry.band, role);
-      const auto& row = paramImage.DeviceTable[static_cast<std::size_t>(channel)];
-      Keep({MakeAddress(channel, slot), row[static_cast<std::size_t>(BankSlot(channel, slot, entry.bank))], entry.bank,
-            true});
-    }
-  }
+  for (int k = 1; k <= bands.count; ++k) KeepBand(bands.entries[static_cast<std::size_t>(k)]);
   plain.count = 0;
   sendState.RepeatLast = false;
   bands.count = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // The changes that wait for a lost link to come back. When the port vanishes, the writes still
-// queued are kept here, and so is every change the user makes until the reconnect's download is
-// done: newest value per parameter, in the order made. After the download they go into the image
-// over the device's values and leave as ordinary queued writes. A Sing/Disco switch keeps its place
-// among the band changes, since the device applies a band write to its active bank.
+// queued, and the one whose acknowledgement had not come, are kept here, and so is every change the user makes until
+// the reconnect's download is done: newest value per parameter, in the order made. After the download they go into the
+// image over the device's values and leave as ordinary queued writes. A Sing/Disco switch keeps its place among the
+// band changes, since the device applies a band write to its active bank.
 
 #include <cstdint>
 
@@ -12,7 +12,8 @@
 // Keeps a change the window made (its view address): a plain parameter, or a field of an
 // equaliser band (band = true; an address outside the channel's real bands is not kept).
 void HoldChange(ParamAddress address, std::int32_t value, bool band);
-// Moves the writes waiting in the two queues into the held changes and empties the queues.
+// Moves the write awaiting its acknowledgement and those waiting in the two queues into the held
+// changes, and empties the queues.
 void HoldQueuedWrites();
 // Puts the held values into the device side of the image, over what the download brought.
 void ApplyHeldChanges();

@@ -823,7 +823,7 @@ class LostPortTest : public LinkSessionTest {
 
 TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
   ConnectTo(idA);
-  WriteParam(Volume, 10);      // leaves at once, unacknowledged
+  WriteParam(Volume, 10);      // leaves at once, unacknowledged: the device may never have had it
   WriteParam(Volume + 1, 11);  // waits in the queue when the port goes
   Vanish();
   EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
@@ -837,7 +837,7 @@ TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
   WriteParam(Volume + 2, 5);
   WriteParam(Volume + 2, 6);
   WriteEqField(Gain, 100);
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 3}));
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 4}));
   port.writes.clear();
   for (int second = 0; second < 5; ++second) Timer1Timer();
   EXPECT_TRUE(port.writes.empty()) << "the missing port is only looked for";
@@ -846,13 +846,31 @@ TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
   ComeBack(idA);
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_EQ(paramImage.DeviceTable[5][1], 12) << "the held value goes over the device's";
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 3}));
+  EXPECT_EQ(paramImage.DeviceTable[5][0], 10);
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 4}));
   const Bytes wire = Drain();
+  EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume, {10, 0}))) << "the unacknowledged write goes again";
   EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume + 1, {12, 0})));
   EXPECT_FALSE(Holds(wire, Request(CmdWrite, Volume + 1, {11, 0})));
   EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume + 2, {6, 0})));
   EXPECT_FALSE(Holds(wire, Request(CmdWrite, Volume + 2, {5, 0})));
   EXPECT_TRUE(Holds(wire, {CmdWrite, 0x05, 0x1C, 0, 0})) << "Main band 1 leaves whole";
+  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+}
+
+// A band whose acknowledgement had not come when the port went leaves again, whole, once it is back.
+TEST_F(LostPortTest, ABandAwaitingItsAcknowledgementIsSentAgain) {
+  ConnectTo(idA);
+  WriteEqField(Gain, 100);
+  HoldTimerTimer();  // the band leaves from its queue
+  ASSERT_FALSE(sendState.ClearToSend);
+  ASSERT_EQ(sendState.BandQueue.count, 0);
+  TakeWrites();
+  Vanish();
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 1}));
+  ComeBack(idA);
+  EXPECT_EQ(paramImage.DeviceTable[5][SlotOf(Gain)], 100);
+  EXPECT_TRUE(Holds(Drain(), {CmdWrite, 0x05, 0x1C, 0, 0})) << "Main band 1 leaves whole";
   EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
 }
 
