@@ -5,8 +5,9 @@
 bool VirtualDevicePort::Open(const std::string& portName) {
   Close();
   name = portName;
-  connected_ = portName == devicePortName_;
-  open_ = connected_ || std::find(silentNames.begin(), silentNames.end(), portName) != silentNames.end();
+  connected_ = !unplugged && portName == devicePortName_;
+  open_ =
+      connected_ || (!unplugged && std::find(silentNames.begin(), silentNames.end(), portName) != silentNames.end());
   return open_;
 }
 

@@ -18,7 +18,8 @@ class VirtualDevicePort : public ComPort {
   explicit VirtualDevicePort(VirtualDevice& device, std::string devicePortName = "ttyDSP0")
       : device_(device), devicePortName_(std::move(devicePortName)) {}
 
-  // Opens the device's port name and the names in silentNames; every other name fails.
+  // Opens the device's port name and the names in silentNames; every other name fails, and so does
+  // every name while the port is unplugged.
   bool Open(const std::string& name) override;
   // Replies still on the line and bytes not yet read are lost, as with a real port.
   void Close() override;
@@ -40,6 +41,7 @@ class VirtualDevicePort : public ComPort {
 
   bool holdReplies = false;                       // Advance keeps replies until Deliver / DeliverSome
   int refuseWrites = 0;                           // the next n writes fail, as in a passing port error
+  bool unplugged = false;                         // the adapter is out: every Open fails
   std::vector<std::string> silentNames;           // ports that open but have no device behind them
   std::string name;                               // the name given to the last Open
   std::vector<std::vector<std::uint8_t>> writes;  // every successful Write, in order

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "bmp_button.h"
@@ -47,9 +48,10 @@ constexpr int ModeFileNames = 4;
 constexpr int PresetNames = 6;
 
 // The actions and how often each is drawn, out of the sum of the weights.
-enum class Action { Edit, Drag, UndoRedo, Bank, Recall, SavePreset, SaveFile, UploadFile, Reconnect, Wait };
-constexpr const char* ActionNames[] = {"edit",        "drag",      "undo/redo",   "bank",      "recall",
-                                       "save preset", "save file", "upload file", "reconnect", "wait"};
+enum class Action { Edit, Drag, UndoRedo, Bank, Recall, SavePreset, SaveFile, UploadFile, Reconnect, PullCable, Wait };
+constexpr const char* ActionNames[] = {"edit",      "drag",        "undo/redo", "bank",       "recall", "save preset",
+                                       "save file", "upload file", "reconnect", "pull cable", "wait"};
+static_assert(std::size(ActionNames) == static_cast<std::size_t>(Action::Wait) + 1);
 struct Weighted {
   Action action;
   int weight;
@@ -57,7 +59,7 @@ struct Weighted {
 constexpr Weighted Actions[] = {
     {Action::Edit, 60},     {Action::Drag, 8},       {Action::UndoRedo, 8}, {Action::Bank, 4},
     {Action::Recall, 2},    {Action::SavePreset, 2}, {Action::SaveFile, 2}, {Action::UploadFile, 2},
-    {Action::Reconnect, 2}, {Action::Wait, 10},
+    {Action::Reconnect, 2}, {Action::PullCable, 2},  {Action::Wait, 10},
 };
 
 void Add(FaultsMet& sum, const FaultsMet& more) {
@@ -122,8 +124,8 @@ SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
   sessionState.host = &host_;
   sessionState.ReconnectLostPort = true;  // as the window's own runs have it
   comPort = &port_;
-  AttachReceiver(port_);
-  form_.show();  // the first show presses Connect
+  AttachLink(port_);  // as the program's link form does: replies, prompts and a vanished port
+  form_.show();       // the first show presses Connect
   // The first show chooses the mode folder beside the program; the run keeps its files in a folder of
   // its own, fresh each run, so that a seed replays the same run.
   modeFolders.ModeFolder = std::filesystem::path(modeFolder_.path().toStdString());
@@ -131,15 +133,24 @@ SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
   Settle();
 }
 
+void SoakRun::Tick() {
+  TickLink(port_, tick_++);
+  // The prompts a reply asked for run once the event is done, as the program's event loop runs them.
+  while (promptsRun_ < host_.prompts) {
+    ++promptsRun_;
+    LinkPrompt();
+  }
+}
+
 void SoakRun::Run(int ticks) {
-  for (int i = 0; i < ticks; ++i) TickLink(port_, tick_++);
+  for (int i = 0; i < ticks; ++i) Tick();
 }
 
 bool SoakRun::Settle() {
   int sameStep = 0;
   for (int i = 0; i < SettleTicks; ++i) {
     const int step = sessionState.TransferStep;
-    TickLink(port_, tick_++);
+    Tick();
     if (LinkSettled()) return true;
     // The link has given up (a failed connect or transfer): the user presses Connect again.
     if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState != LinkState::Connected)
@@ -196,6 +207,7 @@ void SoakRun::Act() {
     case Action::SaveFile: SaveModeFile(); break;
     case Action::UploadFile: UploadModeFile(); break;
     case Action::Reconnect: Reconnect(); break;
+    case Action::PullCable: PullCable(); break;
     case Action::Wait: Run(Pick(MostTicksBetween, MostTicksWaited)); break;
   }
   QCoreApplication::processEvents();
@@ -318,6 +330,21 @@ void SoakRun::Reconnect() {
   controlTable.panel->UnLinkBtn->Click();
   Run(Pick(0, MostTicksBetween));
   controlTable.panel->LinkBtn->Click();
+}
+
+// The adapter pulled out while the link runs, a few edits made while it is out, and put back: the
+// link looks for it each second, downloads again and then sends what was held.
+void SoakRun::PullCable() {
+  if (!port_.IsOpen()) return;
+  port_.unplugged = true;
+  port_.Close();
+  if (port_.onLost) port_.onLost();
+  for (int edits = Pick(0, 5); edits > 0; --edits) {
+    EditControl();
+    Run(Pick(0, MostTicksBetween));
+  }
+  Run(Pick(0, MostTicksWaited));
+  port_.unplugged = false;
 }
 
 ProfileReport SoakRun::RunProfile(const SoakProfile& profile, std::int64_t wallMs, long maxActions) {

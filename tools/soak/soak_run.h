@@ -49,10 +49,13 @@ class SoakRun {
   void SaveModeFile();
   void UploadModeFile();
   void Reconnect();
+  void PullCable();
   void SwitchBankOrMicGroup();
 
   void ShowPage(int page);
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  // Moves the simulated clock one tick on: the line, the link's timers and the prompts they asked for.
+  void Tick();
   // Runs the link's timers for so many ticks of the simulated clock.
   void Run(int ticks);
   // Runs until the link is quiet, pressing Connect again if it has given up; false if it never settles.
@@ -68,6 +71,7 @@ class SoakRun {
   int tick_ = 0;
   FaultsMet metBefore_;  // faults met by the devices replaced so far
   int stuckTransfers_ = 0;
+  int promptsRun_ = 0;
   QTemporaryDir modeFolder_;
 
   ScriptedDialogs shown_;
