@@ -1417,6 +1417,86 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <source>%1 bytes, larger than any mode file</source>
         <translation>%1 bytes, larger than any mode file</translation>
     </message>
+    <message>
+        <source>line %1: %2 %3%4 is past the scale, set to %5%4</source>
+        <translation>line %1: %2 %3%4 is past the scale, set to %5%4</translation>
+    </message>
+    <message>
+        <source>more ON filters than the channel&apos;s %1 bands</source>
+        <translation>more ON filters than the channel&apos;s %1 bands</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bands set from the filters; the others set flat.</source>
+        <translation>%1 of %2 bands set from the filters; the others set flat.</translation>
+    </message>
+    <message>
+        <source>Largest difference from the filters asked for: %1 dB.</source>
+        <translation>Largest difference from the filters asked for: %1 dB.</translation>
+    </message>
+    <message>
+        <source>Preamp %1 dB not applied: set the channel&apos;s level by hand.</source>
+        <translation>Preamp %1 dB not applied: set the channel&apos;s level by hand.</translation>
+    </message>
+    <message>
+        <source>no filter type after ON</source>
+        <translation>no filter type after ON</translation>
+    </message>
+    <message>
+        <source>filter type %1 cannot be imported (only PK, LS, LSC, HS and HSC)</source>
+        <translation>filter type %1 cannot be imported (only PK, LS, LSC, HS and HSC)</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>unexpected &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message>
+        <source>no number after %1</source>
+        <translation>no number after %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>no Fc</source>
+        <translation>no Fc</translation>
+    </message>
+    <message>
+        <source>no Gain</source>
+        <translation>no Gain</translation>
+    </message>
+    <message>
+        <source>Fc must be above 0 Hz</source>
+        <translation>Fc must be above 0 Hz</translation>
+    </message>
+    <message>
+        <source>Q must be above 0</source>
+        <translation>Q must be above 0</translation>
+    </message>
+    <message>
+        <source>a PK filter needs a Q</source>
+        <translation>a PK filter needs a Q</translation>
+    </message>
+    <message>
+        <source>a Preamp line holds one number and dB</source>
+        <translation>a Preamp line holds one number and dB</translation>
+    </message>
+    <message>
+        <source>ON or OFF expected after the colon</source>
+        <translation>ON or OFF expected after the colon</translation>
+    </message>
+    <message>
+        <source>not a Filter or Preamp line</source>
+        <translation>not a Filter or Preamp line</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1410,6 +1410,86 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <source>%1 bytes, larger than any mode file</source>
         <translation>%1 字节，超过任何模式文件的大小</translation>
     </message>
+    <message>
+        <source>line %1: %2 %3%4 is past the scale, set to %5%4</source>
+        <translation>第 %1 行：%2 %3%4 超出刻度范围，已设为 %5%4</translation>
+    </message>
+    <message>
+        <source>more ON filters than the channel&apos;s %1 bands</source>
+        <translation>ON 滤波器多于该通道的 %1 个频段</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bands set from the filters; the others set flat.</source>
+        <translation>%2 个频段中有 %1 个按滤波器设置；其余设为平直。</translation>
+    </message>
+    <message>
+        <source>Largest difference from the filters asked for: %1 dB.</source>
+        <translation>与所要求滤波器的最大差值：%1 dB。</translation>
+    </message>
+    <message>
+        <source>Preamp %1 dB not applied: set the channel&apos;s level by hand.</source>
+        <translation>前级增益 %1 dB 未应用：请手动设置该通道的电平。</translation>
+    </message>
+    <message>
+        <source>no filter type after ON</source>
+        <translation>ON 之后缺少滤波器类型</translation>
+    </message>
+    <message>
+        <source>filter type %1 cannot be imported (only PK, LS, LSC, HS and HSC)</source>
+        <translation>无法导入滤波器类型 %1（仅支持 PK、LS、LSC、HS 和 HSC）</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>意外的“%1”</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 重复给出</translation>
+    </message>
+    <message>
+        <source>no number after %1</source>
+        <translation>%1 之后缺少数值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>“%1”不是数值</translation>
+    </message>
+    <message>
+        <source>no Fc</source>
+        <translation>缺少 Fc</translation>
+    </message>
+    <message>
+        <source>no Gain</source>
+        <translation>缺少 Gain</translation>
+    </message>
+    <message>
+        <source>Fc must be above 0 Hz</source>
+        <translation>Fc 必须大于 0 Hz</translation>
+    </message>
+    <message>
+        <source>Q must be above 0</source>
+        <translation>Q 必须大于 0</translation>
+    </message>
+    <message>
+        <source>a PK filter needs a Q</source>
+        <translation>PK 滤波器需要 Q 值</translation>
+    </message>
+    <message>
+        <source>a Preamp line holds one number and dB</source>
+        <translation>Preamp 行只能包含一个数值和 dB</translation>
+    </message>
+    <message>
+        <source>ON or OFF expected after the colon</source>
+        <translation>冒号之后应为 ON 或 OFF</translation>
+    </message>
+    <message>
+        <source>not a Filter or Preamp line</source>
+        <translation>不是 Filter 或 Preamp 行</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

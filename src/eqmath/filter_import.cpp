@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "band_response.h"
+#include "ui_text.h"
 #include "value_scales.h"
 
 namespace {
@@ -60,8 +61,9 @@ struct Field {
 };
 
 std::string ClampNote(const FilterSpec& filter, const Field& field, double value, int step) {
-  return "line " + std::to_string(filter.line) + ": " + field.name + " " + FilterNumberText(value) + field.unit +
-         " is past the scale, set to " + *ValueKindText(field.kind, step) + field.unit;
+  return FillText(
+      UiText("Panel", "line %1: %2 %3%4 is past the scale, set to %5%4"),
+      {std::to_string(filter.line), field.name, FilterNumberText(value), field.unit, *ValueKindText(field.kind, step)});
 }
 
 void AddResponse(ResponseRow& sum, std::int32_t type, double frequency, double gain, double q) {
@@ -76,8 +78,9 @@ FilterImportResult ImportFilters(const FilterText& text, std::span<const BandSte
                                  std::span<const BandSteps> flat) {
   FilterImportResult result;
   if (text.filters.size() > current.size()) {
-    result.refusal = FilterRefusal{text.filters[current.size()].line,
-                                   "more ON filters than the channel's " + std::to_string(current.size()) + " bands"};
+    result.refusal = FilterRefusal{
+        text.filters[current.size()].line,
+        FillText(UiText("Panel", "more ON filters than the channel's %1 bands"), {std::to_string(current.size())})};
     return result;
   }
   FilterImport& import = result.import;
@@ -127,15 +130,16 @@ FilterImportResult ImportFilterText(std::string_view text, std::span<const BandS
 std::vector<std::string> ImportReportLines(const FilterImport& import) {
   std::vector<std::string> lines;
   const int bands = static_cast<int>(import.bands.size());
-  lines.push_back(std::to_string(import.filtersImported) + " of " + std::to_string(bands) +
-                  " bands set from the filters; the others set flat.");
+  lines.push_back(FillText(UiText("Panel", "%1 of %2 bands set from the filters; the others set flat."),
+                           {std::to_string(import.filtersImported), std::to_string(bands)}));
   lines.insert(lines.end(), import.clamped.begin(), import.clamped.end());
   constexpr int DifferenceDigits = 2;
   const double scale = std::pow(10.0, DifferenceDigits);
-  lines.push_back("Largest difference from the filters asked for: " +
-                  FilterNumberText(std::round(import.largestDifference * scale) / scale) + " dB.");
+  lines.push_back(FillText(UiText("Panel", "Largest difference from the filters asked for: %1 dB."),
+                           {FilterNumberText(std::round(import.largestDifference * scale) / scale)}));
   if (import.preamp)
-    lines.push_back("Preamp " + FilterNumberText(*import.preamp) + " dB not applied: set the channel's level by hand.");
+    lines.push_back(FillText(UiText("Panel", "Preamp %1 dB not applied: set the channel's level by hand."),
+                             {FilterNumberText(*import.preamp)}));
   return lines;
 }
 

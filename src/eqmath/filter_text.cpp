@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ui_text.h"
+
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -72,21 +74,22 @@ using LineResult = std::optional<std::string>;  // a reason when the line is ref
 
 // The words after ON: the type, then Fc, Gain and Q each with its number and optional unit.
 LineResult ReadFilter(const std::vector<std::string>& words, std::size_t first, FilterSpec& filter) {
-  if (first >= words.size()) return "no filter type after ON";
+  if (first >= words.size()) return UiText("Panel", "no filter type after ON");
   const std::string type = Lower(words[first]);
   const auto name = std::find_if(TypeNames.begin(), TypeNames.end(), [&](const TypeName& n) { return n.word == type; });
   if (name == TypeNames.end())
-    return "filter type " + words[first] + " cannot be imported (only PK, LS, LSC, HS and HSC)";
+    return FillText(UiText("Panel", "filter type %1 cannot be imported (only PK, LS, LSC, HS and HSC)"),
+                    {words[first]});
   filter.type = name->type;
   std::optional<double> frequency, gain;
   for (std::size_t i = first + 1; i < words.size(); ++i) {
     const std::string key = Lower(words[i]);
     std::optional<double>* target = key == "fc" ? &frequency : key == "gain" ? &gain : key == "q" ? &filter.q : nullptr;
-    if (!target) return "unexpected '" + words[i] + "'";
-    if (target->has_value()) return words[i] + " given twice";
-    if (++i >= words.size()) return "no number after " + words[i - 1];
+    if (!target) return FillText(UiText("Panel", "unexpected '%1'"), {words[i]});
+    if (target->has_value()) return FillText(UiText("Panel", "%1 given twice"), {words[i]});
+    if (++i >= words.size()) return FillText(UiText("Panel", "no number after %1"), {words[i - 1]});
     *target = Number(words[i]);
-    if (!target->has_value()) return "'" + words[i] + "' is not a number";
+    if (!target->has_value()) return FillText(UiText("Panel", "'%1' is not a number"), {words[i]});
     if (i + 1 < words.size()) {
       const std::string unit = Lower(words[i + 1]);
       if (key == "fc" && (unit == "hz" || unit == "khz")) {
@@ -97,11 +100,11 @@ LineResult ReadFilter(const std::vector<std::string>& words, std::size_t first, 
       }
     }
   }
-  if (!frequency) return "no Fc";
-  if (!gain) return "no Gain";
-  if (!(*frequency > 0)) return "Fc must be above 0 Hz";
-  if (filter.q && !(*filter.q > 0)) return "Q must be above 0";
-  if (filter.type == FilterType::Peaking && !filter.q) return "a PK filter needs a Q";
+  if (!frequency) return UiText("Panel", "no Fc");
+  if (!gain) return UiText("Panel", "no Gain");
+  if (!(*frequency > 0)) return UiText("Panel", "Fc must be above 0 Hz");
+  if (filter.q && !(*filter.q > 0)) return UiText("Panel", "Q must be above 0");
+  if (filter.type == FilterType::Peaking && !filter.q) return UiText("Panel", "a PK filter needs a Q");
   filter.frequency = *frequency;
   filter.gain = *gain;
   return std::nullopt;
@@ -109,9 +112,9 @@ LineResult ReadFilter(const std::vector<std::string>& words, std::size_t first, 
 
 LineResult ReadPreamp(const std::vector<std::string>& words, std::optional<double>& preamp) {
   const bool withUnit = words.size() == 2 && Lower(words[1]) == "db";
-  if (words.size() != 1 && !withUnit) return "a Preamp line holds one number and dB";
+  if (words.size() != 1 && !withUnit) return UiText("Panel", "a Preamp line holds one number and dB");
   const std::optional<double> value = Number(words[0]);
-  if (!value) return "'" + words[0] + "' is not a number";
+  if (!value) return FillText(UiText("Panel", "'%1' is not a number"), {words[0]});
   preamp = preamp.value_or(0) + *value;
   return std::nullopt;
 }
@@ -150,10 +153,10 @@ FilterTextParse ParseFilterText(std::string_view text) {
         result = ReadFilter(words, 1, filter);
         if (!result) parse.text.filters.push_back(filter);
       } else {
-        result = "ON or OFF expected after the colon";
+        result = UiText("Panel", "ON or OFF expected after the colon");
       }
     } else if (inFilters) {
-      result = "not a Filter or Preamp line";
+      result = UiText("Panel", "not a Filter or Preamp line");
     } else {
       continue;  // a heading line
     }
@@ -164,7 +167,7 @@ FilterTextParse ParseFilterText(std::string_view text) {
 }
 
 std::string RefusalText(const FilterRefusal& refusal) {
-  return "line " + std::to_string(refusal.line) + ": " + refusal.reason;
+  return FillText(UiText("Panel", "line %1: %2"), {std::to_string(refusal.line), refusal.reason});
 }
 
 namespace {

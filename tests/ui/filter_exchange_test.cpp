@@ -139,7 +139,13 @@ TEST_F(FilterExchangeTest, TheMenuAndItsMessagesFollowTheLanguage) {
   Write("Filter 1: ON LP Fc 80 Hz\n");
   Trigger(ControlName::ImportFiltersAction);
   ASSERT_EQ(shown.shown.size(), 1u);
+  EXPECT_NE(shown.shown[0].text.find("第 1 行：无法导入滤波器类型 LP"), std::string::npos) << shown.shown[0].text;
   EXPECT_NE(shown.shown[0].text.find("\n未做任何更改。"), std::string::npos) << shown.shown[0].text;
+  Write("Preamp: -3 dB\nFilter 1: ON PK Fc 1000 Hz Gain 20 dB Q 1\n");
+  Trigger(ControlName::ImportFiltersAction);
+  ASSERT_EQ(shown.shown.size(), 2u);
+  for (const char* line : {"个频段中有 1 个按滤波器设置", "第 2 行：Gain 20 dB 超出刻度范围", "前级增益 -3 dB 未应用"})
+    EXPECT_NE(shown.shown[1].text.find(line), std::string::npos) << shown.shown[1].text;
   use(Language::Original);
   EXPECT_EQ(import->text(), QString::fromUtf8("Import filters…"));
 }
