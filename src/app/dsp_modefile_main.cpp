@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console_output.h"
 #include "filter_import.h"
 #include "mode_dump.h"
 #include "mode_eq.h"
@@ -375,6 +376,7 @@ bool TakeLanguage(std::vector<std::string>& args, int& argc, char** argv, Langua
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUtf8Console();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
   LanguageRun run;
   if (!TakeLanguage(args, argc, argv, run)) {

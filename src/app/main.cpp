@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "command_line.h"
+#include "console_output.h"
 #include "demo_device.h"
 #include "diagnostic_log.h"
 #include "filter_files.h"
@@ -43,6 +44,7 @@ void ResetSettingsIfAsked(const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  UseUtf8Console();
   QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
   QCoreApplication::setApplicationVersion(QStringLiteral(DSP_PANEL_VERSION));
   QCoreApplication::setOrganizationDomain(QString::fromUtf8(SettingsDomain));

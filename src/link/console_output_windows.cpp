@@ -1,0 +1,5 @@
+#include "console_output.h"
+
+#include <windows.h>
+
+void UseUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
