@@ -65,7 +65,19 @@ void KeepWriteInFlight() {
   if (frame.size > PlainFrameSize && address == band.block)
     KeepBand(band);
   else if (frame.size == PlainFrameSize && address == plain.address && address != LinkControlAddress)
-    Keep({plain.address, plain.value, BankIndex(paramImage.ActiveBank), false});
+    Keep({plain.address, plain.value, plain.bank, false});
+}
+
+// Whether the device keeps the change's value once a bank: a field of the Music channel's bands, or
+// a banked parameter of an output channel.
+bool Banked(const HeldChange& change) {
+  const int channel = ChannelOf(change.address), slot = SlotOf(change.address);
+  return change.address != ActiveBankAddress && BankSlot(channel, slot, 0) != BankSlot(channel, slot, 1);
+}
+
+// The value that switches the device to a bank: the panel's own when that is the bank it shows.
+std::int32_t BankSwitchValue(int bank) {
+  return bank == BankIndex(paramImage.ActiveBank) ? paramImage.ActiveBank : bank;
 }
 
 }  // namespace
@@ -81,7 +93,7 @@ void HoldQueuedWrites() {
   auto& plain = sendState.PlainQueue;
   for (int k = 1; k <= plain.count; ++k) {
     const PlainEntry& entry = plain.entries[static_cast<std::size_t>(k)];
-    Keep({entry.address, entry.value, BankIndex(paramImage.ActiveBank), false});
+    Keep({entry.address, entry.value, entry.bank, false});
   }
   auto& bands = sendState.BandQueue;
   for (int k = 1; k <= bands.count; ++k) KeepBand(bands.entries[static_cast<std::size_t>(k)]);
@@ -98,14 +110,30 @@ void ApplyHeldChanges() {
   }
 }
 
-void SendHeldChanges() {
+void SendHeldChanges(std::int32_t deviceBank) {
+  // The device puts a banked value into the bank it is in, which may not be the one the change was
+  // made in: the held changes were made over several switches, and the device's bank is what the
+  // reconnect's download found. Where they differ a switch goes first, and the device ends in the
+  // bank the panel shows.
+  int bank = BankIndex(deviceBank);
+  const auto switchTo = [&bank](int wanted) {
+    if (wanted == bank) return;
+    QueuePlainWrite(ActiveBankAddress, BankSwitchValue(wanted));
+    bank = wanted;
+  };
   for (const HeldChange& change : Held()) {
     const int channel = ChannelOf(change.address);
+    if (change.address == ActiveBankAddress) {
+      switchTo(BankIndex(change.value));
+      continue;
+    }
+    if (Banked(change)) switchTo(change.bank);
     if (change.band)
       QueueBandWrite({EqBlockAddress[static_cast<std::size_t>(channel)], BandOf(change.address), change.bank});
     else
       QueuePlainWrite(change.address, change.value);
   }
+  switchTo(BankIndex(paramImage.ActiveBank));
   Held().clear();
 }
 

@@ -17,8 +17,9 @@ void HoldChange(ParamAddress address, std::int32_t value, bool band);
 void HoldQueuedWrites();
 // Puts the held values into the device side of the image, over what the download brought.
 void ApplyHeldChanges();
-// Queues the held changes as writes (plain writes and whole bands) and forgets them.
-void SendHeldChanges();
+// Queues the held changes as writes (plain writes and whole bands), each banked one in the bank it
+// was made in, and forgets them; deviceBank is the bank the device is in now.
+void SendHeldChanges(std::int32_t deviceBank);
 // Forgets the held changes: the user chose to keep the device's values.
 void DropHeldChanges();
 int HeldChangeCount();

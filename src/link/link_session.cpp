@@ -433,9 +433,10 @@ void HoldTimerTimer() {
 
 void RunLinkAction(LinkAction action) {
   switch (action) {
-    case LinkAction::TransferDone:
+    case LinkAction::TransferDone: {
       S.WaitingPort.clear();
       if (S.TransferLast == TransferStepsDownload) KeepOrDropHeldChanges();
+      const std::int32_t deviceBank = paramImage.DeviceTable[0][1];  // as read, before the held changes
       ApplyHeldChanges();
       paramImage.ActiveBank = paramImage.DeviceTable[0][1];
       if (S.FirstRefreshStage == 0) S.FirstRefreshStage = 1;
@@ -443,13 +444,14 @@ void RunLinkAction(LinkAction action) {
       T.ReplacedChanges.reset();  // the refresh has put the device's values in their place
       T.LinkState = LinkState::Connected;
       EmptyQueues();
-      SendHeldChanges();
+      SendHeldChanges(deviceBank);
       SelectLinkButton(true);
       SetLinkLabel(UI_TEXT_NOOP("Panel", "Device is Connected"), StatusBlue);
       UpdateStatusDialog(false);
       if (LinkWindow* window = AttachedLinkWindow()) window->ShowMainWindow();
       SetTimer(LinkTimer::Hold, true);
       break;
+    }
     case LinkAction::Reload:
       EmptyQueues();
       StartTransfer(TransferStepsChannels, TransferDirection::Read, UI_TEXT_NOOP("Panel", "Loading..."));

@@ -50,7 +50,7 @@ void QueuePlainWrite(ParamAddress address, std::int32_t value) {
     queue.entries[queue.count].value = value;
     return;
   }
-  Append(queue, PlainEntry{address, value}, "plain");
+  Append(queue, PlainEntry{address, value, BankIndex(paramImage.ActiveBank)}, "plain");
 }
 
 void QueueBandWrite(BandEntry entry) {

@@ -21,6 +21,9 @@ inline constexpr int BandQueueCapacity = 64;
 struct PlainEntry {
   ParamAddress address = 0;
   std::int32_t value = 0;
+  // The bank active when the write was made: the device puts a banked value into the bank it is in
+  // when the write arrives, which the switches queued before it decide.
+  int bank = 0;
   bool operator==(const PlainEntry&) const = default;
 };
 

@@ -143,7 +143,7 @@ void WriteParam(ParamAddress address, std::int32_t value) {
     QueuePlainWrite(a, value);
     return;
   }
-  sendState.PlainQueue.entries[0] = {a, value};
+  sendState.PlainQueue.entries[0] = {a, value, BankIndex(paramImage.ActiveBank)};
   sendState.TransferEvent = TransferEvent::None;
   StartPresetAction(a);
   SendShort(CmdWrite, a, value);

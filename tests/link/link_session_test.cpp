@@ -874,6 +874,38 @@ TEST_F(LostPortTest, ABandAwaitingItsAcknowledgementIsSentAgain) {
   EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
 }
 
+// The device puts an output channel's banked value into the bank it is in when the write arrives. A
+// change made in Disco and still queued behind the switch back to Sing when the port went reaches the
+// Disco copy once the port is back, and the device ends in Sing, the bank the panel shows.
+TEST_F(LostPortTest, AHeldChangeReachesTheBankItWasMadeIn) {
+  constexpr ParamAddress Banked = 0x0510;  // channel 5, slot 16: Sing in column 16, Disco in column 17
+  ConnectTo(idA);
+  // The window switches its bank with each switch it sends.
+  const auto switchTo = [](std::int32_t bank) {
+    WriteParam(ActiveBankAddress, bank);
+    paramImage.ActiveBank = bank;
+  };
+  switchTo(1);  // to Disco: on the line, unacknowledged
+  WriteParam(Banked, 21);
+  switchTo(0);  // back to Sing
+  TakeWrites();
+  Vanish();
+  ComeBack(idA);  // the device answers from Sing
+  EXPECT_EQ(paramImage.DeviceTable[5][17], 21);
+  EXPECT_EQ(paramImage.DeviceTable[5][16], 0);
+  const Bytes wire = Drain();
+  const auto at = [&wire](const Bytes& frame) {
+    return std::search(wire.begin(), wire.end(), frame.begin(), frame.end()) - wire.begin();
+  };
+  const auto toDisco = at(Request(CmdWrite, ActiveBankAddress, {1, 0}));
+  const auto change = at(Request(CmdWrite, Banked, {21, 0}));
+  ASSERT_LT(change, static_cast<std::ptrdiff_t>(wire.size()));
+  EXPECT_LT(toDisco, change);
+  const Bytes toSing = Request(CmdWrite, ActiveBankAddress, {0, 0});
+  EXPECT_NE(std::search(wire.begin() + change, wire.end(), toSing.begin(), toSing.end()), wire.end());
+  EXPECT_EQ(paramImage.ActiveBank, 0);
+}
+
 TEST_F(LostPortTest, DisconnectStopsTheWait) {
   ConnectTo(idA);
   Vanish();
