@@ -332,19 +332,36 @@ void SoakRun::Reconnect() {
   controlTable.panel->LinkBtn->Click();
 }
 
-// The adapter pulled out while the link runs, a few edits made while it is out, and put back: the
-// link looks for it each second, downloads again and then sends what was held.
+// The adapter pulled out just after some edits, a few more made while it is out, and put back: the
+// link looks for it each second, downloads again and then sends what was held. When it is pulled on a
+// link that runs no transfer and has no change it means to drop, and nothing is edited while it is out,
+// the device must end up holding every value the panel held when it went, the writes that were queued
+// or on the line among them: a change lost at the pull shows here, where the check at the profile's end
+// would find the panel agreeing with the device on the old value.
 void SoakRun::PullCable() {
   if (!port_.IsOpen()) return;
+  // Pulled while the writes of the last edits are still queued or on the line.
+  for (int n = Pick(0, 3); n > 0; --n) EditControl();
+  const bool nothingDropped = sendState.LinkState == LinkState::Connected && !sessionState.Timer2On &&
+                              sendState.PendingAction == LinkAction::None && sendState.ReplacedChanges.none();
+  const auto held = paramImage.DeviceTable;
   port_.unplugged = true;
   port_.Close();
   if (port_.onLost) port_.onLost();
-  for (int edits = Pick(0, 5); edits > 0; --edits) {
+  const int edits = Pick(0, 5);
+  for (int n = edits; n > 0; --n) {
     EditControl();
     Run(Pick(0, MostTicksBetween));
   }
   Run(Pick(0, MostTicksWaited));
   port_.unplugged = false;
+  if (!nothingDropped || edits > 0 || !Settle()) return;
+  const DeviceRows& memory = device_.memory().rows;
+  for (int c = 0; c < DeviceChannels; ++c)
+    for (int k = 0; k < DeviceColumns; ++k)
+      if (DownloadReads(c, k) && held[c][k] != memory[c][k] && lostChanges_++ < PrintedMismatches)
+        std::printf("  lost at the pull at %ld ms: %d:%d was %d on the panel, the device holds %d\n",
+                    static_cast<long>(port_.nowMs), c, k, held[c][k], memory[c][k]);
 }
 
 ProfileReport SoakRun::RunProfile(const SoakProfile& profile, std::int64_t wallMs, long maxActions) {
@@ -352,6 +369,7 @@ ProfileReport SoakRun::RunProfile(const SoakProfile& profile, std::int64_t wallM
   report.name = profile.name;
   report.residentStartKb = ResidentKilobytes();
   const FaultsMet metAtStart = MetSoFar();
+  const long lostBefore = lostChanges_;
   const std::int64_t startMs = port_.nowMs;
   QElapsedTimer clock;
   clock.start();
@@ -368,6 +386,7 @@ ProfileReport SoakRun::RunProfile(const SoakProfile& profile, std::int64_t wallM
   }
   ArmFaults({});
   report.faults = Less(MetSoFar(), metAtStart);
+  report.mismatches += lostChanges_ - lostBefore;
   const int stuckBefore = stuckTransfers_;
   Check(report);
   report.stuckTransfers = stuckTransfers_ - stuckBefore;

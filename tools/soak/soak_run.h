@@ -72,6 +72,7 @@ class SoakRun {
   FaultsMet metBefore_;  // faults met by the devices replaced so far
   int stuckTransfers_ = 0;
   int promptsRun_ = 0;
+  long lostChanges_ = 0;  // cells a pulled adapter lost
   QTemporaryDir modeFolder_;
 
   ScriptedDialogs shown_;
