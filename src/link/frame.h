@@ -17,7 +17,8 @@ inline constexpr std::uint8_t AckStart = 0xFE;
 inline constexpr std::uint8_t AckOk = 0xBB;
 inline constexpr std::uint8_t AckAlt = 0xAA;
 inline constexpr std::size_t MaxFrameData = 251;
-inline constexpr std::size_t FrameOverhead = 7;  // everything but the data
+inline constexpr std::size_t FrameOverhead = 7;                        // everything but the data
+inline constexpr std::size_t AddressHighByte = 4, AddressLowByte = 5;  // where a frame carries its address
 
 struct Frame {
   std::array<std::uint8_t, MaxFrameData + FrameOverhead> bytes{};

@@ -57,9 +57,9 @@ void KeepBand(const BandEntry& entry) {
 // (a band's frame carries the band and its five fields, a plain write one value).
 void KeepWriteInFlight() {
   const Frame& frame = sendState.Unacknowledged;
-  constexpr std::size_t AddressHigh = 4, AddressLow = 5, PlainFrameSize = FrameOverhead + 2;
-  if (sendState.ClearToSend || frame.size <= AddressLow) return;
-  const ParamAddress address = frame.bytes[AddressHigh] << 8 | frame.bytes[AddressLow];
+  constexpr std::size_t PlainFrameSize = FrameOverhead + 2;
+  if (sendState.ClearToSend || frame.size <= AddressLowByte) return;
+  const ParamAddress address = frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte];
   const BandEntry& band = sendState.BandQueue.entries[0];
   const PlainEntry& plain = sendState.PlainQueue.entries[0];
   if (frame.size > PlainFrameSize && address == band.block)

@@ -20,7 +20,6 @@ constexpr std::size_t MinFrameSize = FrameOverhead;
 constexpr int FirstIgnoredSystemSlot = 48;
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
-constexpr std::size_t AddressHighByte = 4, AddressLowByte = 5;
 constexpr std::size_t FirstDataByte = 6;
 constexpr char MaskedByte[] = "**";
 

@@ -8,14 +8,12 @@
 
 namespace {
 
-constexpr std::size_t AddressHigh = 4, AddressLow = 5;
-
 // The frame awaiting its acknowledgement carries a change (a write or a band), not a keep-alive or
 // another word to the device's link control.
 bool ChangeInFlight() {
   const Frame& frame = sendState.Unacknowledged;
-  if (sendState.ClearToSend || frame.size <= AddressLow) return false;
-  return (frame.bytes[AddressHigh] << 8 | frame.bytes[AddressLow]) != LinkControlAddress;
+  if (sendState.ClearToSend || frame.size <= AddressLowByte) return false;
+  return (frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte]) != LinkControlAddress;
 }
 
 }  // namespace
