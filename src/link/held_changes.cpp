@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "send_queues.h"
 #include "send_state.h"
-#include "system_addresses.h"
+#include "senders.h"
 
 namespace {
 
@@ -56,15 +57,15 @@ void KeepBand(const BandEntry& entry) {
 // it. It is the last one sent, entry 0 of the plain or the band queue, which its frame tells apart
 // (a band's frame carries the band and its five fields, a plain write one value).
 void KeepWriteInFlight() {
-  const Frame& frame = sendState.Unacknowledged;
+  const std::optional<ParamAddress> address = ChangeAwaitingAcknowledgement();
+  if (!address) return;
   constexpr std::size_t PlainFrameSize = FrameOverhead + 2;
-  if (sendState.ClearToSend || frame.size <= AddressLowByte) return;
-  const ParamAddress address = frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte];
+  const std::size_t size = sendState.Unacknowledged.size;
   const BandEntry& band = sendState.BandQueue.entries[0];
   const PlainEntry& plain = sendState.PlainQueue.entries[0];
-  if (frame.size > PlainFrameSize && address == band.block)
+  if (size > PlainFrameSize && *address == band.block)
     KeepBand(band);
-  else if (frame.size == PlainFrameSize && address == plain.address && address != LinkControlAddress)
+  else if (size == PlainFrameSize && *address == plain.address)
     Keep({plain.address, plain.value, plain.bank, false});
 }
 

@@ -245,3 +245,11 @@ SendResult ResendUnacknowledged() {
   if (sendState.Unacknowledged.size == 0) return SendLinkControl(LinkKeepAlive);
   return WriteFrame(sendState.Unacknowledged);
 }
+
+std::optional<ParamAddress> ChangeAwaitingAcknowledgement() {
+  const Frame& frame = sendState.Unacknowledged;
+  if (sendState.ClearToSend || frame.size <= AddressLowByte) return std::nullopt;
+  const ParamAddress address = frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte];
+  if (address == LinkControlAddress) return std::nullopt;
+  return address;
+}

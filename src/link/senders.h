@@ -7,6 +7,7 @@
 // in the diagnostic log.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,3 +66,8 @@ SendResult RequestStep(int step, TransferDirection direction, int presetSlot = 0
 // Sends again the last frame that the device acknowledges (a keep-alive when none was sent yet):
 // the frame whose acknowledgement is missing.
 SendResult ResendUnacknowledged();
+
+// The address of the change (a write or a band) whose acknowledgement is awaited; none while the
+// device is clear to send, or when the frame awaited is a keep-alive or another word to the device's
+// link control.
+std::optional<ParamAddress> ChangeAwaitingAcknowledgement();

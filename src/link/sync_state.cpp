@@ -3,20 +3,8 @@
 #include "held_changes.h"
 #include "link_session.h"
 #include "send_state.h"
-#include "system_addresses.h"
+#include "senders.h"
 #include "ui_text.h"
-
-namespace {
-
-// The frame awaiting its acknowledgement carries a change (a write or a band), not a keep-alive or
-// another word to the device's link control.
-bool ChangeInFlight() {
-  const Frame& frame = sendState.Unacknowledged;
-  if (sendState.ClearToSend || frame.size <= AddressLowByte) return false;
-  return (frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte]) != LinkControlAddress;
-}
-
-}  // namespace
 
 SyncSummary SummariseSync() {
   const int queued = sendState.PlainQueue.count + sendState.BandQueue.count;
@@ -28,7 +16,7 @@ SyncSummary SummariseSync() {
   // Changes made during a transfer never reach the device: its refresh shows the device's values.
   if (replaced + held > 0) return {SyncKind::NotOnDevice, replaced + held};
   // On a connected link a write is on its way until the device acknowledges it.
-  const int waiting = queued + (sendState.LinkState == LinkState::Connected && ChangeInFlight() ? 1 : 0);
+  const int waiting = queued + (sendState.LinkState == LinkState::Connected && ChangeAwaitingAcknowledgement() ? 1 : 0);
   return {waiting > 0 ? SyncKind::Sending : SyncKind::OnDevice, waiting};
 }
 
