@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Bytes Hello = FrameBytes(CmdWrite, 0x0930, {0x11, 0});
 constexpr int ReplyTimeoutMs = 2000;
 
 fs::path TempPath(const std::string& name) {

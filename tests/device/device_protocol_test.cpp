@@ -41,7 +41,7 @@ TEST_F(DeviceProtocolTest, AnswersEachRequestKind) {
     Bytes request;
     Bytes reply;
   } cases[] = {
-      {"hello", FrameBytes(CmdWrite, 0x0930, {0x11, 0}), Ack},
+      {"hello", Hello, Ack},
       {"parameter write", FrameBytes(CmdWrite, 0x0500, Values({300})), Ack},
       {"channel read 0: both banks", FrameBytes(CmdRead, 0x0910, {0, 0}), BlockOf(m, 0, 106)},
       {"channel read 3", FrameBytes(CmdRead, 0x0910, {3, 0}), BlockOf(m, 3, 28)},

@@ -8,8 +8,6 @@
 
 namespace {
 
-const Bytes Hello = FrameBytes(CmdWrite, 0x0930, {0x11, 0});
-
 class VirtualDevicePortTest : public ::testing::Test {
  protected:
   void SetUp() override {

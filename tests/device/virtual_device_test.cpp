@@ -10,7 +10,6 @@
 
 namespace {
 
-const Bytes Hello = FrameBytes(CmdWrite, 0x0930, {0x11, 0});
 const Bytes IdentityRead = FrameBytes(CmdRead, 0x0940);
 
 TEST(VirtualDeviceFaults, SilenceFromAGivenTimeHearsAndSaysNothing) {

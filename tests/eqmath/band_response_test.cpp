@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int N = GraphColumns;
 // 490 Hz lands on column 231, the middle point, so row[k] is the computed point k (k < 462).
 constexpr int MiddleHz = 490;
 
@@ -48,7 +47,7 @@ TEST(BandResponseTest, FlatBands) {
   } cases[] = {{0, 0}, {5, 12}, {42, -6}, {99, 12}, {100, 0}, {200, 0}, {250, 0}, {110, 0}};
   for (const auto& c : cases) {
     const ResponseRow row = Row(c.code, 1000, c.gain, 1);
-    for (int k = 0; k <= N; ++k) ASSERT_EQ(row[k], 0.0f) << "code " << c.code << " column " << k;
+    for (int k = 0; k <= GraphColumns; ++k) ASSERT_EQ(row[k], 0.0f) << "code " << c.code << " column " << k;
   }
 }
 
@@ -61,7 +60,7 @@ TEST(BandResponseTest, ShelvesHoldTheirPlateaus) {
   }
   EXPECT_NEAR(low[231], 3.0, 1e-4);
   EXPECT_NEAR(high[231], 3.0, 1e-4);
-  for (int k = 354; k <= N; ++k) {
+  for (int k = 354; k <= GraphColumns; ++k) {
     ASSERT_NEAR(low[k], 0.0, 1e-4) << k;
     ASSERT_NEAR(high[k], 6.0, 1e-4) << k;
   }
@@ -105,7 +104,7 @@ TEST(BandResponseTest, QSubstitutionForTheNarrowestBands) {
     ResponseRow points;
     SectionCurve(PeakingSection(12, c.drawnAs), SampleGrid::Linear, points);
     const ResponseRow row = Row(0, MiddleHz, 12, c.q);
-    for (int k = 0; k < N; ++k) ASSERT_EQ(row[k], points[k]) << "Q " << c.q << " column " << k;
+    for (int k = 0; k < GraphColumns; ++k) ASSERT_EQ(row[k], points[k]) << "Q " << c.q << " column " << k;
   }
 }
 
@@ -117,26 +116,26 @@ TEST(BandResponseTest, PlacementOnTheRow) {
   for (int frequency : {10, 5, 0, -50, INT_MIN}) {
     const ResponseRow low = Row(0, frequency, 12, 1);
     for (int k = 0; k <= 230; ++k) ASSERT_EQ(low[k], centred[231 + k]) << frequency << " column " << k;
-    for (int k = 231; k <= N; ++k) ASSERT_EQ(low[k], centred[461]) << frequency << " column " << k;
+    for (int k = 231; k <= GraphColumns; ++k) ASSERT_EQ(low[k], centred[461]) << frequency << " column " << k;
   }
   // 20 600 Hz puts the centre on column 453: the row shows points 231..240.
   const ResponseRow high = Row(0, 20600, 12, 1);
-  for (int k = 453; k <= N; ++k) EXPECT_EQ(high[k], centred[231 + (k - 453)]) << k;
+  for (int k = 453; k <= GraphColumns; ++k) EXPECT_EQ(high[k], centred[231 + (k - 453)]) << k;
   for (int k = 0; k <= 453; ++k) {
     const int j = 231 - (453 - k);
     ASSERT_EQ(high[k], centred[j >= 0 ? j : 0]) << k;
   }
   // Far past 24 kHz the centre lies beyond the row, which holds only the curve's left part.
   const ResponseRow beyond = Row(0, INT_MAX, 12, 1);
-  for (int k = 0; k <= N; ++k) ASSERT_TRUE(std::isfinite(beyond[k])) << k;
-  EXPECT_EQ(beyond[N], centred[0]);
+  for (int k = 0; k <= GraphColumns; ++k) ASSERT_TRUE(std::isfinite(beyond[k])) << k;
+  EXPECT_EQ(beyond[GraphColumns], centred[0]);
 }
 
 TEST(BandResponseTest, EveryCodeFillsTheWholeRowWithFiniteValues) {
   for (BandCode code = 0; code <= 255; ++code)
     for (float q : {0.4f, 1.0f, 128.0f}) {
       const ResponseRow row = Row(code, 1000, -24, q);
-      for (int k = 0; k <= N; ++k) ASSERT_TRUE(std::isfinite(row[k])) << "code " << code << " column " << k;
+      for (int k = 0; k <= GraphColumns; ++k) ASSERT_TRUE(std::isfinite(row[k])) << "code " << code << " column " << k;
     }
 }
 
@@ -144,9 +143,9 @@ TEST(BandResponseTest, SumOfRowsAddsColumnByColumn) {
   const std::vector<ResponseRow> rows{Row(0, 1000, 12, 1), Row(1, 200, -6, 1), Row(205, 8000, 0, 1)};
   ResponseRow sum;
   SumResponseRows(rows, sum);
-  for (int k = 0; k <= N; ++k) ASSERT_EQ(sum[k], rows[0][k] + rows[1][k] + rows[2][k]) << k;
+  for (int k = 0; k <= GraphColumns; ++k) ASSERT_EQ(sum[k], rows[0][k] + rows[1][k] + rows[2][k]) << k;
   SumResponseRows({}, sum);
-  for (int k = 0; k <= N; ++k) ASSERT_EQ(sum[k], 0.0f) << k;
+  for (int k = 0; k <= GraphColumns; ++k) ASSERT_EQ(sum[k], 0.0f) << k;
 }
 
 }  // namespace
@@ -162,7 +161,7 @@ TEST(ExactBandResponseTest, AtAWholeColumnItIsTheDrawnRowAndBetweenColumnsItLies
     EXPECT_EQ(exact, Row(code, 1000, -7.5f, 2.0f));
     // Half a column further up: each column reads halfway between its neighbours of the drawn row.
     ExactBandResponse(between, code, FrequencyOfColumn(273.5), -7.5f, 2.0f);
-    for (int k = 1; k <= N; ++k) EXPECT_NEAR(between[k], (exact[k] + exact[k - 1]) / 2, 1e-5) << k;
+    for (int k = 1; k <= GraphColumns; ++k) EXPECT_NEAR(between[k], (exact[k] + exact[k - 1]) / 2, 1e-5) << k;
   }
   // No substitution of the narrowest Qs: Q 128 is computed as 128, not drawn as 103.
   ResponseRow exact;

@@ -20,3 +20,5 @@ inline Bytes Values(std::initializer_list<std::int32_t> values) {
 }
 
 inline const Bytes Ack{0xFE, 0xBB};
+// The panel's hello: the first write of every connection.
+inline const Bytes Hello = FrameBytes(CmdWrite, 0x0930, {0x11, 0});
