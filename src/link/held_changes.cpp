@@ -7,6 +7,7 @@
 #include "send_queues.h"
 #include "send_state.h"
 #include "senders.h"
+#include "system_addresses.h"
 
 namespace {
 
@@ -122,20 +123,28 @@ void SendHeldChanges(std::int32_t deviceBank) {
     QueuePlainWrite(ActiveBankAddress, BankSwitchValue(wanted));
     bank = wanted;
   };
-  for (const HeldChange& change : Held()) {
-    const int channel = ChannelOf(change.address);
-    if (change.address == ActiveBankAddress) {
-      switchTo(BankIndex(change.value));
+  auto& held = Held();
+  auto change = held.begin();
+  for (; change != held.end(); ++change) {
+    const int channel = ChannelOf(change->address);
+    if (change->address == ActiveBankAddress) {
+      switchTo(BankIndex(change->value));
       continue;
     }
-    if (Banked(change)) switchTo(change.bank);
-    if (change.band)
-      QueueBandWrite({EqBlockAddress[static_cast<std::size_t>(channel)], BandOf(change.address), change.bank});
+    if (Banked(*change)) switchTo(change->bank);
+    if (change->band)
+      QueueBandWrite({EqBlockAddress[static_cast<std::size_t>(channel)], BandOf(change->address), change->bank});
     else
-      QueuePlainWrite(change.address, change.value);
+      QueuePlainWrite(change->address, change->value);
+    // A recall makes the link read the channels again, and the writes waiting behind it are dropped
+    // for that reload: the changes made after the recall stay held until the reload is done.
+    if (change->address == PresetRecallAddress) {
+      ++change;
+      break;
+    }
   }
-  switchTo(BankIndex(paramImage.ActiveBank));
-  Held().clear();
+  if (change == held.end()) switchTo(BankIndex(paramImage.ActiveBank));
+  held.erase(held.begin(), change);
 }
 
 void DropHeldChanges() { Held().clear(); }

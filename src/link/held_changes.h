@@ -18,7 +18,8 @@ void HoldQueuedWrites();
 // Puts the held values into the device side of the image, over what the download brought.
 void ApplyHeldChanges();
 // Queues the held changes as writes (plain writes and whole bands), each banked one in the bank it
-// was made in, and forgets them; deviceBank is the bank the device is in now.
+// was made in, and forgets them; deviceBank is the bank the device is in now. A held preset recall is
+// the last queued: the changes after it stay held for the end of the reload it starts.
 void SendHeldChanges(std::int32_t deviceBank);
 // Forgets the held changes: the user chose to keep the device's values.
 void DropHeldChanges();

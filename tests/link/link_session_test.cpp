@@ -906,6 +906,33 @@ TEST_F(LostPortTest, AHeldChangeReachesTheBankItWasMadeIn) {
   EXPECT_EQ(paramImage.ActiveBank, 0);
 }
 
+// A recall that was on the line when the port went leaves again once it is back, and its reload drops
+// the writes waiting behind it: a change made after the recall leaves after that reload, so a master
+// volume, which the reload does not read, is not left on the panel alone.
+TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
+  constexpr ParamAddress EffectVolume = 0x0922;
+  ConnectTo(idA);
+  WriteParam(PresetRecallAddress, 3);  // on the line, unacknowledged
+  TakeWrites();
+  Vanish();
+  WriteParam(EffectVolume, 5);
+  ComeBack(idA);
+  TakeWrites();
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
+  Acknowledge();
+  HoldTimerTimer();
+  ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the recall's reload";
+  for (int channel = 0; channel <= 8; ++channel) {
+    ReplyWithData();
+    Timer2Timer();
+  }
+  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
+  EXPECT_TRUE(Holds(Drain(), Request(CmdWrite, EffectVolume, {5, 0})));
+  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+}
+
 TEST_F(LostPortTest, DisconnectStopsTheWait) {
   ConnectTo(idA);
   Vanish();

@@ -2,16 +2,19 @@
 // with random but reproducible actions, one fault profile after another, and checks at the end of
 // each that the device holds what the panel shows. Exit status 1 on any mismatch.
 //
-// Usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME] [--trace]
+// Usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N[,N...]] [--profile NAME] [--trace]
 //   --seconds / --minutes  wall time for the whole run, shared out evenly among the profiles (60 s)
-//   --actions N            at most N actions a profile (reproduces a run exactly with its seed)
+//   --actions N[,N...]     at most N actions a profile, or one count for each profile in turn (the last
+//                          count holds for the rest); with its seed, the counts a run printed replay it
 //   --profile NAME         only this profile (clean, silence, cut-frame, late-replies, dropped-acks,
 //                          corrupt-replies, line-noise, mix)
 //   --trace                prints each action with the device's clock and the link's status
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,10 +35,18 @@ void WithoutRaiseNotes(QtMsgType type, const QMessageLogContext& context, const 
 struct SoakOptions {
   std::uint32_t seed = 1;
   double seconds = DefaultSeconds;
-  long actions = 0;
+  std::vector<long> actions;
   std::string profile;
   bool trace = false;
 };
+
+// "154,170,181": one count after another.
+std::vector<long> Counts(const char* list) {
+  std::vector<long> counts;
+  std::istringstream in(list);
+  for (std::string count; std::getline(in, count, ',');) counts.push_back(std::atol(count.c_str()));
+  return counts;
+}
 
 bool Parse(int argc, char** argv, SoakOptions& options) {
   for (int i = 1; i < argc; ++i) {
@@ -53,7 +64,7 @@ bool Parse(int argc, char** argv, SoakOptions& options) {
     else if (arg == "--minutes")
       options.seconds = std::atof(value) * 60;
     else if (arg == "--actions")
-      options.actions = std::atol(value);
+      options.actions = Counts(value);
     else if (arg == "--profile")
       options.profile = value;
     else
@@ -82,7 +93,7 @@ int main(int argc, char** argv) {
   qtMessages = qInstallMessageHandler(WithoutRaiseNotes);
   SoakOptions options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N] [--profile NAME] [--trace]\n");
+    std::fprintf(stderr, "usage: dsp-panel-soak [--seed N] [--seconds S | --minutes M] [--actions N[,N...]] [--profile NAME] [--trace]\n");
     return 2;
   }
   std::vector<SoakProfile> profiles;
@@ -97,11 +108,15 @@ int main(int argc, char** argv) {
   run.trace = options.trace;
   const auto share = static_cast<std::int64_t>(options.seconds * 1000 / static_cast<double>(profiles.size()));
   long mismatches = 0;
-  for (const SoakProfile& profile : profiles) {
-    const ProfileReport report = run.RunProfile(profile, share, options.actions);
+  std::string done;  // the actions each profile did: with the seed, what replays this run
+  for (std::size_t i = 0; i < profiles.size(); ++i) {
+    const long most = options.actions.empty() ? 0 : options.actions[std::min(i, options.actions.size() - 1)];
+    const ProfileReport report = run.RunProfile(profiles[i], share, most);
     Print(report);
     mismatches += report.mismatches;
+    done += (done.empty() ? "" : ",") + std::to_string(report.actions);
   }
   std::printf("%s\n", mismatches == 0 ? "no mismatches" : "MISMATCHES FOUND");
+  if (mismatches != 0) std::printf("replay: --seed %u --actions %s\n", options.seed, done.c_str());
   return mismatches == 0 ? 0 : 1;
 }
