@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
     done += (done.empty() ? "" : ",") + std::to_string(report.actions);
   }
   std::printf("%s\n", mismatches == 0 ? "no mismatches" : "MISMATCHES FOUND");
-  if (mismatches != 0) std::printf("replay: --seed %u --actions %s\n", options.seed, done.c_str());
+  // The counts bound the replay; ten times the wall time lets it reach them on a slower machine.
+  if (mismatches != 0)
+    std::printf("replay: --seed %u --actions %s --seconds %.0f%s%s\n", options.seed, done.c_str(), options.seconds * 10,
+                options.profile.empty() ? "" : " --profile ", options.profile.c_str());
   return mismatches == 0 ? 0 : 1;
 }
