@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "link_session.h"
 #include "send_queues.h"
 #include "send_state.h"
 #include "senders.h"
@@ -102,6 +103,14 @@ void HoldQueuedWrites() {
   plain.count = 0;
   sendState.RepeatLast = false;
   bands.count = 0;
+}
+
+void HoldWritesTheReloadMisses() {
+  const auto& plain = sendState.PlainQueue;
+  for (int k = 1; k <= plain.count; ++k) {
+    const PlainEntry& entry = plain.entries[static_cast<std::size_t>(k)];
+    if (ChannelOf(entry.address) > TransferStepsChannels) Keep({entry.address, entry.value, entry.bank, false});
+  }
 }
 
 void ApplyHeldChanges() {

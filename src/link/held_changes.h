@@ -15,6 +15,10 @@ void HoldChange(ParamAddress address, std::int32_t value, bool band);
 // Moves the write awaiting its acknowledgement and those waiting in the two queues into the held
 // changes, and empties the queues.
 void HoldQueuedWrites();
+// Holds the writes waiting behind a recall that its reload does not read again (anything outside the
+// channels it reads: system values, another recall), so they leave once the reload is done. The
+// channels' own edits are left to be dropped: the reload shows the preset's values in their place.
+void HoldWritesTheReloadMisses();
 // Puts the held values into the device side of the image, over what the download brought.
 void ApplyHeldChanges();
 // Queues the held changes as writes (plain writes and whole bands), each banked one in the bank it

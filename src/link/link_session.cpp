@@ -453,6 +453,7 @@ void RunLinkAction(LinkAction action) {
       break;
     }
     case LinkAction::Reload:
+      HoldWritesTheReloadMisses();
       EmptyQueues();
       StartTransfer(TransferStepsChannels, TransferDirection::Read, UI_TEXT_NOOP("Panel", "Loading..."));
       break;

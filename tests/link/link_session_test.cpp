@@ -471,6 +471,43 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
   EXPECT_TRUE(port.writes.empty());
 }
 
+// The reload a recall starts reads the channels again and shows the preset's values over the edits
+// waiting behind the recall, but nothing else: a system value or a second recall waiting there leaves
+// after the reload instead of being dropped with the channels' edits, which would leave it on the
+// panel alone.
+TEST_F(LinkSessionTest, WritesWaitingBehindARecallThatTheReloadDoesNotReadLeaveAfterIt) {
+  constexpr ParamAddress EffectVolume = 0x0922, ChannelEdit = 0x0305;
+  ConnectAndDownload();
+  sendState.ClearToSend = true;
+  WriteParam(0x0500, 1);  // in flight
+  WriteParam(PresetRecallAddress, 3);
+  WriteParam(ChannelEdit, 7);
+  WriteParam(EffectVolume, 5);
+  WriteParam(PresetRecallAddress, 4);
+  TakeWrites();
+  Acknowledge();
+  HoldTimerTimer();
+  ASSERT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
+  Acknowledge();
+  HoldTimerTimer();
+  ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
+  for (int channel = 0; channel <= 8; ++channel) {
+    ReplyWithData();
+    Timer2Timer();
+  }
+  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
+  TakeWrites();
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, EffectVolume, {5, 0})) << "and not the channel's edit";
+  Acknowledge();
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {4, 0}));
+  Acknowledge();
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the second recall's reload";
+}
+
 TEST_F(LinkSessionTest, UnansweredPresetActionIsReportedLostAfterFiftyOneSeconds) {
   ConnectAndDownload();
   sendState.ClearToSend = true;

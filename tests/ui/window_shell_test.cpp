@@ -65,14 +65,17 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   EXPECT_EQ(form.Control<Image>("Image1")->Picture().size(), form.Control<Image>("Image1")->size());
   EXPECT_EQ(PageOnShow(), 1);  // the design's page
   EXPECT_FALSE(Timer1()->isActive());
-  Show();
+  form.show();
+  // The show starts the graph's timer, which stops by itself once the graph has caught up: on a slow
+  // machine that can happen while the window is being exposed.
+  EXPECT_TRUE(Timer1()->isActive());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // Connect was pressed: the port scan runs.
   EXPECT_TRUE(sessionState.Timer1On);
   EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
   EXPECT_TRUE(std::filesystem::is_directory(modeFolders.ModeFolder));
   EXPECT_EQ(PageOnShow(), 0);
   EXPECT_TRUE(form.Control<QWidget>("FormTabBtn1")->hasFocus());
-  EXPECT_TRUE(Timer1()->isActive());
   EXPECT_EQ(startupState.FormShown, 1);
 
   // The sequence runs once only.
