@@ -379,14 +379,18 @@ const std::vector<PageRow>& BottomBarRows() {
   return rows;
 }
 
-std::vector<const PageRow*> AllRows() {
-  std::vector<const PageRow*> all;
-  for (int page = 0; page < SystemPage; ++page)
-    for (const RowColumn& column : PageRows(page))
-      for (const PageRow& row : column) all.push_back(&row);
-  for (const auto* rows : {&MasterVolumeRows(), &VolumeManagementRows(), &SystemRadioRows(), &BottomBarRows()})
-    for (const PageRow& row : *rows) all.push_back(&row);
-  all.push_back(&PresetRow());
+const std::vector<const PageRow*>& AllRows() {
+  // Listed once: the settings sheet looks a row up for every cell of a mode file.
+  static const std::vector<const PageRow*> all = [] {
+    std::vector<const PageRow*> rows;
+    for (int page = 0; page < SystemPage; ++page)
+      for (const RowColumn& column : PageRows(page))
+        for (const PageRow& row : column) rows.push_back(&row);
+    for (const auto* table : {&MasterVolumeRows(), &VolumeManagementRows(), &SystemRadioRows(), &BottomBarRows()})
+      for (const PageRow& row : *table) rows.push_back(&row);
+    rows.push_back(&PresetRow());
+    return rows;
+  }();
   return all;
 }
 

@@ -197,7 +197,7 @@ inline constexpr int LinkPairRow = 0, AutoManualRow = 1, SingDiscoRow = 2, EqRes
 
 // Every row of the window that edits a parameter: the channel pages, the page bar, the System page
 // and the bottom bar.
-std::vector<const PageRow*> AllRows();
+const std::vector<const PageRow*>& AllRows();
 
 // A radio group: the buttons sharing one parameter, in index order (a button's Hint is its index).
 struct RadioGroup {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "panel_tables.h"
 #include "value_scales.h"
@@ -65,18 +66,40 @@ std::string ButtonCaptions(const PageRow& row) {
   return words;
 }
 
+// The first row that shows each address, and how: its own value, its phase, or one of its toggles.
+// Found once; the sheet asks for every cell of a mode file.
+struct RowShowing {
+  const PageRow* row;
+  CellControl::Role role;
+  const RowButton* toggle;
+};
+
+const std::unordered_map<ParamAddress, RowShowing>& RowsByAddress() {
+  static const auto index = [] {
+    std::unordered_map<ParamAddress, RowShowing> rows;
+    for (const PageRow* row : AllRows()) {
+      if (row->bound && row->type != RowType::Toggle)
+        rows.try_emplace(row->address, RowShowing{row, CellControl::Role::Row, nullptr});
+      if (!row->phase.empty()) rows.try_emplace(row->phaseAddress, RowShowing{row, CellControl::Role::Phase, nullptr});
+      if (row->type == RowType::Toggle)
+        for (const RowButton& button : row->buttons)
+          rows.try_emplace(button.address, RowShowing{row, CellControl::Role::Toggle, &button});
+    }
+    return rows;
+  }();
+  return index;
+}
+
 std::optional<CellControl> RowControl(ParamAddress address) {
-  for (const PageRow* row : AllRows()) {
-    if (row->bound && row->type != RowType::Toggle && row->address == address)
-      return CellControl{row->caption.empty() ? ButtonCaptions(*row) : CaptionName(row->caption), row};
-    if (!row->phase.empty() && row->phaseAddress == address)
-      return CellControl{FillText(UiText("Panel", "%1, phase"), {CaptionName(row->caption)}), row,
-                         CellControl::Role::Phase};
-    if (row->type == RowType::Toggle)
-      for (const RowButton& button : row->buttons)
-        if (button.address == address) return CellControl{Shown(button.caption), row, CellControl::Role::Toggle};
+  const auto found = RowsByAddress().find(address);
+  if (found == RowsByAddress().end()) return std::nullopt;
+  const auto& [row, role, toggle] = found->second;
+  switch (role) {
+    case CellControl::Role::Phase:
+      return CellControl{FillText(UiText("Panel", "%1, phase"), {CaptionName(row->caption)}), row, role};
+    case CellControl::Role::Toggle: return CellControl{Shown(toggle->caption), row, role};
+    default: return CellControl{row->caption.empty() ? ButtonCaptions(*row) : CaptionName(row->caption), row};
   }
-  return std::nullopt;
 }
 
 std::optional<CellControl> BandControl(int channel, ParamAddress address) {
