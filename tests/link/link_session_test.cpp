@@ -42,6 +42,13 @@ class LinkSessionTest : public LinkTest {
     if (step <= 26) return 0x0920 + (step - 24);
     return DeviceIdentityAddress;
   }
+  // Replies to a recall's reload: the nine channels, each read in turn.
+  void ReplyToTheReload() {
+    for (int channel = 0; channel <= 8; ++channel) {
+      ReplyWithData();
+      Timer2Timer();
+    }
+  }
   void Ticks(void (*tick)(), int n) {
     for (int i = 0; i < n; ++i) tick();
   }
@@ -460,10 +467,7 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
   HoldTimerTimer();
   // The reload's first request, and not the recall once more as the last write that left.
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
-  for (int channel = 0; channel <= 8; ++channel) {
-    ReplyWithData();
-    Timer2Timer();
-  }
+  ReplyToTheReload();
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
   TakeWrites();
@@ -491,10 +495,7 @@ TEST_F(LinkSessionTest, WritesWaitingBehindARecallThatTheReloadDoesNotReadLeaveA
   Acknowledge();
   HoldTimerTimer();
   ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
-  for (int channel = 0; channel <= 8; ++channel) {
-    ReplyWithData();
-    Timer2Timer();
-  }
+  ReplyToTheReload();
   ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
   TakeWrites();
@@ -960,10 +961,7 @@ TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
   Acknowledge();
   HoldTimerTimer();
   ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the recall's reload";
-  for (int channel = 0; channel <= 8; ++channel) {
-    ReplyWithData();
-    Timer2Timer();
-  }
+  ReplyToTheReload();
   ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
   EXPECT_TRUE(Holds(Drain(), Request(CmdWrite, EffectVolume, {5, 0})));
