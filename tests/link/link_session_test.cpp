@@ -42,6 +42,9 @@ class LinkSessionTest : public LinkTest {
     if (step <= 26) return 0x0920 + (step - 24);
     return DeviceIdentityAddress;
   }
+  // A system value, which a recall's reload does not read again.
+  static constexpr ParamAddress EffectVolume = SystemVolumesLast;
+
   // Replies to a recall's reload: the nine channels, each read in turn.
   void ReplyToTheReload() {
     for (int channel = 0; channel <= 8; ++channel) {
@@ -480,7 +483,7 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
 // after the reload instead of being dropped with the channels' edits, which would leave it on the
 // panel alone.
 TEST_F(LinkSessionTest, WritesWaitingBehindARecallThatTheReloadDoesNotReadLeaveAfterIt) {
-  constexpr ParamAddress EffectVolume = 0x0922, ChannelEdit = 0x0305;
+  constexpr ParamAddress ChannelEdit = 0x0305;
   ConnectAndDownload();
   sendState.ClearToSend = true;
   WriteParam(0x0500, 1);  // in flight
@@ -948,7 +951,6 @@ TEST_F(LostPortTest, AHeldChangeReachesTheBankItWasMadeIn) {
 // the writes waiting behind it: a change made after the recall leaves after that reload, so a master
 // volume, which the reload does not read, is not left on the panel alone.
 TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
-  constexpr ParamAddress EffectVolume = 0x0922;
   ConnectTo(idA);
   WriteParam(PresetRecallAddress, 3);  // on the line, unacknowledged
   TakeWrites();
