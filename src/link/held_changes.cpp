@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 #include "link_session.h"
 #include "send_queues.h"
@@ -56,19 +55,16 @@ void KeepBand(const BandEntry& entry) {
 }
 
 // The write whose acknowledgement had not come when the port went: the device may never have taken
-// it. It is the last one sent, entry 0 of the plain or the band queue, which its frame tells apart
-// (a band's frame carries the band and its five fields, a plain write one value).
+// it.
 void KeepWriteInFlight() {
-  const std::optional<ParamAddress> address = ChangeAwaitingAcknowledgement();
-  if (!address) return;
-  constexpr std::size_t PlainFrameSize = FrameOverhead + 2;
-  const std::size_t size = sendState.Unacknowledged.size;
-  const BandEntry& band = sendState.BandQueue.entries[0];
-  const PlainEntry& plain = sendState.PlainQueue.entries[0];
-  if (size > PlainFrameSize && *address == band.block)
-    KeepBand(band);
-  else if (size == PlainFrameSize && *address == plain.address)
-    Keep({plain.address, plain.value, plain.bank, false});
+  switch (WriteAwaitingAcknowledgement()) {
+    case AwaitedWrite::Band: return KeepBand(sendState.BandQueue.entries[0]);
+    case AwaitedWrite::Plain: {
+      const PlainEntry& plain = sendState.PlainQueue.entries[0];
+      return Keep({plain.address, plain.value, plain.bank, false});
+    }
+    case AwaitedWrite::None: return;
+  }
 }
 
 // Whether the device keeps the change's value once a bank: a field of the Music channel's bands, or

@@ -28,6 +28,13 @@ void Append(Queue& queue, const Entry& entry, const char* name) {
   queue.entries[queue.count] = entry;
 }
 
+// Puts an entry at the head, ahead of every waiting one; a full queue loses its last entry (logged).
+template <typename Queue, typename Entry>
+void PushFront(Queue& queue, const Entry& entry, const char* name) {
+  Append(queue, entry, name);
+  std::rotate(queue.entries.begin() + 1, queue.entries.begin() + queue.count, queue.entries.begin() + queue.count + 1);
+}
+
 // The bank that the next Sing/Disco switch waiting in the plain queue selects, or -1.
 int NextBankSwitch() {
   const auto& queue = sendState.PlainQueue;
@@ -58,6 +65,14 @@ void QueueBandWrite(BandEntry entry) {
   const auto waiting = queue.entries.begin() + 1;
   if (std::find(waiting, waiting + queue.count, entry) != waiting + queue.count) return;
   Append(queue, entry, "band");
+}
+
+void RequeueWriteAwaitingAcknowledgement() {
+  switch (WriteAwaitingAcknowledgement()) {
+    case AwaitedWrite::Plain: return PushFront(sendState.PlainQueue, sendState.PlainQueue.entries[0], "plain");
+    case AwaitedWrite::Band: return PushFront(sendState.BandQueue, sendState.BandQueue.entries[0], "band");
+    case AwaitedWrite::None: return;
+  }
 }
 
 bool BankSwitchWaits(std::int32_t bank) {

@@ -15,6 +15,11 @@ void QueuePlainWrite(ParamAddress address, std::int32_t value);
 // the image when it leaves, so the waiting entry carries that bank's latest values anyway.
 void QueueBandWrite(BandEntry entry);
 
+// Puts the write whose acknowledgement is awaited back at the head of its queue, so that it leaves
+// again: a frame sent out of turn takes its place as the one awaited, and the device may never have
+// heard it (a write it did take is simply repeated).
+void RequeueWriteAwaitingAcknowledgement();
+
 // The device applies a band write to its active bank, so band writes and Sing/Disco switches leave
 // in the order they were made: a switch waits while the oldest waiting band write is for another
 // bank, and a band write waits while the next switch waiting in the plain queue selects its bank.

@@ -206,17 +206,22 @@ SendResult SendBandWrite(const BandEntry& entry) {
 }
 
 SendResult WriteText(ParamAddress address, std::string_view text) {
-  if (address == PresetSaveAddress) return SendLong(CmdWrite, address, PresetSaveData(text));
-  FrameData digits;
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      AppendLog(FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
-                         {AddressText(address)}));
-      return SendResult::NotDigits;
+  FrameData data;
+  if (address == PresetSaveAddress) {
+    data = PresetSaveData(text);
+  } else {
+    for (const char c : text) {
+      if (c < '0' || c > '9') {
+        AppendLog(FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
+                           {AddressText(address)}));
+        return SendResult::NotDigits;
+      }
+      data.push_back(static_cast<std::uint8_t>(c - '0'));
     }
-    digits.push_back(static_cast<std::uint8_t>(c - '0'));
   }
-  return SendLong(CmdWrite, address, digits);
+  // A text leaves out of turn, and its acknowledgement would pass for the change still awaiting one.
+  RequeueWriteAwaitingAcknowledgement();
+  return SendLong(CmdWrite, address, data);
 }
 
 SendResult RequestStep(int step, TransferDirection direction, int presetSlot) {
@@ -252,4 +257,14 @@ std::optional<ParamAddress> ChangeAwaitingAcknowledgement() {
   const ParamAddress address = frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte];
   if (address == LinkControlAddress) return std::nullopt;
   return address;
+}
+
+AwaitedWrite WriteAwaitingAcknowledgement() {
+  const std::optional<ParamAddress> address = ChangeAwaitingAcknowledgement();
+  if (!address) return AwaitedWrite::None;
+  constexpr std::size_t PlainFrameSize = FrameOverhead + 2;
+  const std::size_t size = sendState.Unacknowledged.size;
+  if (size > PlainFrameSize && *address == sendState.BandQueue.entries[0].block) return AwaitedWrite::Band;
+  if (size == PlainFrameSize && *address == sendState.PlainQueue.entries[0].address) return AwaitedWrite::Plain;
+  return AwaitedWrite::None;
 }

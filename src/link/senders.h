@@ -71,3 +71,7 @@ SendResult ResendUnacknowledged();
 // device is clear to send, or when the frame awaited is a keep-alive or another word to the device's
 // link control.
 std::optional<ParamAddress> ChangeAwaitingAcknowledgement();
+// Which queue's entry 0 that change is: it is the last write sent, and its frame tells the two apart
+// (a band's frame carries the band and its five fields, a plain write one value).
+enum class AwaitedWrite { None, Plain, Band };
+AwaitedWrite WriteAwaitingAcknowledgement();

@@ -450,6 +450,37 @@ TEST_F(LinkSessionTest, SilentSecondsSendAgainTheFrameWaitingForItsAcknowledgeme
   }
 }
 
+// A password leaves out of turn, while a change may still await its acknowledgement because the
+// device was switched off for a moment and never heard it. The password's acknowledgement must not
+// pass for that change's: the change leaves again after it, or the device would keep its old value
+// while the panel shows the new one.
+TEST_F(LinkSessionTest, AChangeAwaitingItsAcknowledgementLeavesAgainAfterAPasswordSentOutOfTurn) {
+  const struct Case {
+    const char* what;
+    std::function<void()> unheard;
+    Bytes again;
+  } cases[] = {
+      {"a plain write", [] { WriteParam(0x0615, 4); }, Request(CmdWrite, 0x0615, {4, 0})},
+      {"a band write", [] { WriteEqField(0x0006, 130); },
+       Request(CmdWrite, 0x0002, {0, 0, 0, 0, 0, 0, 130, 0, 0, 0, 0, 0})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    paramImage = {};
+    sendState = {};
+    sendState.LinkState = LinkState::Connected;
+    sendState.ClearToSend = true;
+    c.unheard();
+    HoldTimerTimer();  // a band leaves on the tick
+    ASSERT_FALSE(TakeWrites().empty());
+    WriteText(SystemPasswordAddress, "123456");
+    EXPECT_EQ(TakeWrites(), Request(CmdWrite, SystemPasswordAddress, {1, 2, 3, 4, 5, 6}));
+    Acknowledge();
+    HoldTimerTimer();
+    EXPECT_EQ(TakeWrites(), c.again);
+  }
+}
+
 // A recall that meets a frame in flight waits in the queue; when it leaves it must still make the
 // link read the preset's values, or the panel would never show them and its next band writes
 // would send its stale values back over the preset.
