@@ -42,6 +42,16 @@ class LinkSessionTest : public LinkTest {
     if (step <= 26) return 0x0920 + (step - 24);
     return DeviceIdentityAddress;
   }
+  // A link connected and clear to send, with an empty image and nothing sent before.
+  static void ConnectedAndClear() {
+    paramImage = {};
+    sendState = {};
+    sendState.LinkState = LinkState::Connected;
+    sendState.ClearToSend = true;
+  }
+  // The band write of Music band 0 with its gain at 130 (WriteEqField(0x0006, 130) on an empty image).
+  static Bytes MusicBandZeroWrite() { return Request(CmdWrite, 0x0002, {0, 0, 0, 0, 0, 0, 130, 0, 0, 0, 0, 0}); }
+
   // A system value, which a recall's reload does not read again.
   static constexpr ParamAddress EffectVolume = SystemVolumesLast;
 
@@ -427,14 +437,11 @@ TEST_F(LinkSessionTest, SilentSecondsSendAgainTheFrameWaitingForItsAcknowledgeme
          WriteEqField(0x0006, 130);  // Music band 0 gain leaves at once, ahead of band 1
          WriteParam(0x0500, 5);
        },
-       Request(CmdWrite, 0x0002, {0, 0, 0, 0, 0, 0, 130, 0, 0, 0, 0, 0})},
+       MusicBandZeroWrite()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    paramImage = {};
-    sendState = {};
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = true;
+    ConnectedAndClear();
     sendState.PlainQueue.entries[0] = {0x0000, 0};  // the last plain write, long ago
     c.inFlight();
     ASSERT_FALSE(sendState.ClearToSend);
@@ -461,15 +468,11 @@ TEST_F(LinkSessionTest, AChangeAwaitingItsAcknowledgementLeavesAgainAfterAPasswo
     Bytes again;
   } cases[] = {
       {"a plain write", [] { WriteParam(0x0615, 4); }, Request(CmdWrite, 0x0615, {4, 0})},
-      {"a band write", [] { WriteEqField(0x0006, 130); },
-       Request(CmdWrite, 0x0002, {0, 0, 0, 0, 0, 0, 130, 0, 0, 0, 0, 0})},
+      {"a band write", [] { WriteEqField(0x0006, 130); }, MusicBandZeroWrite()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    paramImage = {};
-    sendState = {};
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = true;
+    ConnectedAndClear();
     c.unheard();
     HoldTimerTimer();  // a band leaves on the tick
     ASSERT_FALSE(TakeWrites().empty());
