@@ -1497,6 +1497,18 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <source>line %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>link lost: the device on %1 does not answer; waiting for it</source>
+        <translation>link lost: the device on %1 does not answer; waiting for it</translation>
+    </message>
+    <message>
+        <source>Waiting for the device… %1 not on the device</source>
+        <translation>Waiting for the device… %1 not on the device</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Connection failed</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

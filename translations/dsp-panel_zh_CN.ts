@@ -1490,6 +1490,18 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
     </message>
+    <message>
+        <source>link lost: the device on %1 does not answer; waiting for it</source>
+        <translation>连接中断：%1 上的设备没有应答；正在等待它</translation>
+    </message>
+    <message>
+        <source>Waiting for the device… %1 not on the device</source>
+        <translation>正在等待设备… %1未在设备上</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -79,6 +79,18 @@ std::int32_t BankSwitchValue(int bank) {
   return bank == BankIndex(paramImage.ActiveBank) ? paramImage.ActiveBank : bank;
 }
 
+// Keeps the plain writes waiting in the queue beyond the channels a transfer reads or uploads (0 to 8),
+// a preset recall among them only when asked to.
+void HoldWaitingSystemWrites(bool recalls) {
+  const auto& plain = sendState.PlainQueue;
+  for (int k = 1; k <= plain.count; ++k) {
+    const PlainEntry& entry = plain.entries[static_cast<std::size_t>(k)];
+    if (ChannelOf(entry.address) <= TransferStepsChannels) continue;
+    if (entry.address == PresetRecallAddress && !recalls) continue;
+    Keep({entry.address, entry.value, entry.bank, false});
+  }
+}
+
 }  // namespace
 
 void HoldChange(ParamAddress address, std::int32_t value, bool band) {
@@ -101,13 +113,9 @@ void HoldQueuedWrites() {
   bands.count = 0;
 }
 
-void HoldWritesTheReloadMisses() {
-  const auto& plain = sendState.PlainQueue;
-  for (int k = 1; k <= plain.count; ++k) {
-    const PlainEntry& entry = plain.entries[static_cast<std::size_t>(k)];
-    if (ChannelOf(entry.address) > TransferStepsChannels) Keep({entry.address, entry.value, entry.bank, false});
-  }
-}
+void HoldWritesTheReloadMisses() { HoldWaitingSystemWrites(true); }
+
+void HoldWritesTheUploadMisses() { HoldWaitingSystemWrites(false); }
 
 void ApplyHeldChanges() {
   for (const HeldChange& change : Held()) {

@@ -19,6 +19,10 @@ void HoldQueuedWrites();
 // channels it reads: system values, another recall), so they leave once the reload is done. The
 // channels' own edits are left to be dropped: the reload shows the preset's values in their place.
 void HoldWritesTheReloadMisses();
+// Holds the writes waiting when an upload starts that it does not carry (the system values: a mode
+// file holds the channels only), so they leave once it is done. A recall waiting then is not held:
+// sent after the upload, it would put a preset over the file's values.
+void HoldWritesTheUploadMisses();
 // Puts the held values into the device side of the image, over what the download brought.
 void ApplyHeldChanges();
 // Queues the held changes as writes (plain writes and whole bands), each banked one in the bank it

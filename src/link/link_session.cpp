@@ -121,22 +121,66 @@ void StartWaiting(const std::string& port) {
   UpdateStatusDialog(false);
 }
 
+// Opens the port and greets the device on it; false when the port cannot be opened.
+bool OpenAndGreet(const std::string& name) {
+  if (!comPort || !comPort->Open(name)) return false;
+  ResetReceiver();  // nothing half-received on another port, or before, belongs to this one
+  SendLinkControl(LinkHello);
+  S.HelloRepeats = 0;
+  return true;
+}
+
+// A network serial server may swallow the hello sent on a connection it has just accepted (one that
+// opens the serial device only once the connection before has wound down): such a port gets the
+// hello again on each of the next scan ticks, up to NetworkHelloRepeats times. True when it was sent.
+bool RepeatHello(const std::string& name) {
+  if (!IsNetworkPortName(name) || S.HelloRepeats >= NetworkHelloRepeats || !comPort || !comPort->IsOpen() ||
+      !comPort->Trouble().empty())
+    return false;
+  ++S.HelloRepeats;
+  SendLinkControl(LinkHello);
+  return true;
+}
+
 // A scan tick while waiting: the device's answer starts the download; otherwise, once the pause is
-// over, the port is opened afresh and greeted.
+// over, the device is greeted again: on the port as it stands when it is still open (the device fell
+// silent behind it), else on the port opened afresh.
 void WaitTick() {
   if (T.DeviceAnswered == 1) {
     AppendLog(FillText(UiText("Panel", "%1 answers again"), {S.WaitingPort}));
     RunLinkAction(LinkAction::ConnectDownload);
     return;
   }
-  if (--S.WaitSeconds > 0) return;
+  if (--S.WaitSeconds > 0) {
+    RepeatHello(S.WaitingPort);
+    return;
+  }
   S.WaitSeconds = RetryPauseSeconds(S.WaitingPort, ++S.WaitTries);
   if (!comPort) return;
-  if (comPort->IsOpen()) comPort->Close();
-  if (comPort->Open(S.WaitingPort)) {
-    ResetReceiver();
+  if (comPort->IsOpen() && comPort->Trouble().empty()) {
     SendLinkControl(LinkHello);
+    S.HelloRepeats = NetworkHelloRepeats;  // a connection that carried the link needs no repeats
+    return;
   }
+  if (comPort->IsOpen()) comPort->Close();
+  OpenAndGreet(S.WaitingPort);
+}
+
+// The device stopped answering while its port stayed open (switched off behind its adapter, or its
+// network server's line cut): the window's runs hold the changes not acknowledged and wait for the
+// device on that port as for a lost one. False where the loss is to be reported instead.
+bool WaitForSilentDevice() {
+  if (!S.ReconnectLostPort || S.LinkPort.empty()) return false;
+  AppendLog(FillText(UiText("Panel", "link lost: the device on %1 does not answer; waiting for it"), {S.LinkPort}));
+  HoldQueuedWrites();
+  StartWaiting(S.LinkPort);
+  return true;
+}
+
+// The connected link has had no answer for too long.
+void ConnectedLinkFellSilent() {
+  SetTimer(LinkTimer::Hold, false);
+  if (!WaitForSilentDevice()) RunLinkAction(LinkAction::LinkLost);
 }
 
 // Changes held while the link was down go to the device they were made on; to a device that
@@ -161,9 +205,11 @@ void ConnectFailed() {
   StopStepper();
   SetTimer(LinkTimer::Scan, false);
   T.SendSuppressed = false;
+  S.ConnectFailedLast = true;
   SetLinkLabel(UI_TEXT_NOOP("Panel", "Device Disconnect"), StatusRed);
   SelectLinkButton(false);
   UpdateStatusDialog(false);
+  LinkEventDone();  // the window says what happened behind the message box, not what was going on
   std::string text = UiText("Panel", "Connect Failure!");
   if (S.Ports.empty()) text += "\n" + UiText("Panel", NoSerialPortText);
   for (const auto& line : S.RefusedPorts) text += "\n" + line;
@@ -179,9 +225,7 @@ void TryNextPort() {
   S.ScanLastIndex = S.PortIndex;
   if (S.PortIndex >= 0 && comPort) {
     const std::string& name = S.Ports[static_cast<std::size_t>(S.PortIndex)];
-    if (comPort->Open(name)) {
-      ResetReceiver();  // nothing half-received on another port, or before, belongs to this one
-      SendLinkControl(LinkHello);
+    if (OpenAndGreet(name)) {
       S.TriedPort = name;
     } else if (S.host) {
       S.RefusedPorts.push_back(name + ": " + S.host->RefusalReason(name));
@@ -238,6 +282,7 @@ int TransferPercent() {
 
 void LinkConnect() {
   S.WaitingPort.clear();
+  S.ConnectFailedLast = false;
   SelectLinkButton(true);
   T.DeviceAnswered = 0;
   S.ScanIndex = 0;
@@ -260,6 +305,7 @@ void LinkConnect() {
 
 void LinkDisconnect() {
   S.WaitingPort.clear();
+  S.ConnectFailedLast = false;
   SelectLinkButton(false);
   T.LinkState = LinkState::NotReady;
   SetTimer(LinkTimer::Scan, false);
@@ -283,6 +329,7 @@ void Timer1Timer() {
     RunLinkAction(LinkAction::ConnectFailed);
     return;
   }
+  if (!S.TriedPort.empty() && RepeatHello(S.TriedPort)) return;
   TryNextPort();
 }
 
@@ -316,6 +363,9 @@ void Timer2Timer() {
     S.TransferTicks = 0;
   } else if (T.TransferEvent == TransferEvent::Repeated && S.TransferTicks >= 100) {
     T.TransferEvent = TransferEvent::None;
+    // A reload or an upload runs on a link that was connected: its device is waited for as when the
+    // connected link falls silent.
+    if (S.TransferLast == TransferStepsChannels && S.WaitingPort.empty() && WaitForSilentDevice()) return;
     if (S.PortIndex >= 0 && S.PortIndex < static_cast<int>(S.Ports.size()))
       S.RefusedPorts.push_back(S.Ports[static_cast<std::size_t>(S.PortIndex)] + ": " +
                                UiText("Panel", TransferSilentText));
@@ -402,8 +452,8 @@ void HoldTimerTimer() {
     if (T.PendingAction == LinkAction::SendWaitingSave) ResendUnacknowledged();
     if (++T.NoReplySeconds > 50) {
       T.NoReplySeconds = 0;
-      SetTimer(LinkTimer::Hold, false);
-      RunLinkAction(LinkAction::LinkLost);
+      ConnectedLinkFellSilent();
+      return;
     }
   }
 
@@ -425,8 +475,7 @@ void HoldTimerTimer() {
     }
     if (T.NoReplySeconds > 10) {
       T.NoReplySeconds = 0;
-      SetTimer(LinkTimer::Hold, false);
-      RunLinkAction(LinkAction::LinkLost);
+      ConnectedLinkFellSilent();
     }
   }
 }
@@ -480,6 +529,7 @@ void RunLinkAction(LinkAction action) {
       break;
     case LinkAction::Upload:
       if (T.LinkState != LinkState::Connected) return;
+      HoldWritesTheUploadMisses();
       EmptyPlainQueue();
       StartTransfer(TransferStepsChannels, TransferDirection::Upload, UI_TEXT_NOOP("Panel", "Download..."));
       break;
@@ -491,6 +541,7 @@ void RunLinkAction(LinkAction action) {
       SelectLinkButton(false);
       SetLinkLabel(UI_TEXT_NOOP("Panel", "Unlink"), StatusRed);
       UpdateStatusDialog(false);
+      LinkEventDone();
       ShowMessage("Prompt", UI_TEXT_NOOP("Panel", "Device Disconnect!"));
       break;
     case LinkAction::ConnectFailed: ConnectFailed(); break;

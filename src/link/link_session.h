@@ -75,15 +75,18 @@ struct SessionState {
   bool Timer1On = false;
   bool Timer2On = false;
   bool HoldTimerOn = false;
-  // A port that vanishes while the link runs on it (reconnect.h) is looked for on the scan timer
-  // until it is back, and the link then downloads and sends the changes held meanwhile
-  // (held_changes.h). Only the window's runs turn this on; elsewhere the loss is reported as before.
+  // A port that vanishes while the link runs on it (reconnect.h), or a device that falls silent
+  // behind a port still open, is looked for on the scan timer until it answers, and the link then
+  // downloads and sends the changes held meanwhile (held_changes.h). Only the window's runs turn this
+  // on; elsewhere the loss is reported as before.
   bool ReconnectLostPort = false;
-  std::string LinkPort;      // the port whose device answered, kept once the link has ended
-  std::string WaitingPort;   // the lost port being looked for; empty while not waiting
-  int WaitTries = 0;         // tries that found nothing since the wait began
-  int WaitSeconds = 0;       // scan ticks until the next try
-  std::string LinkIdentity;  // the device identity the last connect download read
+  std::string LinkPort;            // the port whose device answered, kept once the link has ended
+  std::string WaitingPort;         // the lost port being looked for; empty while not waiting
+  int WaitTries = 0;               // tries that found nothing since the wait began
+  int WaitSeconds = 0;             // scan ticks until the next try
+  int HelloRepeats = 0;            // hellos sent again on the network port opened last (reconnect.h)
+  bool ConnectFailedLast = false;  // the last Connect, or the wait, ended in "Connect Failure!"
+  std::string LinkIdentity;        // the device identity the last connect download read
 };
 
 extern SessionState sessionState;

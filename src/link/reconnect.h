@@ -12,6 +12,13 @@ inline constexpr int SerialRetrySeconds = 1;
 inline constexpr int NetworkRetryFirstSeconds = 1;
 inline constexpr int NetworkRetryMostSeconds = 30;
 
+// A network address (tcp://HOST:PORT, socket://HOST:PORT) rather than a serial device.
+bool IsNetworkPortName(const std::string& port);
+
+// How often a network port that accepted the connection is greeted again, a second apart, before
+// the scan or the wait gives up on it: a network serial server may lose the first hello.
+inline constexpr int NetworkHelloRepeats = 3;
+
 // The seconds before the next try, after `tries` tries that found nothing: 1 s for a serial device;
 // 1, 2, 4, 8, 16, 30, 30, ... s for a network address (tcp://HOST:PORT).
 int RetryPauseSeconds(const std::string& port, int tries);

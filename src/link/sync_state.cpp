@@ -2,6 +2,7 @@
 
 #include "held_changes.h"
 #include "link_session.h"
+#include "reconnect.h"
 #include "send_state.h"
 #include "senders.h"
 #include "ui_text.h"
@@ -20,10 +21,13 @@ SyncSummary SummariseSync() {
   return {waiting > 0 ? SyncKind::Sending : SyncKind::OnDevice, waiting};
 }
 
+std::string ChangeCountText(int changes) {
+  return FillText(changes == 1 ? UiText("Panel", "%1 change") : UiText("Panel", "%1 changes"),
+                  {std::to_string(changes)});
+}
+
 std::string SyncText(const SyncSummary& summary) {
-  const std::string count = std::to_string(summary.changes);
-  const std::string changes =
-      FillText(summary.changes == 1 ? UiText("Panel", "%1 change") : UiText("Panel", "%1 changes"), {count});
+  const std::string changes = ChangeCountText(summary.changes);
   switch (summary.kind) {
     case SyncKind::OnDevice: return UiText("Panel", "All changes on the device");
     case SyncKind::Sending: return FillText(UiText("Panel", "Sending %1…"), {changes});
@@ -31,4 +35,9 @@ std::string SyncText(const SyncSummary& summary) {
     case SyncKind::NotConnected: return UiText("Panel", "Not connected");
   }
   return {};
+}
+
+std::string WaitingSyncText(const SyncSummary& summary) {
+  if (summary.changes == 0) return UiText("Panel", WaitingForDeviceText);
+  return FillText(UiText("Panel", "Waiting for the device… %1 not on the device"), {ChangeCountText(summary.changes)});
 }

@@ -16,5 +16,10 @@ struct SyncSummary {
 
 SyncSummary SummariseSync();
 
+// "1 change", "3 changes".
+std::string ChangeCountText(int changes);
 // "All changes on the device", "Sending 3 changes…", "3 changes not on the device", "Not connected".
 std::string SyncText(const SyncSummary& summary);
+// While the link waits for its device: "Waiting for the device…", with the changes not on it
+// ("Waiting for the device… 2 changes not on the device").
+std::string WaitingSyncText(const SyncSummary& summary);

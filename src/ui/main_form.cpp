@@ -62,6 +62,7 @@ namespace {
 
 constexpr int GraphTimerMs = 15;
 constexpr char ConnectingText[] = QT_TRANSLATE_NOOP("Panel", "Connecting…");
+constexpr char ConnectFailedText[] = QT_TRANSLATE_NOOP("Panel", "Connection failed");
 
 std::string StartupConnectFailure(const std::string& reason) {
   return FillText(UiText("Panel", "The connection could not be started: %1.\nPress Connect to try again."), {reason});
@@ -224,19 +225,24 @@ void TForm1::ShowSyncState() {
   const SyncSummary summary = SummariseSync();
   // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
   // said about the changes until it ends.
-  // While the link waits for its lost port, that is what the user needs to know; the changes held
-  // meanwhile are counted down once it is back.
+  // While the link waits for its device, that is what the user needs to know, with the changes held
+  // meanwhile; they are counted down once it is back. After a failed Connect it says so, also while
+  // the message box saying it still stands in front.
   const bool waiting = sessionState.Timer1On && !sessionState.WaitingPort.empty();
   const bool connecting = !waiting && (sessionState.Timer1On || sessionState.Timer2On);
-  const std::string text = waiting      ? UiText(PanelContext, WaitingForDeviceText)
+  const bool failed =
+      !waiting && !connecting && sessionState.ConnectFailedLast && summary.kind == SyncKind::NotConnected;
+  const std::string text = waiting      ? WaitingSyncText(summary)
                            : connecting ? UiText(PanelContext, ConnectingText)
+                           : failed     ? UiText(PanelContext, ConnectFailedText)
                                         : SyncText(summary);
   if (text == shownSync_) return;
   shownSync_ = text;
   Label* label = views_.graph.bottomBar.SyncStateLabel;
   label->SetCaption(QString::fromStdString(text));
-  label->SetFontColor(waiting || (!connecting && summary.kind == SyncKind::NotOnDevice) ? QColor(255, 80, 80)
-                                                                                        : QColor(200, 210, 225));
+  label->SetFontColor(waiting || failed || (!connecting && summary.kind == SyncKind::NotOnDevice)
+                          ? QColor(255, 80, 80)
+                          : QColor(200, 210, 225));
 }
 
 void TForm1::WireShellHandlers() {

@@ -91,6 +91,8 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
   ASSERT_FALSE(sim.Path().empty());
   SimProcess silent({"--no-pace", "--silent-after", "0"});
   ASSERT_FALSE(silent.Path().empty());
+  SimProcess fallsSilent({"--no-pace", "--cut-after", "300"});  // switched off during the download
+  ASSERT_FALSE(fallsSilent.Path().empty());
   DeviceTableCells table{};
   ModeFileContent content = ModeFileContentOf(table);
   WriteBytes(folder / "good.Nddt", EncodeModeFile(content));
@@ -117,6 +119,8 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
        "/dev/no-such-device: the device file /dev/no-such-device does not exist"},
       {"--backup " + File("x.Nddt") + Port(silent), NoDevice,
        "Connect Failure!; " + silent.Path() + ": no answer in 1 s"},
+      {"--backup " + File("x.Nddt") + Port(fallsSilent), NoDevice,
+       fallsSilent.Path() + ": the device stopped answering during the transfer"},
       {"--backup " + File("x.Nddt") + " --port tcp://127.0.0.1:1", NoDevice, "tcp://127.0.0.1:1: connection refused"},
       {"--backup " + File("x.Nddt") + " --port tcp://no-such-host.invalid:4001", NoDevice,
        "tcp://no-such-host.invalid:4001: no such host"},

@@ -1,8 +1,9 @@
 // The panel through the network serial servers users run in front of a device: Debian's ser2net and
-// socat, each bridging a loopback TCP port to the simulator's pseudo-terminal. A backup, a restore
-// and a window session with edits go through each, the port named socket://HOST:PORT (a
-// second backup checks what the window left in the device). Without the server program the case is
-// skipped, saying so.
+// socat, each bridging a loopback TCP port to the simulator's pseudo-terminal and serving one
+// connection after another, socat as it is set up to share a device (a child per connection, each
+// waiting for the lock of the one before). A backup, a restore and a window session with edits go
+// through each back to back, the port named socket://HOST:PORT (a second backup checks what the
+// window left in the device). Without the server program the case is skipped, saying so.
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,9 @@ QStringList Ser2netArguments(const QString& configFile, quint16 port, const QStr
   return {QStringLiteral("-n"), QStringLiteral("-c"), configFile};
 }
 
-QStringList SocatArguments(const QString&, quint16 port, const QString& terminal) {
-  return {QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr").arg(port),
-          QStringLiteral("FILE:%1,raw,echo=0").arg(terminal)};
+QStringList SocatArguments(const QString& configFile, quint16 port, const QString& terminal) {
+  return {QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(port),
+          QStringLiteral("FILE:%1,raw,echo=0,waitlock=%2.lock").arg(terminal, configFile)};
 }
 
 const ServerCase Servers[] = {{"ser2net", "ser2net", Ser2netArguments}, {"socat", "socat", SocatArguments}};
@@ -96,8 +97,7 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
   }
   void TearDown() override { StopServer(); }
 
-  // Starts the server on a fresh port for the next connection (socat serves one and ends) and
-  // returns the port's name as the panel takes it.
+  // Starts the server on a fresh port and returns the port's name as the panel takes it.
   std::string StartServer() {
     StopServer();
     const quint16 port = FreeLoopbackPort();
@@ -120,9 +120,7 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
 
   // Runs the panel without a window (and without any display) against the server's port; its exit
   // status, its stderr in err.
-  int Panel(const QStringList& arguments) {
-    const std::string port = StartServer();
-    if (port.empty()) return -1;
+  int Panel(const std::string& port, const QStringList& arguments) {
     QProcess panel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -154,19 +152,19 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
   std::string err;
 };
 
-TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThrough) {
-  ASSERT_EQ(Panel({QStringLiteral("--backup"), File("before.Nddt")}), 0) << err;
+TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThroughBackToBack) {
+  const std::string port = StartServer();
+  ASSERT_FALSE(port.empty());
+  ASSERT_EQ(Panel(port, {QStringLiteral("--backup"), File("before.Nddt")}), 0) << err;
   ModeFileContent content = Content("before.Nddt");
   ASSERT_EQ(content.values.size(), 513u);
   content.values[5].value += 3;  // a Music band frequency
   WriteBytes(folder / "changed.Nddt", EncodeModeFile(content));
-  ASSERT_EQ(Panel({QStringLiteral("--restore"), File("changed.Nddt")}), 0) << err;
+  ASSERT_EQ(Panel(port, {QStringLiteral("--restore"), File("changed.Nddt")}), 0) << err;
   EXPECT_NE(err.find("the device holds every value"), std::string::npos) << err;
 
   // The window, as the program sets it up, on the server's port: Connect, two edits, goodbye.
   {
-    const std::string port = StartServer();
-    ASSERT_FALSE(port.empty());
     ScriptedDialogs shown;
     dialogs = &shown;
     TForm2 status;
@@ -190,7 +188,7 @@ TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThrough) {
   }
   ResetProcessState();
 
-  ASSERT_EQ(Panel({QStringLiteral("--backup"), File("after.Nddt")}), 0) << err;
+  ASSERT_EQ(Panel(port, {QStringLiteral("--backup"), File("after.Nddt")}), 0) << err;
   const ModeFileContent after = Content("after.Nddt");
   EXPECT_EQ(after, content) << "the device holds what the window showed";
   EXPECT_EQ(after.values[5].value, Content("changed.Nddt").values[5].value) << "the restore reached the device";

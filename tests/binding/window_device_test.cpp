@@ -6,9 +6,12 @@
 
 #include "bmp_button.h"
 #include "combo_box.h"
+#include "control_names.h"
 #include "edit.h"
 #include "graph_state.h"
+#include "label.h"
 #include "panel_tables.h"
+#include "reconnect.h"
 #include "status_pane.h"
 #include "track_bar.h"
 #include "value_scales.h"
@@ -24,6 +27,28 @@ TEST_F(WindowDeviceTest, ConnectShowsTheDevicesValues) {
   EXPECT_EQ(C<TrackBar>("SysMusNormalVolBar")->Position(), Device()[9][32]);
   EXPECT_EQ(C<Edit>("MusFreEdit1")->Text().toStdString(), ValueKindText(ValueKind::Frequency, Device()[0][5]).value());
   EXPECT_EQ(C<ComboBox>("SubMusHPType")->ItemIndex(), Device()[6][8]);
+  EXPECT_TRUE(shown.shown.empty());
+}
+
+// The device is switched off behind its adapter, which stays plugged in, just as an edit leaves, and
+// is back on 20 s later: the window waits for it without a message box, saying so with the change it
+// holds, and the change reaches the device by itself.
+TEST_F(WindowDeviceTest, ADeviceSwitchedOffAndOnIsBackWithTheChangeMadeMeanwhile) {
+  sessionState.ReconnectLostPort = true;
+  device.faults.silentAfterMs = port.nowMs;
+  device.faults.silentForMs = 20000;
+  C<BmpButton>("FormTabBtn4")->Click();
+  C<TrackBar>("MainMusLevelBar")->setValue(77);
+  for (int tick = 0; tick < 15000 / LinkTickMs && linkTexts.LinkLabel != WaitingForDeviceText; ++tick)
+    TickLink(port, tick);
+  ASSERT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
+  form.ShowSyncState();  // as the link form does after each tick
+  auto* bar = C<Label>(ControlName::SyncStateLabel);
+  EXPECT_EQ(bar->Caption(), QStringLiteral("Waiting for the device\u2026 1 change not on the device"));
+  EXPECT_EQ(bar->FontColor(), QColor(255, 80, 80));
+  EXPECT_TRUE(shown.shown.empty());
+  RunUntilSettled();
+  EXPECT_EQ(Device()[5][0], 77);
   EXPECT_TRUE(shown.shown.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "fake_link_host.h"
@@ -173,6 +174,43 @@ TEST_F(LinkSessionTest, ExhaustedScanNamesEveryPortTriedAndWhyItFailed) {
   LinkConnect();
   Ticks(Timer1Timer, 3);
   EXPECT_EQ(Messages().back(), "Connect Failure!\nCOM1: no answer in 1 s");
+}
+
+// A network serial server may lose the hello sent on a connection it has just accepted: such a port is
+// greeted again each second, three times, before the scan moves on. A serial port, or a connection
+// not yet made, is not.
+TEST_F(LinkSessionTest, ANetworkPortIsGreetedAgainUpToThreeTimesBeforeTheScanMovesOn) {
+  const Bytes hello = Request(CmdWrite, LinkControlAddress, {LinkHello, 0});
+  host.ports = {"socket://127.0.0.1:4001", "COM2", "tcp://127.0.0.1:4002", "COM3"};
+  LinkConnect();
+  ASSERT_TRUE(RunPrompt());
+  for (int second = 0; second <= 3; ++second) {
+    SCOPED_TRACE(second);
+    EXPECT_EQ(port.name, "socket://127.0.0.1:4001");
+    EXPECT_EQ(TakeWrites(), hello);
+    Timer1Timer();
+  }
+  EXPECT_EQ(port.name, "COM2") << "the scan moved on after the third repeat";
+  TakeWrites();
+  Timer1Timer();
+  EXPECT_EQ(port.name, "tcp://127.0.0.1:4002");
+  port.trouble = "the connection is still being made";
+  TakeWrites();
+  Timer1Timer();
+  EXPECT_EQ(port.name, "COM3") << "a connection not accepted gets no repeat";
+}
+
+TEST_F(LinkSessionTest, ANetworkPortThatLostTheFirstHelloConnectsOnTheRepeat) {
+  host.ports = {"tcp://127.0.0.1:4001"};
+  LinkConnect();
+  ASSERT_TRUE(RunPrompt());
+  Timer1Timer();  // the hello again
+  Acknowledge();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  EXPECT_EQ(TakeWrites(), Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
+                                 Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
+                                        Request(CmdRead, ChannelReadAddress, {0, 0}))));
 }
 
 TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
@@ -375,6 +413,36 @@ TEST_F(LinkSessionTest, UploadSendsEveryChannelAfterEachAcknowledgement) {
   Timer2Timer();
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.lastPercent, 100);
+}
+
+// A mode file carries the channels only: a System value waiting in the queue when its upload starts
+// leaves after it, and a recall waiting then does not (it would put a preset over the file).
+TEST_F(LinkSessionTest, AnUploadKeepsTheSystemValuesWaitingAndSendsThemAfterIt) {
+  ConnectAndDownload();
+  sendState.ClearToSend = true;
+  WriteParam(0x0500, 3);  // on the line, unacknowledged: the next writes wait
+  WriteParam(EffectVolume, 5);
+  WriteParam(PresetRecallAddress, 2);
+  TakeWrites();
+  RunLinkAction(LinkAction::Upload);
+  TakeWrites();
+  for (int step = 0; step <= 8; ++step) {
+    Acknowledge();
+    Timer2Timer();
+  }
+  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 1}));
+  TakeWrites();
+  HoldTimerTimer();
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, EffectVolume, {5, 0}));
+  Bytes after;
+  for (int tick = 0; tick < 120; ++tick) {
+    Acknowledge();
+    HoldTimerTimer();
+    after = Concat(after, TakeWrites());
+  }
+  const Bytes recall = Request(CmdWrite, PresetRecallAddress, {2, 0});
+  EXPECT_EQ(std::search(after.begin(), after.end(), recall.begin(), recall.end()), after.end()) << "no recall follows";
 }
 
 TEST_F(LinkSessionTest, GoodbyeOnCloseOnlyWhenConnected) {
@@ -1002,6 +1070,74 @@ TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
   EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
   EXPECT_TRUE(Holds(Drain(), Request(CmdWrite, EffectVolume, {5, 0})));
   EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+}
+
+// A device switched off behind its adapter, the port still open: lost after the usual twelve silent
+// seconds, then waited for without a message box, greeted on the same port every second, and once it
+// answers it gets the change the silence kept from it.
+TEST_F(LostPortTest, ASilentDeviceIsWaitedForOnItsPortAndGetsTheChangeOnceBack) {
+  ConnectTo(idA);
+  sendState.ClearToSend = true;
+  WriteParam(Volume, 10);  // never acknowledged
+  TakeWrites();
+  int lostAt = 0;
+  for (int tick = 1; tick <= 13 * 50 && lostAt == 0; ++tick) {
+    HoldTimerTimer();
+    if (sessionState.Timer1On) lostAt = tick;
+  }
+  EXPECT_GE(lostAt, 11 * 50) << "the loss keeps its timing";
+  EXPECT_LE(lostAt, 12 * 50);
+  EXPECT_TRUE(shown.shown.empty()) << "no message box stands in the way";
+  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
+  EXPECT_FALSE(sessionState.HoldTimerOn);
+  EXPECT_EQ(WaitingSyncText(SummariseSync()), "Waiting for the device… 1 change not on the device");
+  EXPECT_TRUE(std::ranges::any_of(Log(), [](const std::string& line) {
+    return line == "link lost: the device on COM1 does not answer; waiting for it";
+  }));
+  TakeWrites();
+  for (int second = 0; second < 3; ++second) {
+    Timer1Timer();
+    EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0})) << second;
+  }
+  EXPECT_TRUE(port.IsOpen());
+  Acknowledge();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  Download(idA);
+  EXPECT_TRUE(Holds(Drain(), Request(CmdWrite, Volume, {10, 0})));
+  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+  EXPECT_TRUE(shown.shown.empty());
+}
+
+// The device falls silent during a preset's reload: it is waited for in the same way.
+TEST_F(LostPortTest, ADeviceSilentDuringAReloadIsWaitedFor) {
+  ConnectTo(idA);
+  sendState.ClearToSend = true;
+  WriteParam(PresetRecallAddress, 3);
+  Acknowledge();
+  HoldTimerTimer();
+  ASSERT_EQ(linkTexts.LinkLabel, "Loading...");
+  Ticks(Timer2Timer, 120);
+  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
+  EXPECT_TRUE(sessionState.Timer1On);
+  EXPECT_TRUE(shown.shown.empty());
+}
+
+// A network port opened afresh while waiting gets the hello again, as in a scan, within the pause
+// before the next try.
+TEST_F(LostPortTest, ANetworkPortOpenedAgainIsGreetedAgain) {
+  host.ports = {"tcp://127.0.0.1:4001"};
+  ConnectTo(idA);
+  port.Close();
+  port.onLost();
+  TakeWrites();
+  Timer1Timer();  // the first try, a second after the loss
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
+  Timer1Timer();  // within the two-second pause before the next try
+  EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
+  Acknowledge();
+  ASSERT_TRUE(RunPrompt());
+  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
 }
 
 TEST_F(LostPortTest, DisconnectStopsTheWait) {

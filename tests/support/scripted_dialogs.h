@@ -2,6 +2,7 @@
 // A Dialogs fake that records every message and answers from a script (OK / Yes when it runs dry).
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class ScriptedDialogs : public Dialogs {
 
   DialogAnswer Show(const std::string& caption, const std::string& text, DialogButtons buttons) override {
     shown.push_back({caption, text, buttons});
+    if (whileShown) whileShown();
     if (!answers.empty()) {
       const DialogAnswer a = answers.front();
       answers.pop_front();
@@ -28,5 +30,6 @@ class ScriptedDialogs : public Dialogs {
 
   std::vector<Shown> shown;
   std::deque<DialogAnswer> answers;
+  std::function<void()> whileShown;  // runs while each message stands, before it is answered
   int pausedMs = 0;
 };

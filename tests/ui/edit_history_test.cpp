@@ -286,15 +286,16 @@ TEST_F(EditHistoryTest, TheSyncIndicatorSaysConnectingDuringAScanOrATransfer) {
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
 }
 
-// While the link waits for its lost port the indicator says so, in red, whatever it holds; once the
-// link is back it counts the held changes down.
+// While the link waits for its lost port the indicator says so, in red, with the changes it holds;
+// once the link is back it counts them down.
 TEST_F(EditHistoryTest, TheSyncIndicatorSaysWaitingWhileTheLostPortIsLookedFor) {
   sessionState.ReconnectLostPort = true;
   sessionState.LinkPort = "COM1";
   sessionState.HoldTimerOn = true;
   LinkPortVanished();
-  WriteParam(0x0500, 3);
   EXPECT_EQ(SyncShown(), QString::fromUtf8(WaitingForDeviceText));
+  WriteParam(0x0500, 3);
+  EXPECT_EQ(SyncShown(), QStringLiteral("Waiting for the device… 1 change not on the device"));
   EXPECT_EQ(C<Label>(ControlName::SyncStateLabel)->FontColor(), QColor(255, 80, 80));
 }
 

@@ -6,12 +6,14 @@
 #include "fake_link_host.h"
 #include "bmp_button.h"
 #include "combo_box.h"
+#include "control_names.h"
 #include "control_table.h"
 #include "label.h"
 #include "link_texts.h"
 #include "main_form.h"
 #include "param_image.h"
 #include "process_state.h"
+#include "scripted_dialogs.h"
 #include "track_bar.h"
 
 namespace {
@@ -62,6 +64,19 @@ TEST_F(WindowLinkTest, ConnectStartsTheScanAndTheStatusTextsFollowTheSession) {
 
   disconnect->Click();
   EXPECT_EQ(label->Caption(), QString("设备未连接"));
+}
+
+// A failed Connect is said in the bottom bar, already while its message box stands in front.
+TEST_F(WindowLinkTest, AFailedConnectIsSaidBehindItsMessageBox) {
+  ScriptedDialogs shown;
+  dialogs = &shown;
+  QString behind;
+  shown.whileShown = [&] { behind = form.Control<Label>(ControlName::SyncStateLabel)->Caption(); };
+  connect->Click();  // no port listed: the first scan tick fails
+  Timer1Timer();
+  dialogs = nullptr;
+  ASSERT_EQ(shown.shown.size(), 1u);
+  EXPECT_EQ(behind, QStringLiteral("Connection failed"));
 }
 
 TEST_F(WindowLinkTest, PresetListIsRebuiltFromTheNamesKeepingTheChoice) {
