@@ -1497,6 +1497,10 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <source>line %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 bands set from the filters.</source>
+        <translation>%1 of %2 bands set from the filters.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1490,6 +1490,10 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
     </message>
+    <message>
+        <source>%1 of %2 bands set from the filters.</source>
+        <translation>%2 个频段中有 %1 个按滤波器设置。</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
