@@ -406,9 +406,10 @@ bool TForm1::OwnsWidget(const QWidget* widget) const {
 // has been handled). The window's undo keys win over a line edit's own undo.
 //
 // The wheel over a slider or a spin button (and over an open list, a window of its own) acts on that
-// control, as anywhere in Qt; over anything else of the window it steps the current band edit, once
-// a band edit has been clicked, and the mode-file list scrolls itself. The window looks at the wheel
-// before the control under the pointer does, as a line edit would otherwise keep it.
+// control, as anywhere in Qt, and over a closed list it is the list's (which takes it only with the
+// focus); over anything else of the window it steps the current band edit, once a band edit has been
+// clicked, and the mode-file list scrolls itself. The window looks at the wheel before the control
+// under the pointer does, as a line edit would otherwise keep it.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool press =
@@ -424,7 +425,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         this, [this] { EndGesture(); }, Qt::QueuedConnection);
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
-    if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
+    if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up) ||
+        qobject_cast<ComboBox*>(up))
+      return false;
   if (!areas_.bands.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;
