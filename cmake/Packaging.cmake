@@ -10,8 +10,9 @@ set(CPACK_PACKAGE_NAME dsp-panel)
 set(CPACK_PACKAGE_VENDOR "The dsp-panel developers")
 set(CPACK_PACKAGE_CONTACT "The dsp-panel developers <dsp-panel@dsppanel.github.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Control panel of a digital audio effect processor")
-# Debian's lines of the long description are at most 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION
+# Debian's lines of the long description are at most 80 characters. One string: set() with several
+# would join them as a list, a ";" starting each line after the first.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Connects to the effect processor over a serial line or a network socket,\n"
     "shows and edits every setting live, draws the equaliser curve, and keeps\n"
     "whole set-ups as mode files. Includes a virtual device (dsp-device-sim) to\n"

@@ -820,10 +820,6 @@ Any other run ends with 0, or with 1 for wrong options.</translation>
         <translation>stray reply dropped: %1 while waiting for %2</translation>
     </message>
     <message>
-        <source>缓存长度K:C:L=</source>
-        <translation>Buffer length K:C:L=</translation>
-    </message>
-    <message>
         <source>校验数据匹配不一致:%1得到的验证数据：%2</source>
         <translation>Checksum mismatch: computed %1, received %2</translation>
     </message>
@@ -1508,6 +1504,20 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
     <message>
         <source>Connection failed</source>
         <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bands set from the filters.</source>
+        <translation>%1 of %2 bands set from the filters.</translation>
+    </message>
+    <message>
+        <source>缓存长度K:C:L=%1 %1 %2</source>
+        <extracomment>The bytes that arrived with this receive event (%1), and the frame body&apos;s length (%2).</extracomment>
+        <translation>receive buffer: %1 bytes arrived; reading a frame body of %2 bytes</translation>
+    </message>
+    <message>
+        <source>2:%1 %2</source>
+        <extracomment>The band writes waiting, this one included (%1), and the band sent, counted from 0 (%2) and from 1 (%3).</extracomment>
+        <translation>band queue: %1 waiting; band %3 sent now</translation>
     </message>
 </context>
 <context>

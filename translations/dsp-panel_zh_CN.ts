@@ -820,10 +820,6 @@ Any other run ends with 0, or with 1 for wrong options.</source>
         <translation>丢弃无关应答：%1，正在等待 %2</translation>
     </message>
     <message>
-        <source>缓存长度K:C:L=</source>
-        <translation>缓存长度K:C:L=</translation>
-    </message>
-    <message>
         <source>校验数据匹配不一致:%1得到的验证数据：%2</source>
         <translation>校验数据不一致：计算得到 %1，收到 %2</translation>
     </message>
@@ -1501,6 +1497,20 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
     <message>
         <source>Connection failed</source>
         <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bands set from the filters.</source>
+        <translation>%2 个频段中有 %1 个按滤波器设置。</translation>
+    </message>
+    <message>
+        <source>缓存长度K:C:L=%1 %1 %2</source>
+        <extracomment>The bytes that arrived with this receive event (%1), and the frame body&apos;s length (%2).</extracomment>
+        <translation>接收缓存：到达 %1 字节；读取 %2 字节的帧数据</translation>
+    </message>
+    <message>
+        <source>2:%1 %2</source>
+        <extracomment>The band writes waiting, this one included (%1), and the band sent, counted from 0 (%2) and from 1 (%3).</extracomment>
+        <translation>频段队列：等待 %1 个频段写入；现发送第 %3 段</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -174,10 +175,16 @@ bool NeedsNoWindow(const QStringList& arguments) {
          parser.isSet(o.version) || parser.isSet(o.backup) || parser.isSet(o.restore);
 }
 
-void UseStartLanguage(const QStringList& arguments, bool remember) {
+void ApplyStartSettings(const QStringList& arguments, bool remember) {
   QCommandLineParser parser;
   const Options o(parser);
-  parser.parse(WithoutQtWindowOptions(arguments));
+  const bool parsed = parser.parse(WithoutQtWindowOptions(arguments));
+  const bool ends = parser.isSet(o.help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(o.version);
+  if (parser.isSet(o.resetSettings) && !ends && Mistake(parser, parsed, o).isEmpty()) {
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+  }
   const Language language = StartLanguage(parser.value(o.language).toStdString());
   UseLanguage(language);
   if (remember && parser.isSet(o.language)) SaveLanguage(language);
@@ -199,6 +206,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
-  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),    parser.value(o.restore),
-          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink), parser.isSet(o.resetSettings)};
+  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),   parser.value(o.restore),
+          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink)};
 }

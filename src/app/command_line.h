@@ -21,8 +21,6 @@ struct CommandLine {
   QString logFile;         // the file every diagnostic log line is appended to; empty: none
   bool force = false;      // restore a file even with values outside their controls' ranges
   bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
-  // Forget the kept window place, page, pacing and port.
-  bool resetSettings = false;
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
 };
@@ -33,10 +31,13 @@ struct CommandLine {
 // window layer (-platform, -style, ...) are left to it.
 bool NeedsNoWindow(const QStringList& arguments);
 
-// Shows every text from now on in the language --language names, or else in the one remembered;
-// with remember (a window run) the language named is remembered for the next start. Before
-// ParseCommandLine, so that --help and the mistakes it reports are in that language too.
-void UseStartLanguage(const QStringList& arguments, bool remember);
+// What a start settles first, in this order: --reset-settings forgets what the panel remembers (not
+// for a command line with a mistake, --help or --version), then every text is shown from now on in
+// the language --language names, or else in the one remembered; with remember (a window run) the
+// language named is remembered for the next start. So a reset forgets the language chosen before and
+// keeps the one chosen with it. Before ParseCommandLine, so that --help and the mistakes it reports
+// are in that language too.
+void ApplyStartSettings(const QStringList& arguments, bool remember);
 
 // Parses the application's arguments (the Qt options taken out); --help and --version print and end
 // the program, a mistake is reported and ends it with the status for wrong options.

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,18 @@ namespace {
 // Disagreeing cells are listed one a line up to this many; the rest are counted.
 constexpr std::size_t DisagreementLines = 20;
 
-// One line on stderr; a text of several lines (a failure with its reasons) is joined with "; ".
+// One line on stderr; a text of several lines is joined with "; ".
 void Say(const std::string& text) {
   std::string line;
   for (const char c : text) line += c == '\n' ? std::string("; ") : std::string(1, c);
   std::fprintf(stderr, "%s%s\n", MessagePrefix, line.c_str());
+}
+
+// Each line of the text on a line of its own: a failure's heading, then each port tried with why it
+// failed, which a list of several ports would bury in one long line.
+void SayEachLine(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) Say(line);
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
@@ -102,7 +110,7 @@ class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public 
   // The session's messages are its failures ("Connect Failure!", "Device Disconnect!"). Nothing
   // here agrees to a question.
   DialogAnswer Show(const std::string&, const std::string& text, DialogButtons buttons) override {
-    Say(text);
+    SayEachLine(text);
     failed_ = true;
     switch (buttons) {
       case DialogButtons::Ok: return DialogAnswer::Ok;

@@ -33,14 +33,6 @@ void StartLogCopy(const CommandLine& options) {
   std::exit(static_cast<int>(HeadlessExit::Usage));
 }
 
-// --reset-settings: what the panel remembers is forgotten, whatever the run.
-void ResetSettingsIfAsked(const CommandLine& options) {
-  if (!options.resetSettings) return;
-  QSettings settings;
-  settings.clear();
-  settings.sync();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,10 +46,9 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (NeedsNoWindow(arguments)) {
     QCoreApplication application(argc, argv);
-    UseStartLanguage(QCoreApplication::arguments(), false);
+    ApplyStartSettings(QCoreApplication::arguments(), false);
     const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
     StartLogCopy(options);
-    ResetSettingsIfAsked(options);
     return static_cast<int>(RunHeadless(options));
   }
 
@@ -66,10 +57,9 @@ int main(int argc, char* argv[]) {
   // Installed, the window takes the icon of its launcher entry, and task bars match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral(DSP_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
-  UseStartLanguage(QApplication::arguments(), true);
+  ApplyStartSettings(QApplication::arguments(), true);
   const CommandLine options = ParseCommandLine(QApplication::arguments());
   StartLogCopy(options);
-  ResetSettingsIfAsked(options);
   QSettings settings;
   PanelSettings kept = ReadPanelSettings(settings);
 

@@ -130,8 +130,11 @@ FilterImportResult ImportFilterText(std::string_view text, std::span<const BandS
 std::vector<std::string> ImportReportLines(const FilterImport& import) {
   std::vector<std::string> lines;
   const int bands = static_cast<int>(import.bands.size());
-  lines.push_back(FillText(UiText("Panel", "%1 of %2 bands set from the filters; the others set flat."),
-                           {std::to_string(import.filtersImported), std::to_string(bands)}));
+  // Only bands the filters left over are set flat; when they took every band, none is.
+  const char* const taken = import.filtersImported < bands
+                                ? UI_TEXT_NOOP("Panel", "%1 of %2 bands set from the filters; the others set flat.")
+                                : UI_TEXT_NOOP("Panel", "%1 of %2 bands set from the filters.");
+  lines.push_back(FillText(UiText("Panel", taken), {std::to_string(import.filtersImported), std::to_string(bands)}));
   lines.insert(lines.end(), import.clamped.begin(), import.clamped.end());
   constexpr int DifferenceDigits = 2;
   const double scale = std::pow(10.0, DifferenceDigits);

@@ -130,10 +130,9 @@ bool ReadBody(std::size_t count) {
   auto& buffer = rx.RxBuffer;
   const std::size_t missing = rx.RxNeed - rx.RxGot;
   if (comPort->BytesAvailable() < missing) return false;
-  if (rx.RxGot == 0) {
-    const std::string c = std::to_string(count);
-    AppendLog(UiText("Panel", "缓存长度K:C:L=") + c + " " + c + " " + std::to_string(rx.RxNeed));
-  }
+  if (rx.RxGot == 0)
+    //: The bytes that arrived with this receive event (%1), and the frame body's length (%2).
+    AppendLog(FillText(UiText("Panel", "缓存长度K:C:L=%1 %1 %2"), {std::to_string(count), std::to_string(rx.RxNeed)}));
   const std::size_t got = comPort->Read(buffer.bytes.data() + buffer.size, missing);
   buffer.size += got;
   rx.RxGot = static_cast<std::uint16_t>(rx.RxGot + got);

@@ -105,7 +105,9 @@ SendResult DrainBandQueue() {
   ShiftDown(queue);
   const BandEntry& sent = queue.entries[0];
   const SendResult result = SendBandWrite(sent);
-  AppendLog("2:" + std::to_string(queue.count) + " " + std::to_string(sent.band));
+  //: The band writes waiting, this one included (%1), and the band sent, counted from 0 (%2) and from 1 (%3).
+  AppendLog(FillText(UiText("Panel", "2:%1 %2"),
+                     {std::to_string(queue.count), std::to_string(sent.band), std::to_string(sent.band + 1)}));
   --queue.count;
   return result;
 }

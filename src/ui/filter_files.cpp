@@ -18,7 +18,12 @@ std::string DialogFilterFiles::OpenPath() {
 }
 
 std::string DialogFilterFiles::SavePath(const std::string& suggestedName) {
-  return QFileDialog::getSaveFileName(owner_, QCoreApplication::translate("Panel", "Export filters"),
-                                      QString::fromStdString(suggestedName), FilterTextFiles())
-      .toStdString();
+  QFileDialog dialog(owner_, QCoreApplication::translate("Panel", "Export filters"),
+                     QString::fromStdString(suggestedName), FilterTextFiles());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without a suffix becomes a .txt file, as REW and Equalizer APO look for; the dialog
+  // adds it before it asks whether to replace a file, so it asks about the file that is written.
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first().toStdString();
 }

@@ -27,6 +27,8 @@ constexpr int BottomBarHeight = 32;
 constexpr int BarButtonWidth = 92;
 constexpr int HistoryButtonWidth = 28;
 constexpr int SyncStateWidth = 190;
+// The least plot height at which the gain labels, the handles and the read-out still lie apart.
+constexpr int MinimumPlotHeight = 160;
 
 void BuildPlotArea(Panel& area, const ControlHandlers& handlers, GraphPanelView& view) {
   auto* layout = new QVBoxLayout(&area);
@@ -157,6 +159,11 @@ BottomBarView BuildBottomBar(const ControlHandlers& handlers, QWidget* parent) {
   modeLayout->setContentsMargins(0, 0, 0, 0);
   modeLayout->setSpacing(6);
   view.SingleDiscoGrop = modes;
+  // Hidden on some pages, it keeps its room: the bar needs it on the others, and the buttons beside it
+  // stay where they are from page to page.
+  QSizePolicy keepsRoom = modes->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  modes->setSizePolicy(keepsRoom);
   AddRowButtons(modeLayout, modes, AutoManualRow,
                 {{&view.AutoModeBtn, &handlers.autoManual}, {&view.ManulModeBtn, &handlers.autoManual}});
   modeLayout->addSpacing(18);
@@ -185,6 +192,7 @@ GraphPanelView BuildGraphPanel(const ControlHandlers& handlers, QWidget* parent)
   area->SetBorderColor(QColor());
   area->SetRadius(0);
   view.AdvPanel2 = area;
+  area->setMinimumHeight(MinimumPlotHeight);
   BuildPlotArea(*area, handlers, view);
 
   auto* layout = new QVBoxLayout(panel);

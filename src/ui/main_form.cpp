@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWheelEvent>
@@ -53,6 +54,7 @@
 #include "track_bar.h"
 #include "value_list.h"
 #include "window_bars.h"
+#include "window_minimum.h"
 #include "window_metrics.h"
 #include "startup_state.h"
 #include "reconnect.h"
@@ -105,18 +107,23 @@ QPalette WindowPalette() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), scroller_(new QScrollArea(this)), surface_(new QWidget) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setPalette(WindowPalette());
   setFont(theme::UiFont(12));
   resize(ClientWidth + 2 * WindowBorder, ClientHeight + 2 * WindowBorder);
+  BuildSurface();
   BuildControls();
   bound_ = BoundControlsOf(views_, *this, *this);
   NameControls(*this);
   WireShellHandlers();
   WireEditHistory();
   QCoreApplication::instance()->installEventFilter(this);
+  // The scroll area sizes the surface once the window shows; until then the regions lie as designed.
+  scroller_->setGeometry(ClientArea());
+  surface_->resize(ClientArea().size());
   PlaceRegions();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -135,12 +142,20 @@ TForm1::~TForm1() {
   DetachGraph();
 }
 
+void TForm1::BuildSurface() {
+  scroller_->setObjectName(QStringLiteral("WindowScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(true);
+  surface_->setObjectName(QStringLiteral("WindowSurface"));
+  scroller_->setWidget(surface_);
+}
+
 void TForm1::BuildControls() {
   const ControlHandlers handlers = areas_.Handlers();
-  views_.titleBar = BuildTitleBar(this);
-  views_.pageBar = BuildPageBar(handlers, this);
+  views_.titleBar = BuildTitleBar(surface_);
+  views_.pageBar = BuildPageBar(handlers, surface_);
 
-  auto* pageArea = NewControl<Panel>(this, "RzGroupBox2");
+  auto* pageArea = NewControl<Panel>(surface_, "RzGroupBox2");
   pageArea->SetColor(QColor());
   pageArea->SetBorderColor(QColor());
   auto* pages = NewControl<PageControl>(pageArea, ControlName::FormPageItem);
@@ -157,27 +172,27 @@ void TForm1::BuildControls() {
   pages->SetActivePageIndex(1);
   views_.bandEditor = BuildBandEditor(ChannelPageHeight, handlers, pageArea);
 
-  views_.graph = BuildGraphPanel(handlers, this);
-  views_.lock = BuildLockPanel(this, handlers);
+  views_.graph = BuildGraphPanel(handlers, surface_);
+  views_.lock = BuildLockPanel(surface_, handlers);
   BuildHiddenControls();
   // The hidden band slider behaves as a band slider.
   views_.hidden.MusEQTrackBar1->OnChange = handlers.bandSlider;
 }
 
 void TForm1::BuildHiddenControls() {
-  auto* example = NewControl<Edit>(this, ControlName::Example);
+  auto* example = NewControl<Edit>(surface_, ControlName::Example);
   example->Hint = QStringLiteral("0");
   example->SetText(QStringLiteral("0Example"));
   example->hide();
 
-  auto* exampleButton = NewControl<BmpButton>(this, ControlName::ExampleBtn);
+  auto* exampleButton = NewControl<BmpButton>(surface_, ControlName::ExampleBtn);
   LookTemplate(*exampleButton, *RowViewOf(views_, MusicPortRow())->buttons.front());
   exampleButton->hide();
 
-  auto* ports = NewControl<ComboBox>(this, ControlName::ComComboBox1);
+  auto* ports = NewControl<ComboBox>(surface_, ControlName::ComComboBox1);
   ports->hide();
 
-  auto* group = NewControl<Panel>(this, ControlName::RzGroupBox10);
+  auto* group = NewControl<Panel>(surface_, ControlName::RzGroupBox10);
   auto* bandSlider = NewControl<TrackBar>(group, ControlName::MusEQTrackBar1);
   bandSlider->SetMax(361);
   NewControl<BmpButton>(group, ControlName::MusEQBmpBtn1);
@@ -252,22 +267,29 @@ void TForm1::WireShellHandlers() {
   views_.titleBar.language->OnClick = [this](BmpButton&) { LanguageBtnClick(); };
 }
 
-// The regions follow the window on all sides; inside them layouts take over.
+// The regions follow the surface on all sides; inside them layouts take over.
 void TForm1::PlaceRegions() {
-  const QRect client = rect().adjusted(WindowBorder, WindowBorder, -WindowBorder, -WindowBorder);
-  const int left = client.left(), top = client.top(), width = client.width(), height = client.height();
-  PlaceTitleBar(views_.titleBar, left, top, width);
-  views_.pageBar.bar->setGeometry(left, top + PageBarTop, width, PageBarHeight);
-  views_.pageArea->setGeometry(left, top + PageAreaTop, width, height - PageAreaTop);
+  const int width = surface_->width(), height = surface_->height();
+  PlaceTitleBar(views_.titleBar, width);
+  views_.pageBar.bar->setGeometry(0, PageBarTop, width, PageBarHeight);
+  views_.pageArea->setGeometry(0, PageAreaTop, width, height - PageAreaTop);
   views_.pages->setGeometry(0, 0, width, height - PageAreaTop);
   views_.bandEditor.group->move(width - BandEditorWidth - PageMargin, 4);
   QWidget* graph = views_.graph.AdvPanel1;
-  graph->setGeometry(left, top + GraphPanelTop, width, height - GraphPanelTop);
+  graph->setGeometry(0, GraphPanelTop, width, height - GraphPanelTop);
   // Settle the graph panel's layout now: a plot on show takes its new size (and redraws) at once.
   graph->layout()->activate();
   views_.graph.AdvPanel2->layout()->activate();
   QWidget* lock = views_.lock.FirstCheckGrop;
-  lock->move(left + (width - lock->width()) / 2, top + height - 6 - (LockStripHeight + lock->height()) / 2);
+  lock->move((width - lock->width()) / 2, height - 6 - (LockStripHeight + lock->height()) / 2);
+}
+
+void TForm1::UpdateMinimumSize() {
+  const QSize client = ClientMinimum(views_);
+  surface_->setMinimumSize(client);
+  QSize window = client + QSize(2 * WindowBorder, 2 * WindowBorder);
+  if (const QScreen* shownOn = screen()) window = window.boundedTo(shownOn->availableGeometry().size());
+  setMinimumSize(window);
 }
 
 // Creation: the graph is drawn before the window is first shown.
@@ -360,15 +382,22 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (firstShowDone_) return;
   firstShowDone_ = true;
-  if (QWindow* window = windowHandle()) connect(window, &QWindow::screenChanged, this, [this] { FormResize(); });
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, [this] {
+      UpdateMinimumSize();
+      FormResize();
+    });
   FormShow();
 }
 
-// The plot redraws itself once it has its new size (its OnResize).
+// The scroll area fills the window inside its border and sizes the surface, whose resize places the
+// regions; the plot redraws itself once it has its new size (its OnResize).
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  PlaceRegions();
+  scroller_->setGeometry(ClientArea());
 }
+
+QRect TForm1::ClientArea() const { return rect().adjusted(WindowBorder, WindowBorder, -WindowBorder, -WindowBorder); }
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -383,7 +412,8 @@ void TForm1::paintEvent(QPaintEvent*) {
 // to its parents, and that press must not move the window either.
 void TForm1::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || isMaximized()) return;
-  for (const QWidget* under = childAt(event->position().toPoint()); under && under != this;
+  // The scroll area that holds the surface is no control of its own; its scroll bars are.
+  for (const QWidget* under = childAt(event->position().toPoint()); under && under != this && under != scroller_;
        under = under->parentWidget())
     if (IsControl(*under)) return;
   if (windowHandle() && windowHandle()->startSystemMove()) return;
@@ -412,11 +442,16 @@ bool TForm1::OwnsWidget(const QWidget* widget) const {
 // has been handled). The window's undo keys win over a line edit's own undo.
 //
 // The wheel over a slider or a spin button (and over an open list, a window of its own) acts on that
-// control, as anywhere in Qt; over anything else of the window it steps the current band edit, once
-// a band edit has been clicked, and the mode-file list scrolls itself. The window looks at the wheel
-// before the control under the pointer does, as a line edit would otherwise keep it.
+// control, as anywhere in Qt, and over a closed list it is the list's (which takes it only with the
+// focus); over anything else of the window it steps the current band edit, once a band edit has been
+// clicked, and the mode-file list scrolls itself. The window looks at the wheel before the control
+// under the pointer does, as a line edit would otherwise keep it.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == surface_ && type == QEvent::Resize) {
+    PlaceRegions();
+    return false;
+  }
   const bool press =
       type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress;
   const bool release = type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease;
@@ -430,7 +465,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         this, [this] { EndGesture(); }, Qt::QueuedConnection);
   if (type != QEvent::Wheel || widget->window() != this) return false;
   for (QWidget* up = widget; up && up != this; up = up->parentWidget())
-    if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up)) return false;
+    if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up) ||
+        qobject_cast<ComboBox*>(up))
+      return false;
   if (!areas_.bands.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;

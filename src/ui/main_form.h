@@ -25,6 +25,7 @@
 #include "window_captions.h"
 #include "window_views.h"
 
+class QScrollArea;
 class QUndoStack;
 
 class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
@@ -107,12 +108,22 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void EndGesture();
   // Whether the widget is this window's, or a popup of one of its controls.
   bool OwnsWidget(const QWidget* widget) const;
+  void BuildSurface();
+  // Inside the border.
+  QRect ClientArea() const;
   void PlaceRegions();
+  // The window is no smaller than its layout needs in the language on show, unless its screen is;
+  // then the window may be as small as the screen, and its content scrolls.
+  void UpdateMinimumSize();
   void FormCreate();
   void FormShow();
   void FormResize();
 
   EditHistory history_{this};
+  // Every region lies on the surface, which a scroll area inside the border holds: the surface grows
+  // with the window and never shrinks below what the layout needs.
+  QScrollArea* scroller_;
+  QWidget* surface_;
   QTimer* timer1_ = new QTimer(this);  // the graph's follow-up draw
   WindowViews views_;                  // every control, as the builders made it
   PanelControls bound_;                // what the binding reaches, from views_

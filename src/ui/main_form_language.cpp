@@ -22,6 +22,8 @@ void TForm1::ShowInLanguage() {
   ShowSyncState();
   ShowBandEditorTitle();
   ShowCurrentMode(paramImage.DeviceTable[9][2]);
+  // Texts of another length need another room.
+  UpdateMinimumSize();
 }
 
 void TForm1::changeEvent(QEvent* event) {

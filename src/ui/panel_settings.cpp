@@ -76,10 +76,14 @@ void CaptureWindow(const TForm1& form, PanelSettings& values) {
 
 void ShowWindowAsKept(TForm1& form, const PanelSettings& values) {
   if (values.geometry.isValid()) {
+    // A size below the least the window takes is not restored; the window is judged and placed at the
+    // size it will have.
+    QRect kept = values.geometry;
+    kept.setSize(kept.size().expandedTo(form.minimumSize()));
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
     const QScreen* primary = QGuiApplication::primaryScreen();
-    form.setGeometry(PlaceOnScreens(values.geometry, screens, primary ? primary->availableGeometry() : QRect()));
+    form.setGeometry(PlaceOnScreens(kept, screens, primary ? primary->availableGeometry() : QRect()));
   }
   if (values.maximised)
     form.showMaximized();

@@ -41,7 +41,8 @@ QRect PlaceOnScreens(const QRect& kept, const QList<QRect>& screens, const QRect
 
 // The window's part, taken from it as it is.
 void CaptureWindow(const TForm1& form, PanelSettings& values);
-// Places the window as kept (on a screen that still exists) and shows it, maximised if it was.
+// Places the window as kept (on a screen that still exists, and no smaller than the window can be)
+// and shows it, maximised if it was.
 void ShowWindowAsKept(TForm1& form, const PanelSettings& values);
 // Opens the kept page; the window has run its first showing, which opens the Music page.
 void OpenKeptPage(TForm1& form, const PanelSettings& values);

@@ -23,6 +23,9 @@
 namespace {
 
 constexpr int LanguageButtonWidth = 84;
+constexpr int LanguageButtonGap = 8;  // to the window buttons, and at least to the title
+constexpr int TitleIndent = 10;
+constexpr int WindowButtonPitch = WindowButtonSize.width() + 2;
 
 const char* const WindowButtons[3] = {"RzBmpButton2", "RzBmpButton1", "RzBmpButton3"};
 // They show glyphs only; screen readers read these.
@@ -85,13 +88,18 @@ TitleBarView BuildTitleBar(QWidget* form) {
   return view;
 }
 
-void PlaceTitleBar(const TitleBarView& view, int left, int top, int width) {
-  view.picture->setGeometry(left, top, width, TitleHeight);
-  view.title->move(left + 10, top + (PageBarTop - view.title->height()) / 2);
+void PlaceTitleBar(const TitleBarView& view, int width) {
+  view.picture->setGeometry(0, 0, width, TitleHeight);
+  view.title->move(TitleIndent, (PageBarTop - view.title->height()) / 2);
   BmpButton* const buttons[3] = {view.minimise, view.maximise, view.close};
-  for (int i = 0; i < 3; ++i) buttons[i]->move(left + width - (3 - i) * (WindowButtonSize.width() + 2) - 2, top + 1);
-  view.language->move(buttons[0]->x() - LanguageButtonWidth - 8,
-                      top + (WindowButtonSize.height() - view.language->height()) / 2 + 1);
+  for (int i = 0; i < 3; ++i) buttons[i]->move(width - (3 - i) * WindowButtonPitch - 2, 1);
+  view.language->move(buttons[0]->x() - LanguageButtonWidth - LanguageButtonGap,
+                      (WindowButtonSize.height() - view.language->height()) / 2 + 1);
+}
+
+int TitleBarMinimumWidth(const TitleBarView& view) {
+  return TitleIndent + view.title->width() + LanguageButtonGap + LanguageButtonWidth + LanguageButtonGap +
+         3 * WindowButtonPitch + 2;
 }
 
 PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form) {

@@ -35,5 +35,7 @@ struct PageBarView {
 // The window buttons are the shell's: it wires them itself.
 TitleBarView BuildTitleBar(QWidget* form);
 PageBarView BuildPageBar(const ControlHandlers& handlers, QWidget* form);
-// Places the title bar's parts for a client area of the given width starting at (left, top).
-void PlaceTitleBar(const TitleBarView& view, int left, int top, int width);
+// Places the title bar's parts at the top of a client area of the given width.
+void PlaceTitleBar(const TitleBarView& view, int width);
+// The narrowest title bar in which the title, the language button and the window buttons lie apart.
+int TitleBarMinimumWidth(const TitleBarView& view);

@@ -30,5 +30,10 @@ void ComboBox::SetItems(const QStringList& items) {
   addItems(items);
 }
 
-// The wheel belongs to the main window, and a list must not change under a passing wheel.
-void ComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+// A closed list changes under the wheel only once the user has chosen it (it has the focus), as a
+// choice of the user's; a wheel merely passing over it changes nothing, neither the list nor what the
+// window would step with it.
+void ComboBox::wheelEvent(QWheelEvent* event) {
+  if (hasFocus()) QComboBox::wheelEvent(event);
+  event->accept();
+}

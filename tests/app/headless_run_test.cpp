@@ -113,14 +113,17 @@ TEST_F(HeadlessRunTest, EachFailureHasItsOwnStatusAndSaysWhy) {
        "Music, band 1, Q: file 128.00, device "},
       {"--restore " + File("damaged.Nddt") + Port(sim), DamagedFile, "数据文件损坏!"},
       {"--restore " + File("missing.Nddt") + Port(sim), DamagedFile, "文件不存在"},
-      {"--backup " + File("x.Nddt") + " --port /dev/no-such-device", NoDevice,
-       "Connect Failure!; /dev/no-such-device: the device file /dev/no-such-device does not exist"},
+      // The failure's heading, then each port tried on a line of its own with why it failed.
+      {"--backup " + File("x.Nddt") + " --port /dev/no-such-device --port tcp://127.0.0.1:1", NoDevice,
+       "dsp-panel: Connect Failure!\n"
+       "dsp-panel: /dev/no-such-device: the device file /dev/no-such-device does not exist\n"
+       "dsp-panel: tcp://127.0.0.1:1: connection refused\n"},
       {"--backup " + File("x.Nddt") + " --paced-link --port /dev/no-such-device", NoDevice,
        "/dev/no-such-device: the device file /dev/no-such-device does not exist"},
       {"--backup " + File("x.Nddt") + Port(silent), NoDevice,
-       "Connect Failure!; " + silent.Path() + ": no answer in 1 s"},
+       "dsp-panel: Connect Failure!\ndsp-panel: " + silent.Path() + ": no answer in 1 s\n"},
       {"--backup " + File("x.Nddt") + Port(fallsSilent), NoDevice,
-       fallsSilent.Path() + ": the device stopped answering during the transfer"},
+       "dsp-panel: " + fallsSilent.Path() + ": the device stopped answering during the transfer\n"},
       {"--backup " + File("x.Nddt") + " --port tcp://127.0.0.1:1", NoDevice, "tcp://127.0.0.1:1: connection refused"},
       {"--backup " + File("x.Nddt") + " --port tcp://no-such-host.invalid:4001", NoDevice,
        "tcp://no-such-host.invalid:4001: no such host"},

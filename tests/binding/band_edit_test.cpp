@@ -409,6 +409,28 @@ TEST_F(BandEditTest, TheWheelActsOnTheSliderOrSpinButtonUnderIt) {
   EXPECT_EQ(volume->Position(), level);
 }
 
+// Over a closed list the wheel belongs to the list: it steps no band edit, and it changes the list
+// (as the user's choice, sent to the device) only once the list has the focus.
+TEST_F(BandEditTest, TheWheelOverAClosedListChangesItOnlyWithTheFocus) {
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::mouseClick(C<Edit>("MusFreEdit1"), Qt::LeftButton);  // the wheel now steps this edit
+  const int frequency = View(0x0005);
+  auto* mode = C<ComboBox>("MusModeBox2");
+  const int type = mode->ItemIndex();
+  ASSERT_LT(type + 1, mode->count());
+
+  Wheel(mode, -120);
+  EXPECT_EQ(mode->ItemIndex(), type);
+  EXPECT_EQ(View(0x0005), frequency);
+
+  mode->setFocus();
+  Wheel(mode, -120);
+  EXPECT_EQ(mode->ItemIndex(), type + 1);
+  EXPECT_EQ(View(0x0009), type + 1);
+  EXPECT_EQ(View(0x0005), frequency);
+}
+
 // A page switch makes that page's selected band edit current: the wheel steps it, not the edit
 // current on the page left. (The arrows step the band edit they are typed into.)
 TEST_F(BandEditTest, APageSwitchMakesThatPagesSelectedBandEditCurrent) {

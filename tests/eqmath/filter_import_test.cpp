@@ -143,6 +143,26 @@ TEST_F(FilterImportTest, FiltersTakeBandsInOrderAndTheRestGoFlat) {
   EXPECT_EQ(report[2], "Preamp -6.2 dB not applied: set the channel's level by hand.");
 }
 
+// The report's first line says the rest went flat only when there is a rest.
+TEST_F(FilterImportTest, TheReportSaysTheOthersWentFlatOnlyWhenBandsWereLeftOver) {
+  const struct {
+    int filters;
+    const char* says;
+  } cases[] = {
+      {0, "0 of 5 bands set from the filters; the others set flat."},
+      {4, "4 of 5 bands set from the filters; the others set flat."},
+      {5, "5 of 5 bands set from the filters."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filters);
+    std::string text = "Filter: OFF PK Fc 100 Hz Gain 1 dB Q 1\n";
+    for (int i = 0; i < c.filters; ++i) text += "Filter: ON PK Fc 100 Hz Gain 1 dB Q 1\n";
+    const FilterImportResult result = Import(text);
+    ASSERT_TRUE(result.ok()) << RefusalText(*result.refusal);
+    EXPECT_EQ(ImportReportLines(result.import).front(), c.says);
+  }
+}
+
 TEST_F(FilterImportTest, MoreOnFiltersThanBandsIsRefusedAtTheFirstOneTooMany) {
   std::string text = "Filter: OFF PK Fc 100 Hz Gain 1 dB Q 1\n";
   for (int i = 0; i < Bands; ++i) text += "Filter: ON PK Fc 100 Hz Gain 1 dB Q 1\n";

@@ -31,6 +31,17 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6net
 done
 if grep -q "libqt6svg6" <<<"$depends"; then fail "Depends names libqt6svg6, which only the build needs: $depends"; fi
 
+# What apt show prints: the summary, then the long description line by line as written.
+description=$(dpkg-deb -f "$deb" Description)
+if grep -q '^ *;' <<<"$description"; then fail "a line of the description starts with \";\": $description"; fi
+expected="Control panel of a digital audio effect processor
+ Connects to the effect processor over a serial line or a network socket,
+ shows and edits every setting live, draws the equaliser curve, and keeps
+ whole set-ups as mode files. Includes a virtual device (dsp-device-sim) to
+ try it without hardware and dsp-modefile to read mode files."
+[ "$description" = "$expected" ] || fail "the description reads:
+$description"
+
 # Installed by dpkg into a root of its own, with an empty package database; the libraries it depends
 # on are this machine's.
 admin=$work/root/var/lib/dpkg

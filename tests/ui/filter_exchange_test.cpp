@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
@@ -184,6 +186,27 @@ TEST_F(FilterExchangeTest, TheGraphsContextMenuAndTheBottomBarButtonOfferBothAct
   C<BmpButton>(ControlName::FilterMenuBtn)->Click();
   EXPECT_FALSE(form->findChild<QAction*>(QString::fromUtf8(ControlName::ExportFiltersAction))->isEnabled());
   menu->hide();
+}
+
+// The export's dialog: a name typed without a suffix is written as a .txt file; a name with one
+// keeps it.
+TEST(FilterFileDialogTest, ANameTypedWithoutASuffixGetsTxt) {
+  const QTemporaryDir folder;
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"room", "room.txt"}, {"room.txt", "room.txt"}, {"room.flt", "room.flt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(folder.filePath(QString::fromUtf8(c.typed)));
+      static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    DialogFilterFiles files;
+    EXPECT_EQ(files.SavePath("Main-filters.txt"), folder.filePath(QString::fromUtf8(c.written)).toStdString());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -108,6 +110,22 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   CaptureWindow(*form, kept);
   EXPECT_TRUE(kept.maximised);
   EXPECT_EQ(kept.geometry, QRect(50, 60, 1150, 680)) << "the place it goes back to when restored";
+  form.reset();
+}
+
+// A kept size smaller than the window can be (kept before the window had a least size, or edited by
+// hand) is not restored: the window comes back at its least size, and on the screen although the small
+// one was kept in its corner.
+TEST_F(PanelSettingsTest, AKeptSizeBelowTheLeastIsNotRestored) {
+  ScriptedDialogs shown;
+  dialogs = &shown;
+  auto form = std::make_unique<TForm1>();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect tiny(screen.right() - 320, screen.bottom() - 220, 300, 200);
+  ShowWindowAsKept(*form, {tiny, false, MusicPage, false, {}});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_EQ(form->size(), form->minimumSize());
+  EXPECT_TRUE(screen.contains(form->geometry())) << "on a screen of " << screen.width() << "x" << screen.height();
   form.reset();
 }
 

@@ -4,6 +4,7 @@
 // graph panel.
 
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,14 +32,14 @@ namespace {
 // over the title picture's lowest pixels, the graph panel and the band editor over the pages), and
 // the handles and read-out over the plot.
 bool OverlaysByDesign(const QWidget* parent) {
-  static const QStringList names{"Form1", "AdvPanel2", "RzGroupBox2"};
+  static const QStringList names{"WindowSurface", "AdvPanel2", "RzGroupBox2"};
   return names.contains(parent->objectName());
 }
 
-// The controls inside a widget as the layout sees them: a scroll box holds its scrolled content; lists,
-// edits and tables are single controls.
+// The controls inside a widget as the layout sees them: a scroll box, and the scroll area that holds
+// the window's content, hold their scrolled content; lists, edits and tables are single controls.
 QList<QWidget*> Kids(QWidget* widget) {
-  if (auto* box = qobject_cast<ScrollBox*>(widget)) return {box->widget()};
+  if (auto* box = qobject_cast<QScrollArea*>(widget)) return {box->widget()};
   if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QComboBox*>(widget) ||
       qobject_cast<QLineEdit*>(widget))
     return {};
@@ -110,7 +111,7 @@ void CheckTextFits(QWidget* w, std::vector<std::string>& faults) {
 
 void CheckTree(QWidget* parent, std::vector<std::string>& faults) {
   const QList<QWidget*> kids = Kids(parent);
-  const bool scrolled = qobject_cast<ScrollBox*>(parent) != nullptr;
+  const bool scrolled = qobject_cast<QScrollArea*>(parent) != nullptr;
   for (int i = 0; i < kids.size(); ++i) {
     QWidget* kid = kids[i];
     if (!scrolled && !parent->rect().contains(kid->geometry()))
@@ -142,8 +143,8 @@ void CheckPageClear(TForm1& form, QWidget* sheet, std::vector<std::string>& faul
   }
 }
 
-// The window at its design size, and grown as a maximised window on a large screen grows it, in
-// every language.
+// The window at its design size, grown as a maximised window on a large screen grows it, and made as
+// small as it goes, in every language.
 class WindowLayoutTest : public ::testing::TestWithParam<std::tuple<QSize, Language>> {
  protected:
   void TearDown() override { UseLanguage(Language::Original); }
@@ -277,10 +278,13 @@ TEST(WindowDisabledLookTest, EveryDisabledControlLooksDisabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayoutTest,
-                         ::testing::Combine(::testing::Values(QSize(), QSize(1920, 1040)),
+                         ::testing::Combine(::testing::Values(QSize(), QSize(1920, 1040), QSize(1, 1)),
                                             ::testing::ValuesIn(Languages)),
                          [](const auto& p) {
-                           return std::string(std::get<0>(p.param).isEmpty() ? "DesignSize_" : "LargeScreen_") +
+                           const QSize size = std::get<0>(p.param);
+                           return std::string(size.isEmpty()        ? "DesignSize_"
+                                              : size.width() > 1000 ? "LargeScreen_"
+                                                                    : "Smallest_") +
                                   LanguageCode(std::get<1>(p.param));
                          });
 

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -46,10 +49,15 @@ TEST_F(WindowShellTest, IsABorderlessWindowWithA1131By659ClientInsideA2PixelBord
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(form.size(), QSize(1131 + 4, 659 + 4));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Zadav Udedaz Evavozazad Ov"));
-  EXPECT_EQ(form.Control<QWidget>("TopTileGrop")->geometry(), QRect(2, 2 + 22, 1131, 26));
-  EXPECT_EQ(form.Control<QWidget>("RzGroupBox2")->geometry().topLeft(), QPoint(2, 2 + 48));
-  EXPECT_EQ(form.Control<QWidget>("AdvPanel1")->geometry(), QRect(2, 2 + 295, 1131, 659 - 295));
-  EXPECT_EQ(form.Control<QWidget>("Image2")->geometry(), QRect(2, 2, 1131, 28));
+  Show();
+  const auto onForm = [this](const char* name) {
+    const QWidget* region = form.Control<QWidget>(name);
+    return QRect(region->mapTo(&form, QPoint(0, 0)), region->size());
+  };
+  EXPECT_EQ(onForm("TopTileGrop"), QRect(2, 2 + 22, 1131, 26));
+  EXPECT_EQ(onForm("RzGroupBox2").topLeft(), QPoint(2, 2 + 48));
+  EXPECT_EQ(onForm("AdvPanel1"), QRect(2, 2 + 295, 1131, 659 - 295));
+  EXPECT_EQ(onForm("Image2"), QRect(2, 2, 1131, 28));
   const QImage picture = form.grab().toImage();
   EXPECT_EQ(picture.pixelColor(0, 300), picture.pixelColor(1, 300));   // the border
   EXPECT_EQ(picture.pixelColor(300, 2 + 48 + 1), QColor(0, 51, 153));  // bare background above the pages
@@ -145,7 +153,10 @@ TEST_F(WindowShellTest, MaximiseFillsTheScreensFreeAreaAndTheSecondPressRestores
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   Click("RzBmpButton1");
   EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMaximized() && form.frameGeometry() == screen; }));
-  EXPECT_EQ(form.Control<QWidget>("AdvPanel1")->width(), form.width() - 4);  // the regions follow
+  // The regions follow, down to the least width their layout needs (the content scrolls on a screen
+  // narrower than that).
+  EXPECT_EQ(form.Control<QWidget>("AdvPanel1")->width(),
+            std::max(form.width() - 4, form.Control<QWidget>("WindowSurface")->minimumWidth()));
   Click("RzBmpButton1");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.geometry() == normal; }));
 }
@@ -230,6 +241,34 @@ TEST_F(WindowShellTest, PageButtonsShowTheirPageAndTheSystemPageHidesTheGraph) {
     EXPECT_EQ(form.Control<QWidget>("EQCotrolGrop")->isVisible(), page != 7);
     EXPECT_EQ(form.Control<QWidget>("SingleDiscoGrop")->isVisible(), singDisco[page]);
   }
+}
+
+// The window goes no smaller than its layout needs. Where the screen is smaller than that (as the
+// tests' screen may be), the window may shrink to the screen's size, and its content keeps the size
+// it needs and scrolls; at the size it needs nothing scrolls.
+TEST_F(WindowShellTest, IsNoSmallerThanItsLayoutNeedsUnlessTheScreenIs) {
+  Show();
+  auto* content = form.Control<QWidget>("WindowSurface");
+  auto* scroller = form.Control<QScrollArea>("WindowScroller");
+  const auto scrolls = [scroller] {
+    return scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible();
+  };
+  const QSize border(4, 4);
+  const QSize needs = content->minimumSize();
+  const QSize screen = form.screen()->availableGeometry().size();
+  ASSERT_GT(needs.width(), 0);
+
+  const QSize least = (needs + border).boundedTo(screen);
+  form.resize(1, 1);
+  QCoreApplication::processEvents();  // the scroll bars show or hide on a posted event
+  EXPECT_EQ(form.size(), least);
+  EXPECT_EQ(content->size(), needs);
+  EXPECT_EQ(scrolls(), least != needs + border);
+
+  form.resize(needs + border);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(content->size(), needs);
+  EXPECT_FALSE(scrolls());
 }
 
 TEST_F(WindowShellTest, AResizeGivesThePlotANewSurfaceOfItsNewSize) {

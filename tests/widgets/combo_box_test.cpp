@@ -1,6 +1,8 @@
 #include "combo_box.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,41 @@ TEST(ComboBoxTest, TheCurrentIndexPropertyIsAChoiceFromCode) {
   EXPECT_TRUE(box.setProperty("currentIndex", 2));
   EXPECT_EQ(box.ItemIndex(), 2);
   EXPECT_EQ(changes, 0);
+}
+
+// A wheel turned over a closed list changes it only once the user has chosen the list (it has the
+// focus), and then as the user's own choice; merely passing over it, the wheel changes nothing and
+// goes no further, so the window does not step a band edit with it either.
+TEST(ComboBoxTest, TheWheelChangesAClosedListOnlyWhenItHasTheFocus) {
+  QWidget window;
+  auto* box = new ComboBox(&window);
+  auto* elsewhere = new ComboBox(&window);
+  elsewhere->move(0, 40);
+  box->SetItems({"PEQ", "LSEQ", "HSEQ"});
+  box->SetItemIndex(0);
+  int changes = 0;
+  box->OnChange = [&](ComboBox&) { ++changes; };
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto turn = [box](int delta) {
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(box, &wheel);
+    return wheel.isAccepted();
+  };
+
+  elsewhere->setFocus();
+  EXPECT_TRUE(turn(-120)) << "the wheel went on to the window";
+  EXPECT_EQ(box->ItemIndex(), 0);
+  EXPECT_EQ(changes, 0);
+
+  box->setFocus();
+  EXPECT_TRUE(turn(-120));
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
