@@ -20,7 +20,6 @@
 #include "panel_tables.h"
 #include "panel_window.h"
 #include "send_state.h"
-#include "ui_text.h"
 #include "senders.h"
 #include "spin_buttons.h"
 #include "system_addresses.h"
@@ -275,9 +274,9 @@ void ShowBandEditorValues() {
     if (!slider) continue;
     slider->SetPosition(ViewValue(slider->Tag));
     const ValueKind kind = BandFieldKind(BandEditorColumns[i].role);
-    std::string text = ValueKindText(kind, slider->Position()).value_or(std::string());
-    if (kind == ValueKind::Gain) text = FillText(UiText("Panel", "%1dB"), {text});
-    if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(QString::fromStdString(text));
+    QString text = QString::fromStdString(ValueKindText(kind, slider->Position()).value_or(std::string()));
+    if (kind == ValueKind::Gain) text += QStringLiteral("dB");
+    if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(text);
   }
 }
 
