@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the platform plugins that show the window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The window's Chinese captions.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+# The window's Chinese captions; the settings sheet's Chinese text (a font that gives each of its glyphs
+# one character, so the PDF's text reads back as written); Qt's own dialogs in the chosen language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-wqy-microhei, qt6-translations-l10n")
 include(CPack)
 
 # What Debian's checker asks of every package besides: manual pages, the machine-readable copyright

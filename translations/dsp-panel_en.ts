@@ -149,23 +149,23 @@
     </message>
     <message>
         <source>Besell 24dB</source>
-        <translation>Bessel 24dB</translation>
+        <translation>Bessel 24 dB/oct</translation>
     </message>
     <message>
         <source>Butterworth 24dB</source>
-        <translation>Butterworth 24dB</translation>
+        <translation>Butterworth 24 dB/oct</translation>
     </message>
     <message>
         <source>Link Riley 24dB</source>
-        <translation>Linkwitz-Riley 24dB</translation>
+        <translation>Linkwitz-Riley 24 dB/oct</translation>
     </message>
     <message>
         <source>USER 12dB</source>
-        <translation>User 12dB</translation>
+        <translation>User 12 dB/oct</translation>
     </message>
     <message>
         <source>USER 24dB</source>
-        <translation>User 24dB</translation>
+        <translation>User 24 dB/oct</translation>
     </message>
     <message>
         <source>Music Port：</source>
@@ -1518,6 +1518,126 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <source>2:%1 %2</source>
         <extracomment>The band writes waiting, this one included (%1), and the band sent, counted from 0 (%2) and from 1 (%3).</extracomment>
         <translation>band queue: %1 waiting; band %3 sent now</translation>
+    </message>
+    <message>
+        <source>%1dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>20Hz</source>
+        <translation>20 Hz</translation>
+    </message>
+    <message>
+        <source>50Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>100Hz</source>
+        <translation>100 Hz</translation>
+    </message>
+    <message>
+        <source>200Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1KHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2KHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>5KHz</source>
+        <translation>5 kHz</translation>
+    </message>
+    <message>
+        <source>10KHz</source>
+        <translation>10 kHz</translation>
+    </message>
+    <message>
+        <source>20KHz</source>
+        <translation>20 kHz</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>12dB</source>
+        <translation>12 dB/oct</translation>
+    </message>
+    <message>
+        <source>24dB</source>
+        <translation>24 dB/oct</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>spare cell past the block</source>
+        <translation>spare cell past the block</translation>
+    </message>
+    <message>
+        <source>unused setting %1</source>
+        <translation>unused setting %1</translation>
+    </message>
+    <message>
+        <source>%1Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Settings sheet</source>
+        <translation>Settings sheet</translation>
+    </message>
+    <message>
+        <source>Settings of: %1</source>
+        <translation>Settings of: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Device identity: %1</source>
+        <translation>Device identity: %1</translation>
+    </message>
+    <message>
+        <source>Program: %1 %2</source>
+        <translation>Program: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · page %3 of %4</source>
+        <translation>%1 · %2 · page %3 of %4</translation>
+    </message>
+    <message>
+        <source>Equaliser</source>
+        <translation>Equaliser</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>band</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>%1: cannot write (%2)</source>
+        <translation>%1: cannot write (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -149,23 +149,23 @@
     </message>
     <message>
         <source>Besell 24dB</source>
-        <translation>贝塞尔 24dB</translation>
+        <translation>贝塞尔 24 dB/倍频程</translation>
     </message>
     <message>
         <source>Butterworth 24dB</source>
-        <translation>巴特沃斯 24dB</translation>
+        <translation>巴特沃斯 24 dB/倍频程</translation>
     </message>
     <message>
         <source>Link Riley 24dB</source>
-        <translation>林克维茨 24dB</translation>
+        <translation>林克维茨 24 dB/倍频程</translation>
     </message>
     <message>
         <source>USER 12dB</source>
-        <translation>自定义 12dB</translation>
+        <translation>自定义 12 dB/倍频程</translation>
     </message>
     <message>
         <source>USER 24dB</source>
-        <translation>自定义 24dB</translation>
+        <translation>自定义 24 dB/倍频程</translation>
     </message>
     <message>
         <source>Music Port：</source>
@@ -1511,6 +1511,126 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <source>2:%1 %2</source>
         <extracomment>The band writes waiting, this one included (%1), and the band sent, counted from 0 (%2) and from 1 (%3).</extracomment>
         <translation>频段队列：等待 %1 个频段写入；现发送第 %3 段</translation>
+    </message>
+    <message>
+        <source>%1dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>20Hz</source>
+        <translation>20 Hz</translation>
+    </message>
+    <message>
+        <source>50Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>100Hz</source>
+        <translation>100 Hz</translation>
+    </message>
+    <message>
+        <source>200Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1KHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>2KHz</source>
+        <translation>2 kHz</translation>
+    </message>
+    <message>
+        <source>5KHz</source>
+        <translation>5 kHz</translation>
+    </message>
+    <message>
+        <source>10KHz</source>
+        <translation>10 kHz</translation>
+    </message>
+    <message>
+        <source>20KHz</source>
+        <translation>20 kHz</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>12dB</source>
+        <translation>12 dB/倍频程</translation>
+    </message>
+    <message>
+        <source>24dB</source>
+        <translation>24 dB/倍频程</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>spare cell past the block</source>
+        <translation>块尾备用单元</translation>
+    </message>
+    <message>
+        <source>unused setting %1</source>
+        <translation>未用设置 %1</translation>
+    </message>
+    <message>
+        <source>%1Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Settings sheet</source>
+        <translation>设置表</translation>
+    </message>
+    <message>
+        <source>Settings of: %1</source>
+        <translation>设置来源：%1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>Device identity: %1</source>
+        <translation>设备标识：%1</translation>
+    </message>
+    <message>
+        <source>Program: %1 %2</source>
+        <translation>程序：%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · page %3 of %4</source>
+        <translation>%1 · %2 · 第 %3 页，共 %4 页</translation>
+    </message>
+    <message>
+        <source>Equaliser</source>
+        <translation>均衡器</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>滤波器</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>%1: cannot write (%2)</source>
+        <translation>%1：无法写入（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -182,7 +182,7 @@ int Sheet(const std::vector<std::string>& args) {
   const std::string failure = WriteSettingsSheetPdf(args[1], {std::filesystem::path(args[0]).filename().string(), "",
                                                               DSP_PANEL_VERSION, TableOfContent(report.content)});
   if (failure.empty()) return Good;
-  std::cerr << failure << "\n";
+  Say() << failure << "\n";
   return Bad;
 }
 #endif

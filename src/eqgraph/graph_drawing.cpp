@@ -166,6 +166,25 @@ void PaintCurve(QPainter& painter, std::span<const SplinePoint> points, std::uin
 
 int GainLabelValue(int label) { return static_cast<int>(GraphBottomGain) + GainStepsPerLabel * label; }
 
+std::string GainAxisCaption(int label) {
+  return FillText(UiText("Panel", "%1dB"), {std::to_string(GainLabelValue(label))});
+}
+
+std::string FrequencyAxisCaption(const FrequencyLabel& label) { return UiText("Panel", label.caption); }
+
+void CaptionAxisLabels() {
+  const auto recaption = [](Label* label, const std::string& caption) {
+    if (!label) return;
+    label->SetCaption(QString::fromStdString(caption));
+    label->adjustSize();
+  };
+  for (int i = 0; i < GainLabelCount; ++i)
+    recaption(graphView.GainLabels[static_cast<std::size_t>(i)], GainAxisCaption(i));
+  for (int i = 0; i < FrequencyLabelCount; ++i)
+    recaption(graphView.FrequencyLabels[static_cast<std::size_t>(i)], FrequencyAxisCaption(FrequencyAxisLabels[i]));
+  PlaceAxisLabels(GridResize);
+}
+
 void DrawGrid(int mode) {
   Image* plot = graphView.Image1;
   if (!plot) return;
@@ -196,7 +215,7 @@ void PlaceAxisLabels(int mode) {
     const int gain = GainLabelValue(i);
     if (!label) {
       if (mode != GridCreate) continue;
-      label = NewAxisLabel(QStringLiteral("EQLabelY%1").arg(i), QStringLiteral("%1dB").arg(gain));
+      label = NewAxisLabel(QStringLiteral("EQLabelY%1").arg(i), QString::fromStdString(GainAxisCaption(i)));
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     label->move(area->x() - label->width() - 2, RoundToInt(GainToY(gain, h)) + area->y() - label->height() / 2);
@@ -207,7 +226,7 @@ void PlaceAxisLabels(int mode) {
     if (!label) {
       if (mode != GridCreate) continue;
       label = NewAxisLabel(QStringLiteral("EQLabelX%1").arg(FirstFrequencyLabelNumber + i),
-                           QString::fromUtf8(entry.caption));
+                           QString::fromStdString(FrequencyAxisCaption(entry)));
     }
     label->move(RoundToInt(FreqToX(entry.frequency, w)) + area->x() - label->width() / 2, area->y() + h);
   }

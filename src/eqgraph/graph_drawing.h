@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cardinal_spline.h"
 #include "graph_state.h"
+#include "ui_text.h"
 
 class Image;
 class Label;
@@ -32,8 +34,19 @@ struct FrequencyLabel {
   const char* caption;
 };
 inline constexpr FrequencyLabel FrequencyAxisLabels[FrequencyLabelCount] = {
-    {20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"}, {200, "200Hz"},   {500, "500Hz"},
-    {1000, "1KHz"}, {2000, "2KHz"}, {5000, "5KHz"}, {10000, "10KHz"}, {20000, "20KHz"}};
+    {20, UI_TEXT_NOOP("Panel", "20Hz")},     {50, UI_TEXT_NOOP("Panel", "50Hz")},
+    {100, UI_TEXT_NOOP("Panel", "100Hz")},   {200, UI_TEXT_NOOP("Panel", "200Hz")},
+    {500, UI_TEXT_NOOP("Panel", "500Hz")},   {1000, UI_TEXT_NOOP("Panel", "1KHz")},
+    {2000, UI_TEXT_NOOP("Panel", "2KHz")},   {5000, UI_TEXT_NOOP("Panel", "5KHz")},
+    {10000, UI_TEXT_NOOP("Panel", "10KHz")}, {20000, UI_TEXT_NOOP("Panel", "20KHz")}};
+
+// What the axis labels say in the language chosen: the gain of label 0 .. GainLabelCount - 1
+// ("-24dB") and a frequency label's caption ("1KHz"). The window's plot and the printed sheet both
+// word their axes with these.
+std::string GainAxisCaption(int label);
+std::string FrequencyAxisCaption(const FrequencyLabel& label);
+// Words the window's axis labels anew in the language chosen and puts them back in place.
+void CaptionAxisLabels();
 
 // The graph's controls on the window (the window fills them in when it is created) and what the
 // drawing keeps between draws.

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "decimal_format.h"
+#include "ui_text.h"
 
 // Step i is 1000 * 2^((i - 204) / 36) Hz to three significant digits, halves away from zero, except
 // steps 81 to 84, which the device labels 94, 95, 97 and 99 Hz.
@@ -117,11 +118,21 @@ std::string Entry(const std::array<std::string_view, Size>& table, int step) {
   return std::string(table[std::clamp(step, 0, static_cast<int>(Size) - 1)]);
 }
 
+// The pass filters' texts, in the language chosen: the off position, and a frequency with its unit
+// ("28.4Hz" as written; a translation spaces the unit as the other units are).
+constexpr char PassFilterOff[] = UI_TEXT_NOOP("Panel", "Off");
+constexpr char PassFilterFrequency[] = UI_TEXT_NOOP("Panel", "%1Hz");
+
+std::string PassFilterText(std::optional<int> frequencyStep) {
+  if (!frequencyStep) return UiText("Panel", PassFilterOff);
+  return FillText(UiText("Panel", PassFilterFrequency), {Entry(FrequencyScale, *frequencyStep)});
+}
+
 // HighPass and EffectHighPass: an off position, then the frequency steps from 19.7 Hz up.
-std::string HighPassText(int step) { return step <= 0 ? "Off" : Entry(FrequencyScale, step - 1) + "Hz"; }
+std::string HighPassText(int step) { return PassFilterText(step <= 0 ? std::nullopt : std::optional(step - 1)); }
 
 // LowPass: the frequency steps from 500 Hz up, then an off position at 194.
-std::string LowPassText(int step) { return step == 194 ? "Off" : Entry(FrequencyScale, step + 168) + "Hz"; }
+std::string LowPassText(int step) { return PassFilterText(step == 194 ? std::nullopt : std::optional(step + 168)); }
 
 std::string Whole(double value) { return FormatDecimals(value, 0); }
 

@@ -43,7 +43,8 @@ struct KindRange {
 std::optional<KindRange> ValueKindRange(ValueKind kind, int bandType = 0);
 
 // The text a control of the kind shows for the value x (a step; tables use its integer part, and a
-// step past a table's end reads that end). Kinds 0, 1, 5 and above 19 have no text form here.
+// step past a table's end reads that end), in the language chosen (ui_text.h): only the pass
+// filters' "Off" and unit have words to translate. Kinds 0, 1, 5 and above 19 have no text form here.
 std::optional<std::string> ValueKindText(ValueKind kind, double x);
 
 // A typed or dragged number as a step of the kind, before the caller's clamp: kind 2 the nearest

@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -14,12 +15,13 @@ struct CatalogueInfo {
   const char* code;
   const char* name;  // in the language itself
   const char* file;  // the embedded catalogue; empty: none
+  const char* qt;    // Qt's own catalogue of the language (its dialogs' buttons and titles); empty: none
 };
 
 constexpr std::array<CatalogueInfo, 3> Catalogues{{
-    {Language::Original, "original", "Original", ""},
-    {Language::English, "en", "English", ":/i18n/dsp-panel_en.qm"},
-    {Language::Chinese, "zh_CN", "简体中文", ":/i18n/dsp-panel_zh_CN.qm"},
+    {Language::Original, "original", "Original", "", ""},
+    {Language::English, "en", "English", ":/i18n/dsp-panel_en.qm", "qtbase_en"},
+    {Language::Chinese, "zh_CN", "简体中文", ":/i18n/dsp-panel_zh_CN.qm", "qtbase_zh_CN"},
 }};
 
 const CatalogueInfo& InfoOf(Language language) { return Catalogues[static_cast<std::size_t>(language)]; }
@@ -34,8 +36,20 @@ class QtCatalogue : public TextCatalogue {
 struct LanguageState {
   Language current = Language::Original;
   std::unique_ptr<QTranslator> translator;
+  std::unique_ptr<QTranslator> qtTranslator;
   QtCatalogue catalogue;
 };
+
+// Qt's catalogue of the language from where the system keeps Qt's translations (Debian's
+// qt6-translations-l10n); null when it is not installed, and Qt's dialogs stay in English.
+std::unique_ptr<QTranslator> QtDialogsCatalogue(const CatalogueInfo& info) {
+  if (!*info.qt) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QString::fromLatin1(info.qt), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
 
 LanguageState& State() {
   static LanguageState state;
@@ -56,8 +70,10 @@ QString LanguageName(Language language) { return QString::fromUtf8(InfoOf(langua
 
 void UseLanguage(Language language) {
   LanguageState& state = State();
-  if (state.translator) QCoreApplication::removeTranslator(state.translator.get());
-  state.translator.reset();
+  for (std::unique_ptr<QTranslator>* installed : {&state.translator, &state.qtTranslator}) {
+    if (*installed) QCoreApplication::removeTranslator(installed->get());
+    installed->reset();
+  }
   state.current = language;
   const CatalogueInfo& info = InfoOf(language);
   if (*info.file) {
@@ -67,6 +83,7 @@ void UseLanguage(Language language) {
       state.translator = std::move(translator);
     }
   }
+  state.qtTranslator = QtDialogsCatalogue(info);
   AttachTextCatalogue(state.translator ? &state.catalogue : nullptr);
 }
 

@@ -221,8 +221,9 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
     filters.push_back(FilterRow(UI_TEXT_NOOP("Panel", "Music HPF："), at(16), p + "MusHPFreBar", p + "MusHPFrePane",
                                 p + "HPFreUpDownBtn"));
     if (page.slope) {
-      filters.push_back(ButtonRow(RowType::Radio, UI_TEXT_NOOP("Panel", "Filter Slope："), at(18),
-                                  {{p + "MusHPslope", "12dB"}, {p + "MusHPslope2", "24dB"}}));
+      filters.push_back(ButtonRow(
+          RowType::Radio, UI_TEXT_NOOP("Panel", "Filter Slope："), at(18),
+          {{p + "MusHPslope", UI_TEXT_NOOP("Panel", "12dB")}, {p + "MusHPslope2", UI_TEXT_NOOP("Panel", "24dB")}}));
       filters.back().readout = p + "MusHPslope2";
     }
     filters.insert(filters.end(), delays.begin(), delays.end());

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DiscoBank = 1;
 constexpr const char* OnOff[2] = {UI_TEXT_NOOP("Panel", "off"), UI_TEXT_NOOP("Panel", "on")};
-constexpr char MissingValue[] = "(none)";
+constexpr char MissingValue[] = UI_TEXT_NOOP("Panel", "(none)");
 
 bool IsBanked(int channel, int slot) { return BankSlot(channel, slot, 0) != BankSlot(channel, slot, DiscoBank); }
 
@@ -137,23 +137,42 @@ std::optional<ShownCell> ShownCellOf(int channel, int column) {
   return std::nullopt;
 }
 
+// A cell that no control shows: a slot the window leaves out (its Disco copy named as such), or the
+// column past the channel's block that a file lists too.
+struct HiddenCell {
+  std::string name;
+  bool disco = false;
+};
+
+HiddenCell HiddenCellOf(int channel, int column) {
+  if (column >= ModeLastColumn(channel)) return {UiText("Panel", "spare cell past the block")};
+  for (int bank : {0, DiscoBank})
+    for (int slot = 0; slot < ChannelParamCount[static_cast<std::size_t>(channel)]; ++slot)
+      if (BankSlot(channel, slot, bank) == column)
+        return {FillText(UiText("Panel", "unused setting %1"), {std::to_string(slot)}), bank == DiscoBank};
+  return {FillText(UiText("Panel", "column %1"), {std::to_string(column)})};
+}
+
 bool OnTable(int channel, int column) {
   return channel >= 0 && channel <= ModeFileLastChannel && column >= 0 && column < DeviceColumns;
 }
 
+// The text of a list item or a button caption for the value, in the language chosen.
 std::string Listed(const std::vector<std::string>& texts, std::int32_t value) {
-  if (value >= 0 && value < static_cast<std::int32_t>(texts.size())) return texts[static_cast<std::size_t>(value)];
+  if (value >= 0 && value < static_cast<std::int32_t>(texts.size()))
+    return Shown(texts[static_cast<std::size_t>(value)]);
   return std::to_string(value);
 }
 
-std::string WithUnit(const std::optional<std::string>& text, std::int32_t value, const std::string& unit) {
+std::string WithUnit(ValueKind kind, std::int32_t value, const std::string& unit) {
+  const std::optional<std::string> text = ValueKindText(kind, value);
   if (!text) return std::to_string(value);
-  return unit.empty() ? *text : *text + " " + unit;
+  return unit.empty() ? *text : *text + " " + Shown(unit);
 }
 
 std::string RowValue(const PageRow& row, std::int32_t value) {
   switch (row.type) {
-    case RowType::Slider: return WithUnit(ValueKindText(row.kind, value), value, row.unit);
+    case RowType::Slider: return WithUnit(row.kind, value, row.unit);
     case RowType::Choice: return Listed(row.items, value);
     case RowType::Radio:
     case RowType::Pair: {
@@ -169,7 +188,7 @@ std::string RowValue(const PageRow& row, std::int32_t value) {
 std::string BandValue(int role, std::int32_t value) {
   if (role == 0) return Listed({BandModeItems.begin(), BandModeItems.end()}, value);
   const BandField& field = BandFields[static_cast<std::size_t>(role)];
-  return WithUnit(ValueKindText(DesignOf(field.part).kind, value), value, field.unit);
+  return WithUnit(DesignOf(field.part).kind, value, field.unit);
 }
 
 std::int32_t LastIndex(std::size_t count) { return static_cast<std::int32_t>(count) - 1; }
@@ -244,12 +263,15 @@ CellNameParts NameParts(std::int32_t address) {
   CellNameParts parts;
   parts.page = Shown(page.page->buttonCaption);
   if (!page.part.empty()) parts.page += ", " + Shown(page.part);
+  const std::string discoWord = Shown(BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption);
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) {
-    parts.control = columnName;
+    const HiddenCell hidden = HiddenCellOf(channel, column);
+    if (hidden.disco) parts.bank = discoWord;
+    parts.control = hidden.name;
     return parts;
   }
-  if (cell->disco) parts.bank = Shown(BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption);
+  if (cell->disco) parts.bank = discoWord;
   parts.control = cell->control.name;
   parts.shown = true;
   parts.band = cell->control.band;
@@ -270,7 +292,7 @@ std::string CellValueText(std::int32_t address, std::int32_t value) {
   switch (control.role) {
     case CellControl::Role::Row: return RowValue(*control.row, value);
     case CellControl::Role::Phase: return Listed({PhaseCaptions.begin(), PhaseCaptions.end()}, value);
-    case CellControl::Role::Toggle: return Listed({Shown(OnOff[0]), Shown(OnOff[1])}, value);
+    case CellControl::Role::Toggle: return Listed({OnOff[0], OnOff[1]}, value);
     case CellControl::Role::BandField: return BandValue(control.bandRole, value);
   }
   return std::to_string(value);
@@ -295,7 +317,7 @@ std::vector<std::string> SettingsDifferences(const ModeFileContent& before, cons
   for (const ModeValue& value : before.values) cells[value.address].first = value.value;
   for (const ModeValue& value : after.values) cells[value.address].second = value.value;
   const auto text = [](std::int32_t address, const std::optional<std::int32_t>& value) {
-    return value ? CellValueText(address, *value) : std::string(MissingValue);
+    return value ? CellValueText(address, *value) : UiText("Panel", MissingValue);
   };
   std::vector<std::string> lines;
   for (const auto& [address, values] : cells)

@@ -17,7 +17,8 @@
 
 // A cell's name in its parts: the page's words ("Main output", "MIC, MIC B group"), the bank's word
 // ("Disco" for the Disco copy of a setting, else empty), the control's words ("Limit Level",
-// "band 3, frequency"; "column 106" for a cell no control shows), whether a control shows it, and
+// "band 3, frequency"; "unused setting 2" or "spare cell past the block" for a cell no control
+// shows), whether a control shows it, and
 // for an equaliser band's field the band (0-based; -1 otherwise).
 struct CellNameParts {
   std::string page;
@@ -29,11 +30,12 @@ struct CellNameParts {
 CellNameParts NameParts(std::int32_t address);
 
 // The name of a DeviceTable cell (channel << 8 | column): its parts joined by commas. A cell that no control shows is
-// named by its page and column ("Music, column 106"); a cell outside channels 0..8 by its numbers.
+// named by its page and what it is ("Music, Disco, unused setting 2", "Music, spare cell past the
+// block"); a cell outside channels 0..8 by its numbers.
 std::string CellName(std::int32_t address);
 
-// The value of a cell as the window shows it, with its unit ("-14 dBu", "PEQ", "on"); a value that
-// no text of the control fits is shown as its number.
+// The value of a cell as the window shows it, with its unit ("-14 dBu", "PEQ", "on"), in the language
+// chosen; a value that no text of the control fits is shown as its number.
 std::string CellValueText(std::int32_t address, std::int32_t value);
 
 // The values the control showing a cell offers, low and high included; none for a cell that no

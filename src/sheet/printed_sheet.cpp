@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "graph_geometry.h"
 #include "panel_tables.h"
 #include "settings_sheet.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -32,12 +34,15 @@ constexpr int PlotWidth = 1078;
 constexpr int PlotHeight = 297;
 constexpr double TitleSize = 16, HeadingSize = 12, TextSize = 8.5, AxisSize = 6.5;  // points
 constexpr int PrintResolution = 600;                                                // dpi of the PDF's coordinates
-// Latin text in DejaVu Sans; Chinese falls back to Noto Sans CJK, both embedded. (Text set in the
-// CJK font alone loses its digits when the PDF is searched or copied from.)
-constexpr const char* SheetFontFamilies[] = {"DejaVu Sans", "Noto Sans CJK SC"};
+// Latin text in DejaVu Sans; Chinese falls back to WenQuanYi Micro Hei, both embedded. (Text set in
+// the CJK font alone loses its digits when the PDF is searched or copied from.) The PDF's text layer
+// gives each glyph the lowest character the font maps to it: fonts that draw a Kangxi radical
+// (U+2F00..) with the glyph of its ideograph, as Noto Sans CJK does, turn 音 into ⾳ there, so
+// searching and copying Chinese words from the sheet would fail; WenQuanYi Micro Hei has no radicals.
+constexpr const char* SheetFontFamilies[] = {"DejaVu Sans", "WenQuanYi Micro Hei"};
 constexpr int SingBank = 0, DiscoBank = 1;
 constexpr int ReverbChannel = 4;
-constexpr char SheetTitle[] = "Settings sheet";
+constexpr char SheetTitle[] = UI_TEXT_NOOP("Panel", "Settings sheet");
 constexpr char ProgramName[] = "dsp-panel";
 
 // One page: a channel with a graph, the bank it shows (Music prints each bank on its own page; the
@@ -63,6 +68,11 @@ constexpr SheetGroup Groups[SheetPageCount] = {
 int ViewChannel(int channel) { return channel == 2 ? 1 : channel; }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A text of the sheet in the language chosen, its marks filled in.
+QString Said(const char* text, std::initializer_list<std::string> args = {}) {
+  return Text(FillText(UiText("Panel", text), args));
+}
 
 using Row = std::vector<std::string>;
 
@@ -113,7 +123,8 @@ std::vector<Row> BandRows(const SheetSource& source, const SheetGroup& group) {
 std::string GroupHeading(const SheetGroup& group) {
   std::string heading = NameParts(MakeAddress(group.channel, 0)).page;
   if (group.bankPage)
-    heading += ", " + BottomBarRows()[SingDiscoRow].buttons[static_cast<std::size_t>(group.bank)].caption;
+    heading +=
+        ", " + UiText("Panel", BottomBarRows()[SingDiscoRow].buttons[static_cast<std::size_t>(group.bank)].caption);
   return heading;
 }
 
@@ -172,12 +183,12 @@ class SheetPainter {
   }
 
   void TitleBlock() {
-    Line(QString::fromLatin1(SheetTitle), Font(TitleSize, true));
+    Line(Said(SheetTitle), Font(TitleSize, true));
     const QFont font = Font(TextSize + 1);
-    Line(QStringLiteral("Settings of: ") + Text(source_.origin), font);
-    Line(QStringLiteral("Date: ") + date_, font);
-    if (!source_.identity.empty()) Line(QStringLiteral("Device identity: ") + Text(source_.identity), font);
-    Line(QStringLiteral("Program: %1 %2").arg(QString::fromLatin1(ProgramName), Text(source_.version)), font);
+    Line(Said(UI_TEXT_NOOP("Panel", "Settings of: %1"), {source_.origin}), font);
+    Line(Said(UI_TEXT_NOOP("Panel", "Date: %1"), {date_.toStdString()}), font);
+    if (!source_.identity.empty()) Line(Said(UI_TEXT_NOOP("Panel", "Device identity: %1"), {source_.identity}), font);
+    Line(Said(UI_TEXT_NOOP("Panel", "Program: %1 %2"), {ProgramName, source_.version}), font);
     y_ += SectionGap * unit_;
   }
 
@@ -187,34 +198,36 @@ class SheetPainter {
     painter_.setPen(Qt::black);
     painter_.drawText(
         QRectF(left_, y_, right_ - left_, LineHeight(heading)), Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("%1 · %2 · page %3 of %4").arg(Text(source_.origin), date_).arg(index + 1).arg(SheetPageCount));
+        Said(UI_TEXT_NOOP("Panel", "%1 · %2 · page %3 of %4"),
+             {source_.origin, date_.toStdString(), std::to_string(index + 1), std::to_string(SheetPageCount)}));
     Line(Text(GroupHeading(group)), heading);
     painter_.setPen(QPen(Qt::black, unit_ / 4));
     painter_.drawLine(QPointF(left_, y_), QPointF(right_, y_));
     y_ += SectionGap * unit_ / 2;
     Graph(group);
-    Section("Equaliser");
-    Table({"band", BandFields[0].name, BandFields[1].name, BandFields[2].name, BandFields[3].name},
-          BandRows(source_, group), {0.1, 0.2, 0.25, 0.2, 0.25});
+    Section(Said(UI_TEXT_NOOP("Panel", "Equaliser")));
+    Row header{UiText("Panel", "band")};
+    for (int role = 0; role <= 3; ++role)
+      header.push_back(UiText("Panel", BandFields[static_cast<std::size_t>(role)].name));
+    Table(header, BandRows(source_, group), {0.1, 0.2, 0.25, 0.2, 0.25});
     if (const std::vector<Row> filters = SettingRows(source_, group, group.channel, true); !filters.empty()) {
-      Section("Filters");
+      Section(Said(UI_TEXT_NOOP("Panel", "Filters")));
       Table({}, filters, {0.6, 0.4});
     }
-    Settings("Settings", SettingRows(source_, group, group.channel, false));
+    Settings(Said(UI_TEXT_NOOP("Panel", "Settings")), SettingRows(source_, group, group.channel, false));
     if (group.tableChannel >= 0) {
       const SheetGroup table{group.tableChannel, SingBank, false, -1};
-      Settings(NameParts(MakeAddress(table.channel, 0)).page.c_str(),
-               SettingRows(source_, table, table.channel, false));
+      Settings(Text(NameParts(MakeAddress(table.channel, 0)).page), SettingRows(source_, table, table.channel, false));
     }
   }
 
-  void Section(const char* title) {
+  void Section(const QString& title) {
     y_ += SectionGap * unit_;
-    Line(QString::fromUtf8(title), Font(TextSize + 1.5, true));
+    Line(title, Font(TextSize + 1.5, true));
   }
 
   // Name and value rows in two halves side by side.
-  void Settings(const char* title, const std::vector<Row>& rows) {
+  void Settings(const QString& title, const std::vector<Row>& rows) {
     if (rows.empty()) return;
     Section(title);
     const std::size_t half = (rows.size() + 1) / 2;
@@ -272,12 +285,12 @@ class SheetPainter {
     for (int i = 0; i < GainLabelCount; ++i) {
       const double gy = plot.top() + GainToY(GainLabelValue(i), PlotHeight) * sy;
       painter_.drawText(QRectF(left_, gy - labelHeight / 2, GainAxisWidth * unit_ - unit_, labelHeight),
-                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1dB").arg(GainLabelValue(i)));
+                        Qt::AlignRight | Qt::AlignVCenter, Text(GainAxisCaption(i)));
     }
     for (const FrequencyLabel& label : FrequencyAxisLabels) {
       const double fx = plot.left() + FreqToX(label.frequency, PlotWidth) * sx;
       painter_.drawText(QRectF(fx - GainAxisWidth * unit_, plot.bottom(), 2 * GainAxisWidth * unit_, labelHeight),
-                        Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(label.caption));
+                        Qt::AlignHCenter | Qt::AlignTop, Text(FrequencyAxisCaption(label)));
     }
     y_ = plot.bottom() + labelHeight;
   }
@@ -334,15 +347,18 @@ std::string WriteSettingsSheetPdf(const std::string& file, const SheetSource& so
     app.emplace(argc, argv);
   }
   QSaveFile out(QString::fromStdString(file));
-  if (!out.open(QIODevice::WriteOnly)) return file + ": cannot write (" + out.errorString().toStdString() + ")";
+  const auto failure = [&out, &file] {
+    return FillText(UiText("Panel", "%1: cannot write (%2)"), {file, out.errorString().toStdString()});
+  };
+  if (!out.open(QIODevice::WriteOnly)) return failure();
   {
     QPdfWriter writer(&out);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setResolution(PrintResolution);
-    writer.setTitle(QString::fromLatin1(SheetTitle) + QStringLiteral(": ") + QString::fromStdString(source.origin));
+    writer.setTitle(Said(UI_TEXT_NOOP("Panel", "%1: %2"), {UiText("Panel", SheetTitle), source.origin}));
     writer.setCreator(QString::fromLatin1(ProgramName) + QStringLiteral(" ") + QString::fromStdString(source.version));
     PaintSettingsSheet(writer, source);
   }
-  if (!out.commit()) return file + ": cannot write (" + out.errorString().toStdString() + ")";
+  if (!out.commit()) return failure();
   return {};
 }

@@ -1,11 +1,13 @@
 // The window in the language the user chooses: the title bar's menu, and every text shown anew when
 // the language changes.
 
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
 
 #include "bmp_button.h"
 #include "control_accessible_names.h"
+#include "graph_drawing.h"
 #include "language.h"
 #include "link_session.h"
 #include "main_form.h"
@@ -17,6 +19,7 @@ void TForm1::ShowInLanguage() {
   NameControls(*this);
   // The texts the window sets as it goes, each from what it stands for.
   views_.titleBar.language->SetCaption(LanguageName(CurrentLanguage()));
+  CaptionAxisLabels();
   ShowLinkTexts();
   shownSync_.clear();
   ShowSyncState();
@@ -33,8 +36,12 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::LanguageBtnClick() {
   QMenu menu(this);
+  // One language at a time: the menu marks the one in use and a choice replaces it.
+  auto* choices = new QActionGroup(&menu);
+  choices->setExclusive(true);
   for (const Language language : Languages) {
     QAction* action = menu.addAction(LanguageName(language));
+    choices->addAction(action);
     action->setCheckable(true);
     action->setChecked(language == CurrentLanguage());
     connect(action, &QAction::triggered, this, [language] {

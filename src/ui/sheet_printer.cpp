@@ -11,7 +11,7 @@ SheetPrinter* sheetPrinter = nullptr;
 bool DialogSheetPrinter::Print(const SheetSource& source) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  printer.setDocName(QStringLiteral("Settings sheet"));
+  printer.setDocName(QCoreApplication::translate("Panel", "Settings sheet"));
   QPrintDialog dialog(&printer, owner_);
   dialog.setWindowTitle(QCoreApplication::translate("Panel", "Print settings sheet"));
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
+#include <set>
 #include <string>
 
+#include "device_memory.h"
 #include "mode_file.h"
 #include "mode_library.h"
 #include "mode_line.h"
@@ -365,5 +368,49 @@ TEST_F(DspModefileTest, LanguageChangesTheTextsForPeopleAndNeverTheData) {
     EXPECT_NE(run.err.find("usage:"), std::string::npos) << wrong;
   }
 }
+
+#ifdef DSP_MODEFILE_LANGUAGES
+// The words of a text made of Latin letters, two or more in a row.
+std::set<std::string> LatinWords(const std::string& text) {
+  std::set<std::string> words;
+  const std::regex word("[A-Za-z]{2,}");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+    words.insert(it->str());
+  return words;
+}
+
+// show and diff speak one language: in Chinese no English word is left in a name or a value (units
+// and the band types' abbreviations are the window's own in every language); in English the values
+// read as the window's English does, units spaced alike.
+TEST_F(DspModefileTest, ShowAndDiffSpeakTheLanguageChosenThroughout) {
+  const DeviceMemory memory = FactoryMemory();
+  DeviceTableCells table{};
+  for (int c = 0; c <= ModeFileLastChannel; ++c)
+    for (std::size_t j = 0; j < memory.rows[static_cast<std::size_t>(c)].size(); ++j)
+      table[static_cast<std::size_t>(c)][j] = memory.rows[static_cast<std::size_t>(c)][j];
+  WriteBytes(folder / "a.Nddt", EncodeModeFile(ModeFileContentOf(table)));
+  table[0][0] = 1 - table[0][0];  // Manual/Auto
+  table[1][1] = 1 - table[1][1];  // MIC FBE
+  table[6][8] = 3;                // SUB HPF type: USER 12dB
+  table[1][4] = 2;                // MIC A band 1 type: HSEQ
+  WriteBytes(folder / "b.Nddt", EncodeModeFile(ModeFileContentOf(table)));
+
+  const Outcome show = Program("--language zh_CN show " + Path("a.Nddt"));
+  const Outcome diff = Program("--language zh_CN diff " + Path("a.Nddt") + " " + Path("b.Nddt"));
+  EXPECT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(diff.status, 1) << diff.err;
+  const std::set<std::string> units{"Hz", "kHz", "dB", "dBu", "ms", "PEQ", "LSEQ", "HSEQ"};
+  for (const Outcome* run : {&show, &diff})
+    for (const std::string& word : LatinWords(run->out)) EXPECT_TRUE(units.count(word)) << word << "\n" << run->out;
+  EXPECT_NE(diff.out.find("超低音输出, 高通类型, 巴特沃斯 24 dB/倍频程 -> 自定义 12 dB/倍频程\n"), std::string::npos)
+      << diff.out;
+
+  const Outcome english = Program("--language en show " + Path("b.Nddt"));
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_NE(english.out.find("SUB output, HPF type, User 12 dB/oct\n"), std::string::npos) << english.out;
+  EXPECT_NE(english.out.find("Main output, Music HPF, 28.4 Hz\n"), std::string::npos) << english.out;
+  EXPECT_FALSE(std::regex_search(english.out, std::regex("[0-9](Hz|dB|ms)|USER|SUR  output"))) << english.out;
+}
+#endif
 
 }  // namespace

@@ -39,7 +39,10 @@ TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
       {0x0522, 16, "Main output, band 1, shelving Q, 1.00"},
       {0x0608, 1, "SUB output, HPF Mode, Butterworth 24dB"},
       {0x0814, 25, "SUR  output, Limit Level, 5 dBu"},
-      {0x006A, 7, "Music, column 106, 7"},                     // the spare column past both banks
+      {0x006A, 7, "Music, spare cell past the block, 7"},  // the spare column past both banks
+      {0x0002, 0, "Music, unused setting 2, 0"},           // a slot the window has no control for
+      {0x0036, 0, "Music, Disco, unused setting 2, 0"},    // and its Disco copy
+      {0x0203, 0, "MIC, MIC B group, unused setting 3, 0"},
       {0x0004, 7, "Music, band 1, type, 7 (outside 0 to 2)"},  // no item for it: the number, marked
       {0x0A00, 3, "channel 10, column 0, 3"},                  // outside the file's channels
   };
@@ -137,7 +140,8 @@ TEST(SettingsSheetTest, NamePartsTellThePageTheBankTheControlAndTheBand) {
       {0x020E, "MIC, MIC B group", "", "band 3, type", true, 2},
       {0x0616, "SUB output", "", "Limit Level", true, -1},
       {0x0503, "Main output", "Disco", "Music Level, phase", true, -1},
-      {0x006A, "Music", "", "column 106", false, -1},
+      {0x006A, "Music", "", "spare cell past the block", false, -1},
+      {0x0036, "Music", "Disco", "unused setting 2", false, -1},
   };
   for (const Parts& c : cases) {
     SCOPED_TRACE(c.control);
@@ -150,12 +154,53 @@ TEST(SettingsSheetTest, NamePartsTellThePageTheBankTheControlAndTheBand) {
   }
 }
 
+// Named for what it is, never by its bare position in the table.
 TEST(SettingsSheetTest, EveryCellOfAFileHasItsOwnName) {
   DeviceTableCells table{};
   const ModeFileContent content = ModeFileContentOf(table);
   std::set<std::string> names;
-  for (const ModeValue& value : content.values) names.insert(CellName(value.address));
+  for (const ModeValue& value : content.values) {
+    const std::string name = CellName(value.address);
+    EXPECT_EQ(name.find("column"), std::string::npos) << name;
+    names.insert(name);
+  }
   EXPECT_EQ(names.size(), content.values.size());
+}
+
+// With a catalogue attached the values speak it as the names do: list items, button captions,
+// on/off, units, the pass filters' off position and unit, a missing value.
+TEST(SettingsSheetTest, ValuesSpeakTheAttachedCatalogue) {
+  class Catalogue : public TextCatalogue {
+    std::string Translate(const char*, const char* text) const override {
+      static const std::map<std::string, std::string> texts{
+          {"Auto", "自动"}, {"Disco", "迪斯科"},     {"OFF", "关"},     {"Butterworth 24dB", "巴特沃斯 24 dB/倍频程"},
+          {"on", "开"},     {"Off", "关闭"},         {"%1Hz", "%1 Hz"}, {"(none)", "（无）"},
+          {"dBu", "分贝u"}, {"24dB", "24 dB/倍频程"}};
+      const auto it = texts.find(text);
+      return it == texts.end() ? text : it->second;
+    }
+  } catalogue;
+  const Named cases[] = {
+      {0x0000, 1, "自动"},                   // a pair's button
+      {0x0001, 1, "迪斯科"},                 // the Sing/Disco pair
+      {0x0101, 0, "关"},                     // a radio group's button
+      {0x0608, 1, "巴特沃斯 24 dB/倍频程"},  // a list's item
+      {0x051A, 1, "开"},                     // a toggle
+      {0x0616, 6, "-14 分贝u"},              // a row's unit
+      {0x0100, 0, "关闭"},                   // a pass filter off
+      {0x0100, 60, "61.3 Hz"},               // and its frequency
+      {0x0512, 1, "24 dB/倍频程"},           // a slope button
+  };
+  AttachTextCatalogue(&catalogue);
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(CellValueText(c.address, c.value), c.line);
+  }
+  EXPECT_EQ(SettingsDifferences({ModeModelCode, ModeSecondCode, {{0x051A, 1}}}, {ModeModelCode, ModeSecondCode, {}}),
+            std::vector<std::string>{"Main output, L CH Mute, 开 -> （无）"});
+  AttachTextCatalogue(nullptr);
+  EXPECT_EQ(CellValueText(0x0608, 1), "Butterworth 24dB");
+  EXPECT_EQ(CellValueText(0x0100, 60), "61.3Hz");
 }
 
 TEST(SettingsSheetTest, DifferencesNameTheCellsThatDifferInAddressOrder) {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "device_memory.h"
@@ -96,7 +98,7 @@ TEST_F(PrintedSheetTest, ChineseTextIsRealTextInAnEmbeddedFont) {
   EXPECT_NE(PageText(pdf, 1).find("OK模式.Nddt"), std::string::npos);
   const Outcome fonts = Run("pdffonts " + Quoted(pdf));
   ASSERT_EQ(fonts.status, 0);
-  for (const char* font : {"NotoSansCJK", "DejaVuSans"}) {
+  for (const char* font : {"WenQuanYiMicroHei", "DejaVuSans"}) {
     SCOPED_TRACE(font);
     const std::size_t line = fonts.out.find(font);
     ASSERT_NE(line, std::string::npos) << fonts.out;
@@ -121,12 +123,58 @@ TEST_F(PrintedSheetTest, ADamagedFileIsRefusedAsShowRefusesItAndNothingIsWritten
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);  // the file, stdout, stderr
 }
 
-TEST_F(PrintedSheetTest, AnUnwritablePlaceLeavesNoFile) {
+// The refusal speaks as every other message of the program does: its name first, in the language
+// chosen.
+TEST_F(PrintedSheetTest, AnUnwritablePlaceLeavesNoFileAndSaysSoInTheLanguageChosen) {
   const std::filesystem::path pdf = folder / "missing" / "sheet.pdf";
-  const Outcome run = Tool("sheet " + Quoted(KnownFile("venue.Nddt")) + " " + Quoted(pdf));
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
-  EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
+  const std::string file = Quoted(KnownFile("venue.Nddt"));
+  for (const auto& [language, words] : {std::pair{"original", "cannot write"}, std::pair{"zh_CN", "无法写入"}}) {
+    SCOPED_TRACE(language);
+    const Outcome run = Tool(std::string("--language ") + language + " sheet " + file + " " + Quoted(pdf));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("dsp-modefile: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(words), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
+  }
+}
+
+// The words of a text made of Latin letters, two or more in a row.
+std::set<std::string> LatinWords(const std::string& text) {
+  std::set<std::string> words;
+  const std::regex word("[A-Za-z]{2,}");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+    words.insert(it->str());
+  return words;
+}
+
+// In Chinese every heading, title and value is Chinese, save units and the band types' abbreviations,
+// and the text layer holds the characters drawn: no Kangxi radical stands in for an ideograph.
+TEST_F(PrintedSheetTest, AChineseSheetIsChineseThroughAndReadsBackAsWritten) {
+  const std::filesystem::path pdf = folder / "sheet.pdf";
+  const Outcome run = Tool("--language zh_CN sheet " + Quoted(KnownFile("venue.Nddt")) + " " + Quoted(pdf));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string all = PageText(pdf);
+  for (const char* words : {"设置表", "音乐, 唱歌", "音乐, 迪斯科", "均衡器", "滤波器", "频段", "第 1 页，共 9 页",
+                            "手动/自动", "超低音输出", "巴特沃斯", "1 kHz"})
+    EXPECT_NE(all.find(words), std::string::npos) << words << "\n" << all;
+  const std::set<std::string> allowed{"Hz",   "kHz",  "dB",    "dBu",  "ms",  "PEQ",
+                                      "LSEQ", "HSEQ", "venue", "Nddt", "dsp", "panel"};
+  for (const std::string& word : LatinWords(all)) EXPECT_TRUE(allowed.count(word)) << word;
+  // U+2F00..U+2FFF (the Kangxi radicals and their neighbours) are E2 BC..BF xx in UTF-8.
+  for (std::size_t i = 0; i + 1 < all.size(); ++i)
+    EXPECT_FALSE(static_cast<unsigned char>(all[i]) == 0xE2 && static_cast<unsigned char>(all[i + 1]) >= 0xBC &&
+                 static_cast<unsigned char>(all[i + 1]) <= 0xBF)
+        << all.substr(i > 20 ? i - 20 : 0, 40);
+}
+
+// In English units are spaced alike, the axis counts kHz and the slopes are per octave.
+TEST_F(PrintedSheetTest, AnEnglishSheetSpacesItsUnits) {
+  const std::filesystem::path pdf = folder / "sheet.pdf";
+  ASSERT_EQ(Tool("--language en sheet " + Quoted(KnownFile("venue.Nddt")) + " " + Quoted(pdf)).status, 0);
+  const std::string all = PageText(pdf);
+  for (const char* words : {"1 kHz", "20 kHz", "-24 dB", "100 Hz", "SUR output", "24 dB/oct"})
+    EXPECT_NE(all.find(words), std::string::npos) << words << "\n" << all;
+  EXPECT_FALSE(std::regex_search(all, std::regex("[0-9](Hz|KHz|kHz|dB)|KHz|SUR  output"))) << all;
 }
 
 }  // namespace

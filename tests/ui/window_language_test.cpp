@@ -1,9 +1,13 @@
 // The window in each language: the captions, the status texts and the sync indicator read in the
 // language chosen, a switch re-texts the open window at once, and Original shows the texts as written.
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "bmp_button.h"
@@ -27,13 +31,19 @@ struct LanguageCase {
   const char* notConnected;
   const char* bandGainName;   // the Music page's band 3 gain edit, to a screen reader
   const char* musicGainName;  // the Music gain list
+  const char* kiloHertz;      // the graph's 1 kHz label
+  const char* topGain;        // the graph's 12 dB label
+  const char* slope;          // the Main page's first filter slope, beside its radio button
+  const char* qtCancel;       // Qt's own dialogs' Cancel button
 };
 
 const LanguageCase Cases[]{
-    {Language::Original, "Save date in PC", "Music", "设备未连接", "Not connected", "Music band 3 gain", "Music Gain"},
+    {Language::Original, "Save date in PC", "Music", "设备未连接", "Not connected", "Music band 3 gain", "Music Gain",
+     "1KHz", "12dB", "12dB", "Cancel"},
     {Language::English, "Save data on PC", "Music", "Device not connected", "Not connected", "Music band 3 gain",
-     "Music gain"},
-    {Language::Chinese, "保存数据到电脑", "音乐", "设备未连接", "未连接", "音乐 第3段 增益", "音乐增益"},
+     "Music gain", "1 kHz", "12 dB", "12 dB/oct", "Cancel"},
+    {Language::Chinese, "保存数据到电脑", "音乐", "设备未连接", "未连接", "音乐 第3段 增益", "音乐增益", "1 kHz",
+     "12 dB", "12 dB/倍频程", "取消"},
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -65,11 +75,45 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
   EXPECT_EQ(form.Control<QWidget>(BandControlName(EqGroups[0], BandPart::GainEdit, 3))->accessibleName(),
             QString::fromUtf8(c.bandGainName));
   EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QString::fromUtf8(c.musicGainName));
+  // The graph's axis and the slopes, units spaced in a translation; the gain label keeps its own
+  // words although a slope button's original says the same.
+  EXPECT_EQ(form.Control<Label>("EQLabelX16")->Caption(), QString::fromUtf8(c.kiloHertz));
+  EXPECT_EQ(form.Control<Label>("EQLabelY6")->Caption(), QString::fromUtf8(c.topGain));
+  // A radio button's caption is the label beside it.
+  EXPECT_EQ(form.Control<QWidget>("MainMusHPslope")->parentWidget()->findChildren<Label*>().value(0)->Caption(),
+            QString::fromUtf8(c.slope));
+  // Qt's own dialogs (file, print) speak the language through Qt's catalogues.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel));
   // And back: Original shows every text as written.
   Switch(Language::Original);
   EXPECT_EQ(Caption("RzBmpButton120"), QStringLiteral("Save date in PC"));
   EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8("设备未连接"));
   EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QStringLiteral("Music Gain"));
+  EXPECT_EQ(form.Control<Label>("EQLabelX16")->Caption(), QStringLiteral("1KHz"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The title bar's language menu offers the languages as one choice: the one in use marked, and
+// choosing another leaves it the only one marked.
+TEST_P(WindowLanguageTest, TheLanguageMenuIsOneChoice) {
+  const LanguageCase& c = GetParam();
+  Switch(c.language);
+  QStringList marked;
+  bool exclusive = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      EXPECT_TRUE(action->isCheckable());
+      if (action->isChecked()) marked << action->text();
+      QActionGroup* group = action->actionGroup();
+      exclusive = group && group->isExclusive() && group->actions().size() == static_cast<int>(Languages.size());
+    }
+    menu->close();
+  });
+  form.Control<BmpButton>("LanguageBtn")->Click();
+  EXPECT_EQ(marked, QStringList{LanguageName(c.language)});
+  EXPECT_TRUE(exclusive);
 }
 
 TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
