@@ -76,6 +76,9 @@ void UseLanguage(Language language) {
   }
   state.current = language;
   const CatalogueInfo& info = InfoOf(language);
+  // Qt asks the catalogue installed last first: ours, installed after Qt's, keeps its own wording of
+  // the texts both translate (the command line's mistakes).
+  state.qtTranslator = QtDialogsCatalogue(info);
   if (*info.file) {
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QString::fromUtf8(info.file))) {
@@ -83,7 +86,6 @@ void UseLanguage(Language language) {
       state.translator = std::move(translator);
     }
   }
-  state.qtTranslator = QtDialogsCatalogue(info);
   AttachTextCatalogue(state.translator ? &state.catalogue : nullptr);
 }
 

@@ -132,7 +132,7 @@ TEST_F(PrintedSheetTest, AnUnwritablePlaceLeavesNoFileAndSaysSoInTheLanguageChos
     SCOPED_TRACE(language);
     const Outcome run = Tool(std::string("--language ") + language + " sheet " + file + " " + Quoted(pdf));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("dsp-modefile: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("dsp-modefile: " + pdf.string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(words), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
   }
