@@ -1137,8 +1137,9 @@ commands:
 &apos;dsp-modefile COMMAND --help&apos; describes a command. Exit status: 0 good, 1 a damaged or
 unreadable file, 2 a usage error, 3 (check) values outside their controls&apos; ranges;
 diff: 0 the same, 1 different, 2 trouble.
---language shows these texts and the names of show and diff in English or Chinese (&quot;original&quot;,
-the default, as the window&apos;s first wording); what dump, pack and eq-export print never changes.
+--language shows these texts and the names and values that show, diff and sheet print in English
+or Chinese (&quot;original&quot;, the default, as the window&apos;s first wording); what dump, pack and
+eq-export print never changes.
 </source>
         <translation>  eq-import FILE CHANNEL FILTERS.txt
                          set a channel&apos;s equaliser bands from REW / Equalizer APO filter text
@@ -1147,8 +1148,9 @@ the default, as the window&apos;s first wording); what dump, pack and eq-export 
 &apos;dsp-modefile COMMAND --help&apos; describes a command. Exit status: 0 good, 1 a damaged or
 unreadable file, 2 a usage error, 3 (check) values outside their controls&apos; ranges;
 diff: 0 the same, 1 different, 2 trouble.
---language shows these texts and the names of show and diff in English or Chinese (&quot;original&quot;,
-the default, as the window&apos;s first wording); what dump, pack and eq-export print never changes.
+--language shows these texts and the names and values that show, diff and sheet print in English
+or Chinese (&quot;original&quot;, the default, as the window&apos;s first wording); what dump, pack and
+eq-export print never changes.
 </translation>
     </message>
     <message>

@@ -1137,8 +1137,9 @@ commands:
 &apos;dsp-modefile COMMAND --help&apos; describes a command. Exit status: 0 good, 1 a damaged or
 unreadable file, 2 a usage error, 3 (check) values outside their controls&apos; ranges;
 diff: 0 the same, 1 different, 2 trouble.
---language shows these texts and the names of show and diff in English or Chinese (&quot;original&quot;,
-the default, as the window&apos;s first wording); what dump, pack and eq-export print never changes.
+--language shows these texts and the names and values that show, diff and sheet print in English
+or Chinese (&quot;original&quot;, the default, as the window&apos;s first wording); what dump, pack and
+eq-export print never changes.
 </source>
         <translation>  eq-import FILE CHANNEL FILTERS.txt
                          由 REW / Equalizer APO 滤波器文本设置一个通道的均衡频段
@@ -1147,7 +1148,7 @@ the default, as the window&apos;s first wording); what dump, pack and eq-export 
 “dsp-modefile 命令 --help”说明一个命令。退出状态：0 正常，1 文件损坏或无法读取，
 2 用法错误，3（check）有数值超出控件范围；
 diff：0 相同，1 不同，2 出错。
---language 以英文或中文显示这些文字以及 show 和 diff 的名称（“original”为默认，
+--language 以英文或中文显示这些文字以及 show、diff 和 sheet 输出的名称和数值（“original”为默认，
 即窗口最初的文字）；dump、pack 和 eq-export 的输出从不改变。
 </translation>
     </message>

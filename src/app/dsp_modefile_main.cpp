@@ -72,8 +72,9 @@ constexpr const char* OverviewEnd =
                  "'dsp-modefile COMMAND --help' describes a command. Exit status: 0 good, 1 a damaged or\n"
                  "unreadable file, 2 a usage error, 3 (check) values outside their controls' ranges;\n"
                  "diff: 0 the same, 1 different, 2 trouble.\n"
-                 "--language shows these texts and the names of show and diff in English or Chinese (\"original\",\n"
-                 "the default, as the window's first wording); what dump, pack and eq-export print never changes.\n");
+                 "--language shows these texts and the names and values that show, diff and sheet print in English\n"
+                 "or Chinese (\"original\", the default, as the window's first wording); what dump, pack and\n"
+                 "eq-export print never changes.\n");
 
 std::string Overview() {
   std::string text = UiText("Panel", OverviewStart);
