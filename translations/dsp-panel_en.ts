@@ -1641,6 +1641,14 @@ CHANNEL as for eq-import. Exit status 0; 1 for a damaged file.
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1dB
+Q:%2
+%3Hz</source>
+        <translation>%1 dB
+Q: %2
+%3 Hz</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1633,6 +1633,14 @@ CHANNEL 与 eq-import 相同。退出状态：0；文件损坏为 1。
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>%1dB
+Q:%2
+%3Hz</source>
+        <translation>%1 dB
+Q值: %2
+%3 Hz</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -10,6 +10,7 @@
 #include "graph_geometry.h"
 #include "image.h"
 #include "label.h"
+#include "ui_text.h"
 
 GraphView graphView;
 
@@ -84,14 +85,18 @@ void PlaceHandle(Image& handle, const GraphBand& slot, int w, int h) {
   handle.move(RoundToInt(FreqToX(slot.frequency, w) - half), RoundToInt(GainToY(slot.gain, h) - half));
 }
 
+// In the language shown, as the axis and the edits word their units.
 QString ReadoutText(const GraphBand& slot) {
-  if (slot.code >= 100) {
-    if (slot.code == 100 || slot.code == 200) return QStringLiteral("OFF");
-    return QString::fromStdString(FormatDecimals(slot.frequency, 2)) + QStringLiteral("Hz");
-  }
-  return QString::fromStdString(FormatDecimals(slot.gain, 1)) + QStringLiteral("dB\nQ:") +
-         QString::fromStdString(FormatDecimals(slot.q, 2)) + QStringLiteral("\n") +
-         QString::fromStdString(FormatDecimals(slot.frequency, 2)) + QStringLiteral("Hz");
+  const std::string frequency = FormatDecimals(slot.frequency, 2);
+  std::string text;
+  if (slot.code == 100 || slot.code == 200)
+    text = UiText("Panel", "OFF");
+  else if (slot.code >= 100)
+    text = FillText(UiText("Panel", "%1Hz"), {frequency});
+  else
+    text = FillText(UiText("Panel", "%1dB\nQ:%2\n%3Hz"),
+                    {FormatDecimals(slot.gain, 1), FormatDecimals(slot.q, 2), frequency});
+  return QString::fromStdString(text);
 }
 
 // The read-out sits under a raised band's handle and over a lowered one's, under a filter's handle;

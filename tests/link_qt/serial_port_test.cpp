@@ -24,7 +24,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using LineBytes = std::vector<std::uint8_t>;
 
 class PtyTest : public ::testing::Test {
  protected:
@@ -42,8 +42,8 @@ class PtyTest : public ::testing::Test {
   }
 
   // What the device side receives within the time limit, stopping once `want` bytes have come.
-  Bytes ReadMaster(std::size_t want, int limitMs = 2000) {
-    Bytes got;
+  LineBytes ReadMaster(std::size_t want, int limitMs = 2000) {
+    LineBytes got;
     QElapsedTimer clock;
     clock.start();
     while (got.size() < want && clock.elapsed() < limitMs) {
@@ -99,7 +99,7 @@ TEST_F(PtyTest, HelloGoesOutAndTheAcknowledgementComesBack) {
   comPort = &memory;
   SendLinkControl(LinkHello);
   ASSERT_EQ(memory.writes.size(), 1u);
-  const Bytes hello = memory.writes[0];
+  const LineBytes hello = memory.writes[0];
 
   SerialPort port;
   ASSERT_TRUE(port.Open(path));

@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "bmp_button.h"
+#include "graph_state.h"
 #include "label.h"
 #include "language.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "main_form.h"
 #include "panel_tables.h"
+#include "param_image.h"
 #include "process_state.h"
 #include "sync_state.h"
 #include "tform2.h"
@@ -35,15 +37,16 @@ struct LanguageCase {
   const char* topGain;        // the graph's 12 dB label
   const char* slope;          // the Main page's first filter slope, beside its radio button
   const char* qtCancel;       // Qt's own dialogs' Cancel button
+  const char* readout;        // the graph's read-out of a band at 0 dB, Q 1.00, 1 kHz
 };
 
 const LanguageCase Cases[]{
     {Language::Original, "Save date in PC", "Music", "设备未连接", "Not connected", "Music band 3 gain", "Music Gain",
-     "1KHz", "12dB", "12dB", "Cancel"},
+     "1KHz", "12dB", "12dB", "Cancel", "0.0dB\nQ:1.00\n1000.00Hz"},
     {Language::English, "Save data on PC", "Music", "Device not connected", "Not connected", "Music band 3 gain",
-     "Music gain", "1 kHz", "12 dB", "12 dB/oct", "Cancel"},
+     "Music gain", "1 kHz", "12 dB", "12 dB/oct", "Cancel", "0.0 dB\nQ: 1.00\n1000.00 Hz"},
     {Language::Chinese, "保存数据到电脑", "音乐", "设备未连接", "未连接", "音乐 第3段 增益", "音乐增益", "1 kHz",
-     "12 dB", "12 dB/倍频程", "取消"},
+     "12 dB", "12 dB/倍频程", "取消", "0.0 dB\nQ值: 1.00\n1000.00 Hz"},
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -91,6 +94,16 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
   EXPECT_EQ(form.Control<QWidget>("SysMusInputLevelBox")->accessibleName(), QStringLiteral("Music Gain"));
   EXPECT_EQ(form.Control<Label>("EQLabelX16")->Caption(), QStringLiteral("1KHz"));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The read-out beside a band's handle words its units as the axis does.
+TEST_P(WindowLanguageTest, TheGraphReadOutSpeaksTheLanguage) {
+  Switch(GetParam().language);
+  paramImage.ViewTable[0][5] = 204;  // 1000 Hz
+  paramImage.ViewTable[0][6] = 120;  // 0 dB
+  paramImage.ViewTable[0][7] = 16;   // Q 1.00
+  form.DrawGraph(0, 0);
+  EXPECT_EQ(graphView.EQlabel->Caption(), QString::fromUtf8(GetParam().readout));
 }
 
 // The title bar's language menu offers the languages as one choice: the one in use marked, and
