@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "com_port.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "send_state.h"
 
 // A port that takes every frame and remembers only how many bytes it was given.
@@ -40,7 +40,7 @@ struct ShownWindow {
   }
   ~ShownWindow() { comPort = nullptr; }
   CountingPort port;
-  TForm1 form;
+  MainWindow form;
 };
 
 // main() of a benchmark program that runs the window offscreen.

@@ -30,7 +30,7 @@
 #include "send_state.h"
 #include "senders.h"
 #include "system_addresses.h"
-#include "tform3.h"
+#include "link_driver.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ RunResult RunOnce(bool paced) {
   linkTexts = {};
   paramImage = {};
   sessionState.PacedLink = paced;
-  TForm3 form;
+  LinkDriver form;
   form.SetFixedPorts({path.toStdString()});
   CountingPort counting(form.Port());
   comPort = &counting;

@@ -15,13 +15,13 @@
 #include "filter_files.h"
 #include "headless_run.h"
 #include "link_session.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "message_dialogs.h"
 #include "panel_settings.h"
 #include "quit_signals.h"
 #include "sheet_printer.h"
-#include "tform2.h"
-#include "tform3.h"
+#include "link_status_dialog.h"
+#include "link_driver.h"
 
 namespace {
 
@@ -76,15 +76,15 @@ int main(int argc, char* argv[]) {
   sessionState.PacedLink = options.pacedLink || kept.pacedLink;
   sessionState.ReconnectLostPort = true;
   if (!options.demo) sessionState.LinkPort = kept.lastPort;  // the scan tries it first
-  TForm1 form1;
+  MainWindow form1;
   MessageDialogs messageDialogs(&form1);
   dialogs = &messageDialogs;
   DialogSheetPrinter printDialog(&form1);
   sheetPrinter = &printDialog;
   DialogFilterFiles filterDialog(&form1);
   filterFiles = &filterDialog;
-  TForm3 form3;
-  TForm2 form2;
+  LinkDriver form3;
+  LinkStatusDialog form2;
   form3.SetStatusDialog(&form2);
   form3.SetLinkWindow(&form1);
   if (!ports.empty()) form3.SetFixedPorts(ports);

@@ -12,18 +12,18 @@
 #include "demo_device.h"
 #include "edit.h"
 #include "language.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "panel_tables.h"
 #include "send_state.h"
 #include "sync_state.h"
-#include "tform2.h"
-#include "tform3.h"
+#include "link_status_dialog.h"
+#include "link_driver.h"
 #include "value_ops.h"
 #include "value_scales.h"
 
 namespace {
 
-bool Save(TForm1& form, const QDir& folder, const QString& name) {
+bool Save(MainWindow& form, const QDir& folder, const QString& name) {
   QApplication::processEvents();
   const QString file = folder.filePath(name + QStringLiteral(".png"));
   // Replaced whole or not at all, as every file the programs write.
@@ -52,7 +52,7 @@ void WaitUntilSent() {
 }
 
 // A few bands raised, lowered and narrowed as a user types them, each sent to the device.
-void ShapeBands(TForm1& form, int page) {
+void ShapeBands(MainWindow& form, int page) {
   struct Entry {
     BandPart field;
     int band;
@@ -91,9 +91,9 @@ int main(int argc, char* argv[]) {
 
   DemoDevice device;
   const QString port = device.Start();
-  TForm1 form;
-  TForm3 link;
-  TForm2 status;
+  MainWindow form;
+  LinkDriver link;
+  LinkStatusDialog status;
   link.SetStatusDialog(&status);
   link.SetLinkWindow(&form);
   link.SetFixedPorts({port.toStdString()});

@@ -8,7 +8,7 @@
 #include "binding_state.h"
 #include "bmp_button.h"
 #include "diagnostic_log.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "ui_text.h"
 
 namespace {
@@ -67,14 +67,14 @@ QRect PlaceOnScreens(const QRect& kept, const QList<QRect>& screens, const QRect
   return placed;
 }
 
-void CaptureWindow(const TForm1& form, PanelSettings& values) {
+void CaptureWindow(const MainWindow& form, PanelSettings& values) {
   values.maximised = form.isMaximized();
   values.geometry = values.maximised ? form.normalGeometry() : form.geometry();
   const int page = SlotOf(bindingState.CurrentPageAddress);
   if (page >= 0 && page < PageCount) values.page = page;
 }
 
-void ShowWindowAsKept(TForm1& form, const PanelSettings& values) {
+void ShowWindowAsKept(MainWindow& form, const PanelSettings& values) {
   if (values.geometry.isValid()) {
     // A size below the least the window takes is not restored; the window is judged and placed at the
     // size it will have.
@@ -91,7 +91,7 @@ void ShowWindowAsKept(TForm1& form, const PanelSettings& values) {
     form.show();
 }
 
-void OpenKeptPage(TForm1& form, const PanelSettings& values) {
+void OpenKeptPage(MainWindow& form, const PanelSettings& values) {
   if (values.page == MusicPage) return;  // the first showing has opened it
   if (auto* button = form.Control<BmpButton>(Pages[static_cast<std::size_t>(values.page)].button)) {
     form.FormTabBtn1Click(*button);

@@ -13,7 +13,7 @@
 #include "panel_tables.h"
 
 class QSettings;
-class TForm1;
+class MainWindow;
 
 // QSettings finds the panel's file by these (QCoreApplication's organisation domain and application
 // name). The domain rather than an organisation name, which would also move the mode folder below
@@ -40,9 +40,9 @@ void WritePanelSettings(QSettings& settings, const PanelSettings& values);
 QRect PlaceOnScreens(const QRect& kept, const QList<QRect>& screens, const QRect& primary);
 
 // The window's part, taken from it as it is.
-void CaptureWindow(const TForm1& form, PanelSettings& values);
+void CaptureWindow(const MainWindow& form, PanelSettings& values);
 // Places the window as kept (on a screen that still exists, and no smaller than the window can be)
 // and shows it, maximised if it was.
-void ShowWindowAsKept(TForm1& form, const PanelSettings& values);
+void ShowWindowAsKept(MainWindow& form, const PanelSettings& values);
 // Opens the kept page; the window has run its first showing, which opens the Music page.
-void OpenKeptPage(TForm1& form, const PanelSettings& values);
+void OpenKeptPage(MainWindow& form, const PanelSettings& values);

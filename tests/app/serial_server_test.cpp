@@ -19,7 +19,7 @@
 #include "bmp_button.h"
 #include "link_session.h"
 #include "link_texts.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "mode_file.h"
 #include "mode_library.h"
 #include "param_image.h"
@@ -29,8 +29,8 @@
 #include "send_state.h"
 #include "sim_process.h"
 #include "temp_folder.h"
-#include "tform2.h"
-#include "tform3.h"
+#include "link_status_dialog.h"
+#include "link_driver.h"
 #include "track_bar.h"
 
 namespace {
@@ -167,12 +167,12 @@ TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThroughBackToBack) {
   {
     ScriptedDialogs shown;
     dialogs = &shown;
-    TForm2 status;
-    TForm3 link;
+    LinkStatusDialog status;
+    LinkDriver link;
     link.SetStatusDialog(&status);
     sessionState.host = &link;
     comPort = &link.Port();
-    TForm1 window;
+    MainWindow window;
     link.SetLinkWindow(&window);
     link.SetFixedPorts({port});
     window.show();  // the first show presses Connect

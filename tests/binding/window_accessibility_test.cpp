@@ -147,9 +147,9 @@ TEST_F(WindowAccessibilityTest, SlidersReportTheirRowsRangeAndTheValueShown) {
 struct KeyAndMouse {
   const char* what;
   const char* page;
-  std::function<void(TForm1&)> prepare;  // brings the control to the start; its frames are dropped
-  std::function<void(TForm1&)> key;
-  std::function<void(TForm1&)> mouse;
+  std::function<void(MainWindow&)> prepare;  // brings the control to the start; its frames are dropped
+  std::function<void(MainWindow&)> key;
+  std::function<void(MainWindow&)> mouse;
 };
 
 QPoint SliderEnd(TrackBar* bar) {
@@ -158,20 +158,22 @@ QPoint SliderEnd(TrackBar* bar) {
 }
 
 TEST_F(WindowAccessibilityTest, AKeyboardChangeSendsTheFramesOfTheSameMouseChange) {
-  const auto slider = [](const char* name) { return [name](TForm1& f) { return f.Control<TrackBar>(name); }; };
-  const auto button = [](const char* name) { return [name](TForm1& f) { return f.Control<BmpButton>(name); }; };
-  const auto toMiddle = [](auto find) { return [find](TForm1& f) { find(f)->SetPosition(find(f)->Max() / 2); }; };
-  const auto endKey = [](auto find) { return [find](TForm1& f) { QTest::keyClick(find(f), Qt::Key_End); }; };
+  const auto slider = [](const char* name) { return [name](MainWindow& f) { return f.Control<TrackBar>(name); }; };
+  const auto button = [](const char* name) { return [name](MainWindow& f) { return f.Control<BmpButton>(name); }; };
+  const auto toMiddle = [](auto find) { return [find](MainWindow& f) { find(f)->SetPosition(find(f)->Max() / 2); }; };
+  const auto endKey = [](auto find) { return [find](MainWindow& f) { QTest::keyClick(find(f), Qt::Key_End); }; };
   const auto endClick = [](auto find) {
-    return [find](TForm1& f) { QTest::mouseClick(find(f), Qt::LeftButton, {}, SliderEnd(find(f))); };
+    return [find](MainWindow& f) { QTest::mouseClick(find(f), Qt::LeftButton, {}, SliderEnd(find(f))); };
   };
   const auto turned = [](auto find, bool on) {
-    return [find, on](TForm1& f) {
+    return [find, on](MainWindow& f) {
       if (find(f)->isChecked() != on) find(f)->Click();
     };
   };
-  const auto press = [](auto find, Qt::Key key) { return [find, key](TForm1& f) { QTest::keyClick(find(f), key); }; };
-  const auto click = [](auto find) { return [find](TForm1& f) { QTest::mouseClick(find(f), Qt::LeftButton); }; };
+  const auto press = [](auto find, Qt::Key key) {
+    return [find, key](MainWindow& f) { QTest::keyClick(find(f), key); };
+  };
+  const auto click = [](auto find) { return [find](MainWindow& f) { QTest::mouseClick(find(f), Qt::LeftButton); }; };
 
   const KeyAndMouse cases[] = {
       {"row slider", "FormTabBtn4", toMiddle(slider("MainRmsRatioBar")), endKey(slider("MainRmsRatioBar")),

@@ -27,10 +27,10 @@
 #include "senders.h"
 #include "run_until.h"
 #include "sim_process.h"
-#include "tform2.h"
+#include "link_status_dialog.h"
 #include "sync_state.h"
 #include "temp_folder.h"
-#include "tform3.h"
+#include "link_driver.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ class SimLinkTest : public ::testing::Test {
 
   std::unique_ptr<SimProcess> sim;
   ScriptedDialogs shown;
-  TForm2 status;
-  TForm3 form;
+  LinkStatusDialog status;
+  LinkDriver form;
 };
 
 // The same session over either line.

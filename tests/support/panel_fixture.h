@@ -16,7 +16,7 @@
 #include "control_table.h"
 #include "frame.h"
 #include "link_session.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "memory_port.h"
 #include "param_image.h"
 #include "process_state.h"
@@ -96,7 +96,7 @@ class PanelTest : public LinkedPanelTest {
   void SetUp() override {
     ResetProcessState();
     dialogs = &shown;
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Connect();
@@ -113,5 +113,5 @@ class PanelTest : public LinkedPanelTest {
     return control;
   }
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };

@@ -7,7 +7,7 @@
 #include "fake_link_host.h"
 #include "link_clock.h"
 #include "link_texts.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "process_state.h"
 #include "receiver.h"
 #include "scripted_dialogs.h"
@@ -48,5 +48,5 @@ class WindowDeviceTest : public ::testing::Test {
   VirtualDevice device;
   VirtualDevicePort port{device};
   FreshProcessState fresh;
-  TForm1 form;
+  MainWindow form;
 };

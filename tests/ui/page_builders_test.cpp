@@ -18,7 +18,7 @@
 #include "graph_panel.h"
 #include "image.h"
 #include "label.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "page_control.h"
 #include "panel.h"
 #include "process_state.h"
@@ -328,7 +328,7 @@ TEST_F(PageBuildersTest, TheBarsTheBandEditorAndTheGraphPanelHandBackTheirContro
 TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
   ResetProcessState();
   {
-    TForm1 form;
+    MainWindow form;
     form.show();
     const PanelControls& p = BoundPanel();
     EXPECT_EQ(p.form, &form);

@@ -14,7 +14,7 @@
 #include "binding_state.h"
 #include "bmp_button.h"
 #include "diagnostic_log.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "process_state.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
@@ -90,7 +90,7 @@ TEST(PlaceOnScreens, KeepsAWindowOnAScreenThatStillExistsElseCentresItOnThePrima
 TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   ScriptedDialogs shown;
   dialogs = &shown;
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<MainWindow>();
   const QRect place(30, 40, 1200, 700);
   ShowWindowAsKept(*form, {place, false, SystemPage, false, {}});
   OpenKeptPage(*form, {place, false, SystemPage, false, {}});
@@ -119,7 +119,7 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
 TEST_F(PanelSettingsTest, AKeptSizeBelowTheLeastIsNotRestored) {
   ScriptedDialogs shown;
   dialogs = &shown;
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<MainWindow>();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect tiny(screen.right() - 320, screen.bottom() - 220, 300, 200);
   ShowWindowAsKept(*form, {tiny, false, MusicPage, false, {}});

@@ -10,7 +10,7 @@
 #include "edit.h"
 #include "image.h"
 #include "label.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "page_control.h"
 #include "panel.h"
 #include "panel_tables.h"
@@ -289,17 +289,17 @@ bool IsKind(QObject* control, Kind kind) {
 class WindowControlsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    form = new TForm1;
+    form = new MainWindow;
     form->show();
   }
   static void TearDownTestSuite() { delete form; }
-  static TForm1* form;
+  static MainWindow* form;
 };
-TForm1* WindowControlsTest::form = nullptr;
+MainWindow* WindowControlsTest::form = nullptr;
 
 // The design values: what the window holds before its first showing fills it from the image.
 TEST_F(WindowControlsTest, EveryNamedControlExistsOnceWithItsKindAndDesignValues) {
-  const TForm1 design;
+  const MainWindow design;
   for (const Expected& e : ExpectedControls()) {
     SCOPED_TRACE(e.name);
     const QList<QObject*> found = design.findChildren<QObject*>(QString::fromStdString(e.name));

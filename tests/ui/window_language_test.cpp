@@ -16,12 +16,12 @@
 #include "language.h"
 #include "link_session.h"
 #include "link_texts.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "panel_tables.h"
 #include "param_image.h"
 #include "process_state.h"
 #include "sync_state.h"
-#include "tform2.h"
+#include "link_status_dialog.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
   }
 
   FreshProcessState fresh;
-  TForm1 form;
+  MainWindow form;
 };
 
 TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
@@ -132,7 +132,7 @@ TEST_P(WindowLanguageTest, TheLanguageMenuIsOneChoice) {
 TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
   const LanguageCase& c = GetParam();
   Switch(c.language);
-  TForm2 status;
+  LinkStatusDialog status;
   EXPECT_EQ(status.windowTitle(), Tr(PanelContext, "Device Staus"));
   EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString::fromUtf8(c.linkLabel));
   EXPECT_EQ(SyncText({SyncKind::NotConnected, 0}), c.notConnected);
@@ -148,7 +148,7 @@ TEST_P(WindowLanguageTest, TheNextStartShowsTheLanguageRemembered) {
   EXPECT_EQ(StartLanguage("en"), Language::English);
   EXPECT_EQ(LanguageOfCode(LanguageCode(c.language)), c.language);
   UseLanguage(StartLanguage(""));
-  TForm1 started;
+  MainWindow started;
   EXPECT_EQ(started.Control<BmpButton>("RzBmpButton120")->Caption(), QString::fromUtf8(c.saveButton));
   EXPECT_EQ(started.Control<BmpButton>("LanguageBtn")->Caption(), LanguageName(c.language));
   SaveLanguage(Language::Original);

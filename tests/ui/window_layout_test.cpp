@@ -16,13 +16,13 @@
 #include "edit.h"
 #include "label.h"
 #include "language.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "page_control.h"
 #include "scroll_box.h"
 #include "spin_buttons.h"
 #include "status_pane.h"
 #include "sync_state.h"
-#include "tform2.h"
+#include "link_status_dialog.h"
 #include "track_bar.h"
 #include "value_scales.h"
 
@@ -128,7 +128,7 @@ void CheckTree(QWidget* parent, std::vector<std::string>& faults) {
 QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 // A channel page's controls lie left of the band editor and above the graph panel.
-void CheckPageClear(TForm1& form, QWidget* sheet, std::vector<std::string>& faults) {
+void CheckPageClear(MainWindow& form, QWidget* sheet, std::vector<std::string>& faults) {
   const QRect editor = GlobalRect(form.Control<QWidget>("EQCotrolGrop"));
   const QRect graph = GlobalRect(form.Control<QWidget>("AdvPanel1"));
   for (QWidget* w : sheet->findChildren<QWidget*>()) {
@@ -153,7 +153,7 @@ class WindowLayoutTest : public ::testing::TestWithParam<std::tuple<QSize, Langu
 TEST_P(WindowLayoutTest, EveryPageIsLaidOutCleanly) {
   const auto [size, language] = GetParam();
   UseLanguage(language);
-  TForm1 form;
+  MainWindow form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   if (!size.isEmpty()) form.resize(size);
@@ -178,7 +178,7 @@ class StatusTextLayoutTest : public ::testing::TestWithParam<Language> {
 };
 
 TEST_P(StatusTextLayoutTest, EveryStatusTextFitsWhereItIsShown) {
-  TForm1 form;
+  MainWindow form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   constexpr int ManyChanges = 888;
@@ -193,7 +193,7 @@ TEST_P(StatusTextLayoutTest, EveryStatusTextFitsWhereItIsShown) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }
 
-  TForm2 status;
+  LinkStatusDialog status;
   status.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
   auto* label = status.findChild<QLabel*>(QStringLiteral("LinkLabel"));
@@ -249,7 +249,7 @@ void CheckDisabledControls(QWidget* root, std::vector<std::string>& faults) {
 }
 
 TEST(WindowDisabledLookTest, EveryDisabledControlLooksDisabled) {
-  TForm1 form;
+  MainWindow form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // The user level User disables the music gain; Manual the output pages' levels, phases and

@@ -10,7 +10,7 @@
 #include "control_table.h"
 #include "label.h"
 #include "link_texts.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "param_image.h"
 #include "process_state.h"
 #include "scripted_dialogs.h"
@@ -33,7 +33,7 @@ class WindowLinkTest : public ::testing::Test {
 
   FakeHost host;
   FreshProcessState fresh;
-  TForm1 form;
+  MainWindow form;
   BmpButton* connect = form.Control<BmpButton>("LinkBtn");
   BmpButton* disconnect = form.Control<BmpButton>("UnLinkBtn");
 };
@@ -99,7 +99,7 @@ TEST_F(WindowLinkTest, AFinishedTransferShowsTheImageOnTheControls) {
 }
 
 TEST_F(WindowLinkTest, AClosedWindowLeavesNothingBehindForTheLink) {
-  auto* window = new TForm1;
+  auto* window = new MainWindow;
   host.window = window;
   window->show();
   delete window;

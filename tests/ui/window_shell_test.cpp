@@ -19,7 +19,7 @@
 #include "image.h"
 #include "link_session.h"
 #include "link_texts.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "memory_port.h"
 #include "mode_folders.h"
 #include "page_control.h"
@@ -42,7 +42,7 @@ class WindowShellTest : public ::testing::Test {
   QTimer* Timer1() { return form.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
   FreshProcessState fresh;
-  TForm1 form;
+  MainWindow form;
 };
 
 TEST_F(WindowShellTest, IsABorderlessWindowWithA1131By659ClientInsideA2PixelBorder) {
@@ -129,7 +129,7 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     dialogs = &shown;
     FailingPortListHost host(c.raise);
     sessionState.host = &host;
-    TForm1 window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(shown.shown.size(), 1u);

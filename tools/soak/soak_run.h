@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fake_link_host.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "process_state.h"
 #include "scripted_dialogs.h"
 #include "soak_profiles.h"
@@ -80,5 +80,5 @@ class SoakRun {
   VirtualDevice device_;
   VirtualDevicePort port_{device_};
   FreshProcessState fresh_;
-  TForm1 form_;
+  MainWindow form_;
 };

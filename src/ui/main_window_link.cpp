@@ -9,11 +9,11 @@
 #include "link_session.h"
 #include "language.h"
 #include "link_texts.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "panel_refresh.h"
 #include "param_image.h"
 
-void TForm1::SelectLinkButton(bool connect) {
+void MainWindow::SelectLinkButton(bool connect) {
   // The pressed button of the pair shows its lit look, the other its off look.
   ControlStateOp(connect ? BoundPanel().LinkBtn : BoundPanel().UnLinkBtn, StateAction::SelectLinkButton);
   // The port list the scan works through is the one the session read at Connect.
@@ -23,21 +23,21 @@ void TForm1::SelectLinkButton(bool connect) {
 }
 
 // The device's values replace the window's: the edits made before can no longer be undone.
-void TForm1::ImageReloaded() {
+void MainWindow::ImageReloaded() {
   RefreshPanel(20);
   history_.Clear();
 }
 
-void TForm1::ShowMainWindow() {
+void MainWindow::ShowMainWindow() {
   show();
   raise();
 }
 
-void TForm1::RebuildPresetList() {
+void MainWindow::RebuildPresetList() {
   if (auto* presets = BoundPanel().SysModeBox) ShowPresetNames(presets->ItemIndex());
 }
 
-void TForm1::ShowLinkTexts() {
+void MainWindow::ShowLinkTexts() {
   Label* label = views_.pageBar.linkLabel;
   label->SetCaption(Tr(PanelContext, linkTexts.LinkLabel));
   label->SetFontColor(QColor(static_cast<QRgb>(linkTexts.LinkLabelColor)));

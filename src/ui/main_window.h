@@ -1,5 +1,5 @@
 #pragma once
-// The main window TForm1: a borderless window with a 2-pixel border around its 1131 x 659 client area,
+// The main window MainWindow: a borderless window with a 2-pixel border around its 1131 x 659 client area,
 // holding from top to bottom the title bar, the page bar, the pages with the common band editor, and
 // the graph panel; the lock panel and a few hidden helper controls lie on it too. It owns every control
 // of the panel; each control's objectName is its name on the form.
@@ -28,12 +28,12 @@
 class QScrollArea;
 class QUndoStack;
 
-class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
+class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // A control of the window by its name, for tests and tools; null when there is none of that name
   // and class.
@@ -75,7 +75,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void DrawGraph(int band, int channel) override;
   void LastChangeMoved() override;
 
-  // What the link asks of the window (main_form_link.cpp).
+  // What the link asks of the window (main_window_link.cpp).
   void SelectLinkButton(bool connect) override;
   void ImageReloaded() override;
   void ShowMainWindow() override;
@@ -100,7 +100,7 @@ class TForm1 : public QWidget, public LinkWindow, public PanelWindow {
   void BuildHiddenControls();
   void WireShellHandlers();
   void WireEditHistory();
-  // The window's texts in the current language (main_form_language.cpp).
+  // The window's texts in the current language (main_window_language.cpp).
   void ShowInLanguage();
   // The title bar's language button: a menu of the languages, each in its own name.
   void LanguageBtnClick();

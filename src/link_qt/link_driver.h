@@ -11,17 +11,17 @@
 #include "line_port.h"
 #include "link_timers.h"
 
-class TForm2;
+class LinkStatusDialog;
 
-class TForm3 : public QWidget, public LinkHost {
+class LinkDriver : public QWidget, public LinkHost {
   Q_OBJECT
  public:
   // Installs its port as `comPort` with the receiver attached, and itself as the session's host.
-  explicit TForm3(QWidget* parent = nullptr);
-  ~TForm3() override;
+  explicit LinkDriver(QWidget* parent = nullptr);
+  ~LinkDriver() override;
 
   // The status dialog to update; null updates nothing.
-  void SetStatusDialog(TForm2* dialog) { statusDialog_ = dialog; }
+  void SetStatusDialog(LinkStatusDialog* dialog) { statusDialog_ = dialog; }
   // The main window the session reports to; null detaches it. A window that is a QObject is
   // detached by itself when it is destroyed, so the link never calls a window that is gone.
   void SetLinkWindow(LinkWindow* window);
@@ -43,7 +43,7 @@ class TForm3 : public QWidget, public LinkHost {
  private:
   LinePort port_;
   LinkTimers timers_;
-  TForm2* statusDialog_ = nullptr;
+  LinkStatusDialog* statusDialog_ = nullptr;
   LinkWindow* window_ = nullptr;
   QMetaObject::Connection windowGone_;
   std::vector<std::string> fixedPorts_;

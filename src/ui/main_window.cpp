@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -107,7 +107,7 @@ QPalette WindowPalette() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), scroller_(new QScrollArea(this)), surface_(new QWidget) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
@@ -137,12 +137,12 @@ TForm1::TForm1(QWidget* parent)
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it
 // is gone.
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   ReleaseControlTable(*this);
   DetachGraph();
 }
 
-void TForm1::BuildSurface() {
+void MainWindow::BuildSurface() {
   scroller_->setObjectName(QStringLiteral("WindowScroller"));
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setWidgetResizable(true);
@@ -150,7 +150,7 @@ void TForm1::BuildSurface() {
   scroller_->setWidget(surface_);
 }
 
-void TForm1::BuildControls() {
+void MainWindow::BuildControls() {
   const ControlHandlers handlers = areas_.Handlers();
   views_.titleBar = BuildTitleBar(surface_);
   views_.pageBar = BuildPageBar(handlers, surface_);
@@ -179,7 +179,7 @@ void TForm1::BuildControls() {
   views_.hidden.MusEQTrackBar1->OnChange = handlers.bandSlider;
 }
 
-void TForm1::BuildHiddenControls() {
+void MainWindow::BuildHiddenControls() {
   auto* example = NewControl<Edit>(surface_, ControlName::Example);
   example->Hint = QStringLiteral("0");
   example->SetText(QStringLiteral("0Example"));
@@ -207,7 +207,7 @@ void TForm1::BuildHiddenControls() {
 // buttons of the bottom bar, which are enabled while there is something to undo or redo. A step
 // still open is closed first, so the last gesture is what is undone. While the key lock holds the
 // panel, undo and redo would change the device behind it: they do nothing.
-void TForm1::WireEditHistory() {
+void MainWindow::WireEditHistory() {
   QUndoStack& stack = history_.Stack();
   auto* undo = new QAction(this);
   undo->setShortcuts(QKeySequence::Undo);
@@ -236,7 +236,7 @@ void TForm1::WireEditHistory() {
   connect(&stack, &QUndoStack::canRedoChanged, redoButton, &QWidget::setEnabled);
 }
 
-void TForm1::ShowSyncState() {
+void MainWindow::ShowSyncState() {
   const SyncSummary summary = SummariseSync();
   // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
   // said about the changes until it ends.
@@ -260,7 +260,7 @@ void TForm1::ShowSyncState() {
                           : QColor(200, 210, 225));
 }
 
-void TForm1::WireShellHandlers() {
+void MainWindow::WireShellHandlers() {
   views_.titleBar.maximise->OnClick = [this](BmpButton& b) { RzBmpButton1Click(b); };
   views_.titleBar.minimise->OnClick = [this](BmpButton& b) { RzBmpButton2Click(b); };
   views_.titleBar.close->OnClick = [this](BmpButton& b) { RzBmpButton3Click(b); };
@@ -268,7 +268,7 @@ void TForm1::WireShellHandlers() {
 }
 
 // The regions follow the surface on all sides; inside them layouts take over.
-void TForm1::PlaceRegions() {
+void MainWindow::PlaceRegions() {
   const int width = surface_->width(), height = surface_->height();
   PlaceTitleBar(views_.titleBar, width);
   views_.pageBar.bar->setGeometry(0, PageBarTop, width, PageBarHeight);
@@ -284,7 +284,7 @@ void TForm1::PlaceRegions() {
   lock->move((width - lock->width()) / 2, height - 6 - (LockStripHeight + lock->height()) / 2);
 }
 
-void TForm1::UpdateMinimumSize() {
+void MainWindow::UpdateMinimumSize() {
   const QSize client = ClientMinimum(views_);
   surface_->setMinimumSize(client);
   QSize window = client + QSize(2 * WindowBorder, 2 * WindowBorder);
@@ -293,7 +293,7 @@ void TForm1::UpdateMinimumSize() {
 }
 
 // Creation: the graph is drawn before the window is first shown.
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   // Every Qt widget paints through a back buffer already. The graph learns its controls; each handle
   // carries its index in the handle list.
   graphView.AdvPanel1 = views_.graph.AdvPanel1;
@@ -310,7 +310,7 @@ void TForm1::FormCreate() {
 }
 
 // First showing: the start-up sequence, each step from the part of the program that provides it.
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
   // 1. The control table: every bound control learns its parameter.
   BuildControlTable(bound_);
   // The MIC page starts on the group the image shows; nothing but its buttons changes it later.
@@ -344,7 +344,7 @@ void TForm1::FormShow() {
   startupState.FormShown = 1;
 }
 
-void TForm1::RzBmpButton1Click(BmpButton&) {
+void MainWindow::RzBmpButton1Click(BmpButton&) {
   if (isMaximized()) {
     showNormal();
     return;
@@ -353,32 +353,32 @@ void TForm1::RzBmpButton1Click(BmpButton&) {
   showMaximized();
 }
 
-void TForm1::RzBmpButton2Click(BmpButton&) {
+void MainWindow::RzBmpButton2Click(BmpButton&) {
   // Posted, so the click finishes before the window goes.
   QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
 }
 
-void TForm1::RzBmpButton3Click(BmpButton&) { close(); }
+void MainWindow::RzBmpButton3Click(BmpButton&) { close(); }
 
-void TForm1::FormTabBtn1Click(BmpButton& sender) { areas_.pages.FormTabBtn1Click(sender); }
-void TForm1::EchoEffPhaseBtnClick(BmpButton& sender) { areas_.pages.EchoEffPhaseBtnClick(sender); }
-void TForm1::MainLmuteBtnClick(BmpButton& sender) { areas_.pages.MainLmuteBtnClick(sender); }
-void TForm1::ChooseRadio(ParamAddress group, int index) { areas_.pages.ChooseRadio(group, index); }
-void TForm1::MusModeBox1Change(ComboBox& sender) { areas_.bands.MusModeBox1Change(sender); }
-void TForm1::AutoModeBtnClick(BmpButton& sender) { areas_.pages.AutoModeBtnClick(sender); }
-void TForm1::SysModeBoxChange(ComboBox& sender) { areas_.pages.SysModeBoxChange(sender); }
-void TForm1::DrawGraph(int band, int channel) { areas_.graph.DrawGraph(band, channel); }
-void TForm1::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
+void MainWindow::FormTabBtn1Click(BmpButton& sender) { areas_.pages.FormTabBtn1Click(sender); }
+void MainWindow::EchoEffPhaseBtnClick(BmpButton& sender) { areas_.pages.EchoEffPhaseBtnClick(sender); }
+void MainWindow::MainLmuteBtnClick(BmpButton& sender) { areas_.pages.MainLmuteBtnClick(sender); }
+void MainWindow::ChooseRadio(ParamAddress group, int index) { areas_.pages.ChooseRadio(group, index); }
+void MainWindow::MusModeBox1Change(ComboBox& sender) { areas_.bands.MusModeBox1Change(sender); }
+void MainWindow::AutoModeBtnClick(BmpButton& sender) { areas_.pages.AutoModeBtnClick(sender); }
+void MainWindow::SysModeBoxChange(ComboBox& sender) { areas_.pages.SysModeBoxChange(sender); }
+void MainWindow::DrawGraph(int band, int channel) { areas_.graph.DrawGraph(band, channel); }
+void MainWindow::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
 
 // The plot is rebuilt at its new size, or at a new screen's pixel density.
-void TForm1::FormResize() {
+void MainWindow::FormResize() {
   areas_.graph.DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
   areas_.graph.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
   areas_.graph.DrawSelectedBand();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (firstShowDone_) return;
   firstShowDone_ = true;
@@ -392,14 +392,16 @@ void TForm1::showEvent(QShowEvent* event) {
 
 // The scroll area fills the window inside its border and sizes the surface, whose resize places the
 // regions; the plot redraws itself once it has its new size (its OnResize).
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   scroller_->setGeometry(ClientArea());
 }
 
-QRect TForm1::ClientArea() const { return rect().adjusted(WindowBorder, WindowBorder, -WindowBorder, -WindowBorder); }
+QRect MainWindow::ClientArea() const {
+  return rect().adjusted(WindowBorder, WindowBorder, -WindowBorder, -WindowBorder);
+}
 
-void TForm1::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), theme::WindowBlue);
   painter.setPen(QPen(theme::WindowBorder, WindowBorder));
@@ -410,7 +412,7 @@ void TForm1::paintEvent(QPaintEvent*) {
 // A press on the window's own surface (the title, its picture, the border, any gap between
 // controls) moves the window. Controls take their own presses; a disabled one passes its press on
 // to its parents, and that press must not move the window either.
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || isMaximized()) return;
   // The scroll area that holds the surface is no control of its own; its scroll bars are.
   for (const QWidget* under = childAt(event->position().toPoint()); under && under != this && under != scroller_;
@@ -422,16 +424,16 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
   moveOrigin_ = pos();
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   if (moving_ && (event->buttons() & Qt::LeftButton))
     move(moveOrigin_ + event->globalPosition().toPoint() - movePress_);
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) moving_ = false;
 }
 
-bool TForm1::OwnsWidget(const QWidget* widget) const {
+bool MainWindow::OwnsWidget(const QWidget* widget) const {
   for (const QWidget* up = widget; up; up = up->parentWidget())
     if (up == this) return true;
   return false;
@@ -446,7 +448,7 @@ bool TForm1::OwnsWidget(const QWidget* widget) const {
 // focus); over anything else of the window it steps the current band edit, once a band edit has been
 // clicked, and the mode-file list scrolls itself. The window looks at the wheel before the control
 // under the pointer does, as a line edit would otherwise keep it.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == surface_ && type == QEvent::Resize) {
     PlaceRegions();
@@ -475,14 +477,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // A released handle's last position is applied by the graph tick; it belongs to the drag, so it is
 // applied before the drag becomes a step.
-void TForm1::EndGesture() {
+void MainWindow::EndGesture() {
   areas_.graph.Timer1Timer();
   history_.End();
   ShowSyncState();  // changes made while not connected show at once; the link shows the others
 }
 
 // The close query: the link says goodbye when connected; closing is never refused.
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   LinkFormCloseQuery();
   event->accept();
 }

@@ -1,4 +1,4 @@
-#include "tform2.h"
+#include "link_status_dialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,9 +12,9 @@
 #include "link_texts.h"
 #include "shown_texts.h"
 
-TForm2::TForm2(QWidget* parent)
+LinkStatusDialog::LinkStatusDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
-  setObjectName("TForm2");
+  setObjectName("LinkStatusDialog");
   setWindowTitle(QT_TRANSLATE_NOOP("Panel", "Device Staus"));
   setModal(false);
   // The status dialog is an aside of the main window: closing the main window ends the program
@@ -44,11 +44,11 @@ TForm2::TForm2(QWidget* parent)
   showDelay_->setObjectName("ShowDelay");
   showDelay_->setSingleShot(true);
   showDelay_->setInterval(ShowDelayMs);
-  connect(showDelay_, &QTimer::timeout, this, &TForm2::ShowDelayPassed);
+  connect(showDelay_, &QTimer::timeout, this, &LinkStatusDialog::ShowDelayPassed);
   ShowTextsInLanguage(this);
 }
 
-void TForm2::changeEvent(QEvent* event) {
+void LinkStatusDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ShowTextsInLanguage(this);
     LinkLabel->setText(Tr(PanelContext, linkTexts.LinkLabel));
@@ -56,7 +56,7 @@ void TForm2::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
-void TForm2::UpdateStatus(int percent, bool visible) {
+void LinkStatusDialog::UpdateStatus(int percent, bool visible) {
   // The caption only: the dialog keeps its own text colour, whatever colour the main window's
   // status text has taken.
   LinkLabel->setText(Tr(PanelContext, linkTexts.LinkLabel));
@@ -72,7 +72,7 @@ void TForm2::UpdateStatus(int percent, bool visible) {
   showDelay_->start();
 }
 
-void TForm2::ShowDelayPassed() {
+void LinkStatusDialog::ShowDelayPassed() {
   if (!showPending_) return;
   showPending_ = false;
   showDelay_->stop();
@@ -80,7 +80,7 @@ void TForm2::ShowDelayPassed() {
   raise();
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void LinkStatusDialog::showEvent(QShowEvent* event) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   QDialog::showEvent(event);

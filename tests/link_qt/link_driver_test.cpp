@@ -1,4 +1,4 @@
-#include "tform3.h"
+#include "link_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@
 #include "process_state.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
-#include "tform2.h"
+#include "link_status_dialog.h"
 
 namespace {
 
-class TForm3Test : public ::testing::Test {
+class LinkDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProcessState();
     dialogs = &shown;
-    form = std::make_unique<TForm3>();
+    form = std::make_unique<LinkDriver>();
     form->SetStatusDialog(&status);
   }
   void TearDown() override {
@@ -34,11 +34,11 @@ class TForm3Test : public ::testing::Test {
   QTimer* Timer(const char* name) { return form->findChild<QTimer*>(name); }
 
   ScriptedDialogs shown;
-  TForm2 status;
-  std::unique_ptr<TForm3> form;
+  LinkStatusDialog status;
+  std::unique_ptr<LinkDriver> form;
 };
 
-TEST_F(TForm3Test, InstallsItselfAndItsPortAndStaysHidden) {
+TEST_F(LinkDriverTest, InstallsItselfAndItsPortAndStaysHidden) {
   EXPECT_EQ(sessionState.host, form.get());
   EXPECT_EQ(comPort, &form->Port());
   EXPECT_EQ(form->windowTitle(), QString("系统"));
@@ -49,7 +49,7 @@ TEST_F(TForm3Test, InstallsItselfAndItsPortAndStaysHidden) {
   EXPECT_EQ(comPort, nullptr);
 }
 
-TEST_F(TForm3Test, SessionSwitchesTheNamedTimers) {
+TEST_F(LinkDriverTest, SessionSwitchesTheNamedTimers) {
   const struct {
     const char* name;
     LinkTimer timer;
@@ -75,7 +75,7 @@ TEST_F(TForm3Test, SessionSwitchesTheNamedTimers) {
   }
 }
 
-TEST_F(TForm3Test, ConnectOverUnopenablePortsFailsWithTheReasons) {
+TEST_F(LinkDriverTest, ConnectOverUnopenablePortsFailsWithTheReasons) {
   form->SetFixedPorts({"/dev/dsp-panel-no-such-port"});
   EXPECT_EQ(form->ListPorts(), std::vector<std::string>{"/dev/dsp-panel-no-such-port"});
 
@@ -112,7 +112,7 @@ class RecordingWindow : public QObject, public LinkWindow {
   std::vector<std::string> calls;
 };
 
-TEST_F(TForm3Test, TheSessionReportsToTheWindowTheFormWasHanded) {
+TEST_F(LinkDriverTest, TheSessionReportsToTheWindowTheFormWasHanded) {
   RecordingWindow window;
   form->SetLinkWindow(&window);
   EXPECT_EQ(AttachedLinkWindow(), &window);
@@ -123,7 +123,7 @@ TEST_F(TForm3Test, TheSessionReportsToTheWindowTheFormWasHanded) {
   EXPECT_EQ(window.calls.size(), 2u);
 }
 
-TEST_F(TForm3Test, AWindowThatGoesAwayIsDetachedFromTheLink) {
+TEST_F(LinkDriverTest, AWindowThatGoesAwayIsDetachedFromTheLink) {
   auto window = std::make_unique<RecordingWindow>();
   form->SetLinkWindow(window.get());
   window.reset();

@@ -10,10 +10,10 @@ class QLabel;
 class QProgressBar;
 class QTimer;
 
-class TForm2 : public QDialog {
+class LinkStatusDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit LinkStatusDialog(QWidget* parent = nullptr);
 
   static constexpr int ShowDelayMs = 500;
 

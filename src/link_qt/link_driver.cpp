@@ -1,4 +1,4 @@
-#include "tform3.h"
+#include "link_driver.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -6,41 +6,41 @@
 #include "com_port.h"
 #include "port_list.h"
 #include "port_order.h"
-#include "tform2.h"
+#include "link_status_dialog.h"
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window), timers_(this) {
-  setObjectName("TForm3");
+LinkDriver::LinkDriver(QWidget* parent) : QWidget(parent, Qt::Window), timers_(this) {
+  setObjectName("LinkDriver");
   setWindowTitle(QCoreApplication::translate("Panel", "系统"));  // never shown: read by accessibility tools only
   comPort = &port_;
   AttachLink(port_);
   sessionState.host = this;
 }
 
-TForm3::~TForm3() {
+LinkDriver::~LinkDriver() {
   if (sessionState.host == this) sessionState.host = nullptr;
   if (comPort == &port_) comPort = nullptr;
 }
 
-void TForm3::SetTimer(LinkTimer timer, bool on) { timers_.Set(timer, on); }
+void LinkDriver::SetTimer(LinkTimer timer, bool on) { timers_.Set(timer, on); }
 
 // The device is looked for first where it last answered (in this run or, as the window's main
 // remembers it, the one before); ports given by name keep their order.
-std::vector<std::string> TForm3::ListPorts() {
+std::vector<std::string> LinkDriver::ListPorts() {
   return fixedPorts_.empty() ? AnsweredPortFirst(ListSerialPorts(), sessionState.LinkPort) : fixedPorts_;
 }
 
-std::string TForm3::RefusalReason(const std::string& port) { return port_.RefusalReason(port); }
+std::string LinkDriver::RefusalReason(const std::string& port) { return port_.RefusalReason(port); }
 
-void TForm3::SetLinkWindow(LinkWindow* window) {
+void LinkDriver::SetLinkWindow(LinkWindow* window) {
   disconnect(windowGone_);
   window_ = window;
   if (auto* object = dynamic_cast<QObject*>(window))
     windowGone_ = connect(object, &QObject::destroyed, this, [this] { window_ = nullptr; });
 }
 
-void TForm3::UpdateStatusDialog(int percent, bool visible) {
+void LinkDriver::UpdateStatusDialog(int percent, bool visible) {
   if (statusDialog_) statusDialog_->UpdateStatus(percent, visible);
 }
 
 // The form only carries the port and the timers; it never appears.
-void TForm3::setVisible(bool) { QWidget::setVisible(false); }
+void LinkDriver::setVisible(bool) { QWidget::setVisible(false); }

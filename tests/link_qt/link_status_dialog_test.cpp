@@ -1,4 +1,4 @@
-#include "tform2.h"
+#include "link_status_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-TEST(TForm2, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
+TEST(LinkStatusDialog, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
   ResetProcessState();
-  TForm2 form;
+  LinkStatusDialog form;
   auto* label = form.findChild<QLabel*>("LinkLabel");
   auto* progress = form.findChild<QProgressBar*>("RzProgressStatus1");
   ASSERT_NE(label, nullptr);
@@ -50,12 +50,12 @@ TEST(TForm2, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
 
 // The dialog waits half a second before it appears: a connect done sooner shows only its result,
 // a longer one shows the dialog until it ends. Asking again meanwhile does not put the moment off.
-TEST(TForm2, AppearsOnlyWhenTheWorkLastsLongerThanTheShowDelay) {
+TEST(LinkStatusDialog, AppearsOnlyWhenTheWorkLastsLongerThanTheShowDelay) {
   ResetProcessState();
-  TForm2 form;
+  LinkStatusDialog form;
   auto* delay = form.findChild<QTimer*>("ShowDelay");
   ASSERT_NE(delay, nullptr);
-  EXPECT_EQ(delay->interval(), TForm2::ShowDelayMs);
+  EXPECT_EQ(delay->interval(), LinkStatusDialog::ShowDelayMs);
   EXPECT_TRUE(delay->isSingleShot());
 
   form.UpdateStatus(0, true);
@@ -79,9 +79,9 @@ TEST(TForm2, AppearsOnlyWhenTheWorkLastsLongerThanTheShowDelay) {
 }
 
 // The main window's status text turns red after a failure; the dialog keeps its own text colour.
-TEST(TForm2, KeepsItsOwnTextColour) {
+TEST(LinkStatusDialog, KeepsItsOwnTextColour) {
   ResetProcessState();
-  TForm2 form;
+  LinkStatusDialog form;
   auto* label = form.findChild<QLabel*>("LinkLabel");
   ASSERT_NE(label, nullptr);
   label->ensurePolished();
@@ -95,10 +95,10 @@ TEST(TForm2, KeepsItsOwnTextColour) {
 }
 
 // A Connect in progress keeps the dialog up; closing the main window must still end the program.
-TEST(TForm2, DoesNotKeepTheProgramAliveAfterTheMainWindowCloses) {
+TEST(LinkStatusDialog, DoesNotKeepTheProgramAliveAfterTheMainWindowCloses) {
   QWidget mainWindow;
   mainWindow.show();
-  TForm2 form;
+  LinkStatusDialog form;
   form.UpdateStatus(10, true);
   form.ShowDelayPassed();
   ASSERT_TRUE(form.isVisible());

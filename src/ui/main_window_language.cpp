@@ -10,11 +10,11 @@
 #include "graph_drawing.h"
 #include "language.h"
 #include "link_session.h"
-#include "main_form.h"
+#include "main_window.h"
 #include "panel_refresh.h"
 #include "shown_texts.h"
 
-void TForm1::ShowInLanguage() {
+void MainWindow::ShowInLanguage() {
   ShowTextsInLanguage(this);
   NameControls(*this);
   // The texts the window sets as it goes, each from what it stands for.
@@ -29,12 +29,12 @@ void TForm1::ShowInLanguage() {
   UpdateMinimumSize();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) ShowInLanguage();
   QWidget::changeEvent(event);
 }
 
-void TForm1::LanguageBtnClick() {
+void MainWindow::LanguageBtnClick() {
   QMenu menu(this);
   // One language at a time: the menu marks the one in use and a choice replaces it.
   auto* choices = new QActionGroup(&menu);
