@@ -161,7 +161,7 @@ RunResult RunOnce(bool paced) {
     ok = window.Await();
     result.reloadMs = window.connectedMs - recallMs;
   }
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   form.SetLinkWindow(nullptr);
   comPort = &form.Port();
   form.Port().Close();

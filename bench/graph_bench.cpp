@@ -36,24 +36,24 @@ void BM_DragStep(benchmark::State& state) {
   ShowMicPage(panel);
   Image* handle = graphView.GraphHandles[6];
   const QPoint centre(handle->width() / 2, handle->height() / 2);
-  panel.form.Graph().EP1MouseDown(*handle, Qt::LeftButton, centre);
+  panel.form.Graph().HandlePressed(*handle, Qt::LeftButton, centre);
   int dx = 4;
   for (auto _ : state) {
     sendState.ClearToSend = true;
     const float before = graphState.SentFrequencyStep;
-    panel.form.Graph().EP1MouseMove(*handle, centre + QPoint(dx, 0));
+    panel.form.Graph().HandleMoved(*handle, centre + QPoint(dx, 0));
     dx = -dx;
-    HoldTimerTimer();
+    OnSupervisionTick();
     if (graphState.SentFrequencyStep == before) state.SkipWithError("the move changed no step");
   }
-  panel.form.Graph().EP1MouseUp(*handle, Qt::LeftButton, centre);
+  panel.form.Graph().HandleReleased(*handle, Qt::LeftButton, centre);
 }
 
 void BM_IdleTimerTick(benchmark::State& state) {
   ShownWindow panel;
   ShowMicPage(panel);
-  panel.form.Graph().Timer1Timer();  // draws whatever changed before
-  for (auto _ : state) panel.form.Graph().Timer1Timer();
+  panel.form.Graph().OnGraphFollowTick();  // draws whatever changed before
+  for (auto _ : state) panel.form.Graph().OnGraphFollowTick();
 }
 
 BENCHMARK(BM_DrawGraphMicPage)->Unit(benchmark::kMillisecond);

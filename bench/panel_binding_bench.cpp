@@ -43,7 +43,7 @@ void BM_BandSliderChangeToPort(benchmark::State& state) {
     sendState.ClearToSend = true;
     const std::size_t before = panel.port.bytes;
     slider->setValue(value = (value + 1) % 180);
-    HoldTimerTimer();
+    OnSupervisionTick();
     if (panel.port.bytes == before) state.SkipWithError("nothing reached the port");
   }
 }

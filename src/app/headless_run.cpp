@@ -149,7 +149,7 @@ HeadlessExit Backup(HeadlessLink& link, const std::string& file) {
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
   const ModeFileContent content = ModeFileContentOf(paramImage.DeviceTable);
   const ModeFileResult written = WriteModeFile(file, EncodeModeFile(content));
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   if (!written.ok()) {
     Say(FileFailure(file, written));
     return HeadlessExit::FileNotWritten;
@@ -209,7 +209,7 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
   RunLinkAction(LinkAction::Reload);  // and read them back
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   const std::vector<ModeValue> differing = CellsDiffering(report.content, paramImage.DeviceTable);
   if (!differing.empty()) {
     ReportDisagreement(differing, file);

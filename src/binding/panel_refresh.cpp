@@ -53,9 +53,9 @@ void ShowOnButton(BmpButton& button, ParamAddress address, std::int32_t value, P
   // The state handlers flip the Hint, so it is set to the opposite of the value first.
   button.Hint = value == 0 ? QStringLiteral("1") : QStringLiteral("0");
   if (button.Width() == PhaseButtonWidth)
-    window.EchoEffPhaseBtnClick(button);
+    window.PhaseButtonClicked(button);
   else if (!p.MusEQAllpassBtn || button.Caption() != p.MusEQAllpassBtn->Caption())
-    window.MainLmuteBtnClick(button);
+    window.ToggleButtonClicked(button);
 }
 
 void ShowSlot(ParamAddress address, PanelWindow& window) {
@@ -67,7 +67,7 @@ void ShowSlot(ParamAddress address, PanelWindow& window) {
     ShowOnButton(*button, address, value, window);
   } else if (auto* list = qobject_cast<ComboBox*>(control)) {
     list->SetItemIndex(value % 10);
-    if (TripleAs<Image>(address, 0)) window.MusModeBox1Change(*list);
+    if (TripleAs<Image>(address, 0)) window.BandModeChosen(*list);
   } else if (auto* edit = qobject_cast<Edit*>(control); edit && edit != BoundPanel().Example) {
     ApplyValue(edit, ValueStep::None, ApplyMode::ShowOnly, value);
   }
@@ -86,7 +86,7 @@ void RefreshSystemGroups() {
 
 void RefreshPresetList(int current, PanelWindow& window) {
   ShowPresetNames(current);
-  if (ComboBox* presets = BoundPanel().SysModeBox) window.SysModeBoxChange(*presets);
+  if (ComboBox* presets = BoundPanel().SysModeBox) window.PresetListChosen(*presets);
 }
 
 // The key lock engages at the first refresh after a Connect that finds it on: the System page with
@@ -96,7 +96,7 @@ void EngagePanelLock(PanelWindow& window) {
   sessionState.FirstRefreshStage = 2;
   const PanelControls& p = BoundPanel();
   if (p.FirstCheckGrop) p.FirstCheckGrop->setVisible(true);
-  if (BmpButton* system = controlTable.PageButtons[SystemPage]) window.FormTabBtn1Click(*system);
+  if (BmpButton* system = controlTable.PageButtons[SystemPage]) window.PageButtonClicked(*system);
   SetEnabled(p.TopTileGrop, false);
   if (p.PanelPassWordEdit) p.PanelPassWordEdit->setFocus();
   SetEnabled(p.FormPageItem, false);
@@ -134,7 +134,7 @@ int ShowView(int which, PanelWindow* window) {
     bindingState.CurrentEdit = current ? current : BoundPanel().Example;
     const PanelControls& p = BoundPanel();
     if (BmpButton* mode = paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn)
-      window->AutoModeBtnClick(*mode);
+      window->AutoManualClicked(*mode);
   }
   RebindEqPassButton();
   RefreshSystemGroups();

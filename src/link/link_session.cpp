@@ -317,7 +317,7 @@ void LinkDisconnect() {
   UpdateStatusDialog(false);
 }
 
-void Timer1Timer() {
+void OnScanTick() {
   if (!S.WaitingPort.empty()) return WaitTick();
   UpdateStatusDialog(true);
   if (T.DeviceAnswered == 1) {
@@ -333,7 +333,7 @@ void Timer1Timer() {
   TryNextPort();
 }
 
-void Timer2Timer() {
+void OnTransferStepTick() {
   ReceiverTimePassed(StepperIntervalMs);
   if (S.TransferTicks < 100) ++S.TransferTicks;
   UpdateStatusDialog(true);
@@ -376,7 +376,7 @@ void Timer2Timer() {
 void LinkPrompt() {
   if (!PromptDue()) return;
   if (S.Timer1On) {
-    Timer1Timer();
+    OnScanTick();
     return;
   }
   StepAnswered();
@@ -404,7 +404,7 @@ void CountQuietHoldTicks(int ticks) {
 
 void HoldTicksPassed(int ticks) {
   CountQuietHoldTicks(ticks - 1);
-  HoldTimerTimer();
+  OnSupervisionTick();
 }
 
 void RestartSupervision() {
@@ -435,7 +435,7 @@ void LinkPortVanished() {
   StartWaiting(S.LinkPort);
 }
 
-void HoldTimerTimer() {
+void OnSupervisionTick() {
   ReceiverTimePassed(HoldIntervalMs);
   T.IdleTicks = T.IdleTicks > 50 ? 50 : T.IdleTicks + 1;
 
@@ -563,6 +563,6 @@ bool StartPresetSave(int slot, std::string_view name) {
   return true;
 }
 
-void LinkFormCloseQuery() {
+void SayGoodbyeIfConnected() {
   if (T.LinkState == LinkState::Connected) SendLinkControl(LinkGoodbye);
 }

@@ -101,15 +101,15 @@ inline constexpr char NoSerialPortText[] =
 inline constexpr std::uint32_t StatusRed = 0xFF0000;
 inline constexpr std::uint32_t StatusBlue = 0x003399;
 
-void LinkConnect();     // LinkBtnClick for LinkBtn
-void LinkDisconnect();  // LinkBtnClick for UnLinkBtn
-void Timer1Timer();     // port scan, every 1000 ms
-void Timer2Timer();     // transfer stepper, every 100 ms
-void HoldTimerTimer();  // supervision, every 20 ms
+void LinkConnect();         // LinkBtnClick for LinkBtn
+void LinkDisconnect();      // LinkBtnClick for UnLinkBtn
+void OnScanTick();          // port scan, every 1000 ms
+void OnTransferStepTick();  // transfer stepper, every 100 ms
+void OnSupervisionTick();   // supervision, every 20 ms
 // An idle supervision need not wake every 20 ms: while nothing is queued or pending, a tick only
 // counts towards the next keep-alive. HoldQuietTicks says how many coming ticks would only count
 // (0: tick as usual); the link form then waits that much longer and passes the ticks in one go to
-// HoldTicksPassed, which counts all but the last and runs HoldTimerTimer for the last. What the
+// HoldTicksPassed, which counts all but the last and runs OnSupervisionTick for the last. What the
 // device sees, and when, is that of a tick every 20 ms. A write that resets the idle count, or
 // queues, restarts the supervision's timer (SetTimer on), so it ticks again within 20 ms.
 int HoldQuietTicks();
@@ -142,6 +142,6 @@ bool StartPresetSave(int slot, std::string_view name);
 // The main window attached to the session's host, or null.
 LinkWindow* AttachedLinkWindow();
 // Closing the main window: the goodbye frame when connected.
-void LinkFormCloseQuery();
+void SayGoodbyeIfConnected();
 // The status dialog's progress: TransferStep / TransferLast in percent, halves to even.
 int TransferPercent();

@@ -13,8 +13,8 @@ struct TimerSetting {
 };
 
 constexpr TimerSetting timerSettings[] = {
-    {LinkTimer::Scan, "Timer1", ScanIntervalMs, Timer1Timer},
-    {LinkTimer::Stepper, "Timer2", StepperIntervalMs, Timer2Timer},
+    {LinkTimer::Scan, "Timer1", ScanIntervalMs, OnScanTick},
+    {LinkTimer::Stepper, "Timer2", StepperIntervalMs, OnTransferStepTick},
     {LinkTimer::Hold, "HoldTimer", HoldIntervalMs, nullptr},
 };
 

@@ -29,7 +29,7 @@ bool IsBandEdit(const Edit& edit) { return PrimaryAs<Edit>(edit.Tag) == &edit; }
 
 }  // namespace
 
-void BandHandlers::MusFreEdit1Click(Edit& sender) {
+void BandHandlers::BandEditClicked(Edit& sender) {
   Edit* edit = PrimaryAs<Edit>(sender.Tag);
   if (!edit) return;
   bindingState.WheelArmed = 1;
@@ -42,7 +42,7 @@ void BandHandlers::MusFreEdit1Click(Edit& sender) {
   CommitEdit(ValueStep::None);
 }
 
-void BandHandlers::MusFreEdit1KeyPress(Edit& sender, QChar& key) {
+void BandHandlers::BandEditKeyPressed(Edit& sender, QChar& key) {
   bindingState.CurrentEdit = &sender;
   const char16_t c = key.unicode();
   const bool kept = c == 8 || c == 13 || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
@@ -50,10 +50,10 @@ void BandHandlers::MusFreEdit1KeyPress(Edit& sender, QChar& key) {
     key = QChar();
     return;
   }
-  if (c == 13) MusFreEdit1Exit(sender);
+  if (c == 13) BandEditLeft(sender);
 }
 
-void BandHandlers::MusFreEdit1KeyDown(Edit& sender, int key) {
+void BandHandlers::BandEditKeyDown(Edit& sender, int key) {
   // The arrows step the edit they are typed into, wherever the last change was made.
   if (IsBandEdit(sender)) bindingState.CurrentEdit = &sender;
   Edit* current = bindingState.CurrentEdit;
@@ -64,7 +64,7 @@ void BandHandlers::MusFreEdit1KeyDown(Edit& sender, int key) {
     CommitEdit(ValueStep::Down);
 }
 
-void BandHandlers::MusFreEdit1Exit(Edit&) {
+void BandHandlers::BandEditLeft(Edit&) {
   Edit* current = bindingState.CurrentEdit;
   if (!current || current == BoundPanel().Example) return;
   if (current->Text().isEmpty())
@@ -73,7 +73,7 @@ void BandHandlers::MusFreEdit1Exit(Edit&) {
     CommitEdit(ValueStep::None);
 }
 
-bool BandHandlers::FormMouseWheel(int delta) {
+bool BandHandlers::WheelTurned(int delta) {
   if (bindingState.WheelArmed != 1) return false;
   Edit* current = bindingState.CurrentEdit;
   if (!current || !current->isEnabled() || system_.PanelLocked()) {
@@ -101,11 +101,11 @@ void Spin(SpinButtons& sender, ValueStep step) {
 
 }  // namespace
 
-void BandHandlers::MusFreUpDownBtn1UpRightClick(SpinButtons& sender) { Spin(sender, ValueStep::Up); }
+void BandHandlers::SpinUpClicked(SpinButtons& sender) { Spin(sender, ValueStep::Up); }
 
-void BandHandlers::MusFreUpDownBtn1DownLeftClick(SpinButtons& sender) { Spin(sender, ValueStep::Down); }
+void BandHandlers::SpinDownClicked(SpinButtons& sender) { Spin(sender, ValueStep::Down); }
 
-void BandHandlers::MusEQGainBar1Change(TrackBar& sender) {
+void BandHandlers::BandSliderMoved(TrackBar& sender) {
   if (bindingState.SliderSync) return;
   auto* edit = PrimaryAs<Edit>(sender.Tag);
   if (!edit) return;
@@ -113,7 +113,7 @@ void BandHandlers::MusEQGainBar1Change(TrackBar& sender) {
   ApplyValue(edit, ValueStep::None, ApplyMode::Commit, sender.Position());
 }
 
-void BandHandlers::MusModeBox1Change(ComboBox& sender) {
+void BandHandlers::BandModeChosen(ComboBox& sender) {
   const int mode = sender.ItemIndex();
   if (mode < 0 || mode > 2) return;  // no mode chosen: nothing to show, store or send
   const ParamAddress address = sender.Tag;
@@ -132,16 +132,16 @@ void BandHandlers::MusModeBox1Change(ComboBox& sender) {
   window_.LastChangeMoved();
 }
 
-void BandHandlers::MusPEQBtn1Click(Image& sender) {
+void BandHandlers::BandModeImageClicked(Image& sender) {
   auto* box = PrimaryAs<ComboBox>(sender.Tag);
   if (!box) return;
   box->SetItemIndex(HintValue(sender));
-  MusModeBox1Change(*box);
+  BandModeChosen(*box);
 }
 
-void BandHandlers::MusEQPointLabel1Click(Label& sender) {
+void BandHandlers::BandNumberClicked(Label& sender) {
   const int band = sender.Caption().toInt();
   const ParamAddress address = (sender.Tag << 8) + BandRoleCount * (band - 1) + HintValue(sender);
   auto* edit = PrimaryAs<Edit>(address);
-  if (edit && edit->isEnabled()) MusFreEdit1Click(*edit);
+  if (edit && edit->isEnabled()) BandEditClicked(*edit);
 }

@@ -21,18 +21,18 @@ class BandHandlers {
   // window: told when a change moved the last change; system: whether the key lock holds the panel.
   BandHandlers(PanelWindow& window, const SystemHandlers& system) : window_(window), system_(system) {}
 
-  void MusFreEdit1Click(Edit& sender);
-  void MusFreEdit1KeyPress(Edit& sender, QChar& key);
-  void MusFreEdit1KeyDown(Edit& sender, int key);
-  void MusFreEdit1Exit(Edit& sender);
+  void BandEditClicked(Edit& sender);
+  void BandEditKeyPressed(Edit& sender, QChar& key);
+  void BandEditKeyDown(Edit& sender, int key);
+  void BandEditLeft(Edit& sender);
   // True when the wheel stepped (or was kept from stepping) the current band edit.
-  bool FormMouseWheel(int delta);
-  void MusFreUpDownBtn1UpRightClick(SpinButtons& sender);
-  void MusFreUpDownBtn1DownLeftClick(SpinButtons& sender);
-  void MusEQGainBar1Change(TrackBar& sender);  // band gain sliders and the common band editor's
-  void MusModeBox1Change(ComboBox& sender);
-  void MusPEQBtn1Click(Image& sender);
-  void MusEQPointLabel1Click(Label& sender);
+  bool WheelTurned(int delta);
+  void SpinUpClicked(SpinButtons& sender);
+  void SpinDownClicked(SpinButtons& sender);
+  void BandSliderMoved(TrackBar& sender);  // band gain sliders and the common band editor's
+  void BandModeChosen(ComboBox& sender);
+  void BandModeImageClicked(Image& sender);
+  void BandNumberClicked(Label& sender);
 
  private:
   PanelWindow& window_;

@@ -152,6 +152,6 @@ void ModeLibraryPanel::BuildFilterMenu(QWidget& window) {
   }
 }
 
-void ModeLibraryPanel::FilterMenuBtnClick(BmpButton& sender) {
+void ModeLibraryPanel::FilterMenuClicked(BmpButton& sender) {
   if (filterMenu_) filterMenu_->popup(sender.mapToGlobal(QPoint(0, sender.height())));
 }

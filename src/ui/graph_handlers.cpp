@@ -75,8 +75,8 @@ void StepPressedBandQ(ValueStep step) {
 
 }  // namespace
 
-GraphHandlers::GraphHandlers(BandHandlers& bands, QTimer& timer) : bands_(bands), timer1_(timer) {
-  QObject::connect(&timer1_, &QTimer::timeout, &timer1_, [this] { Timer1Timer(); });
+GraphHandlers::GraphHandlers(BandHandlers& bands, QTimer& timer) : bands_(bands), graphTimer_(timer) {
+  QObject::connect(&graphTimer_, &QTimer::timeout, &graphTimer_, [this] { OnGraphFollowTick(); });
 }
 
 void GraphHandlers::DrawGrid(int mode) { ::DrawGrid(mode); }
@@ -93,11 +93,11 @@ bool GraphHandlers::ClickPressedBandEdit(int role) {
   const auto address = PressedBandAddress();
   Edit* edit = address ? PrimaryAs<Edit>(*address + role) : nullptr;
   if (!edit) return false;
-  if (edit->isEnabled()) bands_.MusFreEdit1Click(*edit);
+  if (edit->isEnabled()) bands_.BandEditClicked(*edit);
   return true;
 }
 
-void GraphHandlers::EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint at) {
+void GraphHandlers::HandlePressed(Image& sender, Qt::MouseButton button, QPoint at) {
   GraphState& g = graphState;
   sender.setCursor(Qt::CrossCursor);
   g.PressPoint = {at.x(), at.y()};
@@ -117,7 +117,7 @@ void GraphHandlers::EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint a
   }
 }
 
-void GraphHandlers::EP1MouseMove(Image& sender, QPoint at) {
+void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
   GraphState& g = graphState;
   if (!g.HandleDragging || !startupState.FormShown || g.PressedHandle == -1) return;
   if (g.QDragMode) {
@@ -145,7 +145,7 @@ void GraphHandlers::EP1MouseMove(Image& sender, QPoint at) {
   ApplyHandleDrag();
 }
 
-void GraphHandlers::EP1MouseUp(Image& sender, Qt::MouseButton, QPoint) {
+void GraphHandlers::HandleReleased(Image& sender, Qt::MouseButton, QPoint) {
   GraphState& g = graphState;
   g.QDragMode = false;
   if (!g.HandleDragging) return;
@@ -155,7 +155,7 @@ void GraphHandlers::EP1MouseUp(Image& sender, Qt::MouseButton, QPoint) {
   ClickPressedBandEdit(GainRole);
 }
 
-void GraphHandlers::Image1MouseMove(Qt::MouseButtons buttons, QPoint at) {
+void GraphHandlers::PlotPointerMoved(Qt::MouseButtons buttons, QPoint at) {
   GraphState& g = graphState;
   if (!(buttons & Qt::RightButton) || !g.QDragMode || !IsBandHandle(g.PressedHandle)) return;
   ValueStep step;
@@ -172,7 +172,7 @@ void GraphHandlers::Image1MouseMove(Qt::MouseButtons buttons, QPoint at) {
   g.DragHandle = g.PressedHandle;
 }
 
-void GraphHandlers::Image1MouseUp(Qt::MouseButton button, QPoint) {
+void GraphHandlers::PlotReleased(Qt::MouseButton button, QPoint) {
   GraphState& g = graphState;
   if (button != Qt::RightButton || !g.QDragMode || MusicLocked()) return;
   g.HandleDragging = false;
@@ -180,22 +180,22 @@ void GraphHandlers::Image1MouseUp(Qt::MouseButton button, QPoint) {
   if (IsBandHandle(g.PressedHandle)) ClickPressedBandEdit(GainRole);
 }
 
-void GraphHandlers::EQlabelMouseUp() {
+void GraphHandlers::ReadoutReleased() {
   graphState.QDragMode = false;
   graphState.HandleDragging = false;
 }
 
-void GraphHandlers::Timer1Timer() {
+void GraphHandlers::OnGraphFollowTick() {
   const GraphState& g = graphState;
   if (!g.HandleDragging) ApplyHandleDrag();
   const bool caughtUp = !g.HandleDragging && bindingState.LastChangedAddress == g.DrawnAddress &&
                         bindingState.LastChangedValue == g.DrawnValue;
-  if (caughtUp) timer1_.stop();
+  if (caughtUp) graphTimer_.stop();
 }
 
 // Before the first show the graph timer is not running yet; the show starts it.
 void GraphHandlers::LastChangeMoved() {
-  if (startupState.FormShown && !timer1_.isActive()) timer1_.start();
+  if (startupState.FormShown && !graphTimer_.isActive()) graphTimer_.start();
 }
 
 void GraphHandlers::ApplyHandleDrag() {
@@ -236,16 +236,16 @@ void GraphHandlers::ApplyHandleDrag() {
 
 void GraphHandlers::HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at) {
   if (buttons == Qt::NoButton || (buttons & Qt::LeftButton)) {
-    EP1MouseMove(handle, at);
+    HandleMoved(handle, at);
     return;
   }
   QWidget* area = handle.parentWidget();
   const QPoint inArea = handle.mapToParent(at);
   QWidget* under = area ? area->childAt(inArea) : nullptr;
   if (auto* other = qobject_cast<Image*>(under); other && other != graphView.Image1)
-    EP1MouseMove(*other, other->mapFromParent(inArea));
+    HandleMoved(*other, other->mapFromParent(inArea));
   else if (under && under == graphView.Image1)
-    Image1MouseMove(buttons, graphView.Image1->mapFromParent(inArea));
+    PlotPointerMoved(buttons, graphView.Image1->mapFromParent(inArea));
 }
 
 void GraphHandlers::HandlePointerReleased(Image& handle, Qt::MouseButton button, QPoint at) {
@@ -254,12 +254,12 @@ void GraphHandlers::HandlePointerReleased(Image& handle, Qt::MouseButton button,
   QWidget* under = area ? area->childAt(inArea) : nullptr;
   auto* other = qobject_cast<Image*>(under);
   if (button == Qt::LeftButton || other == &handle)
-    EP1MouseUp(handle, button, at);
+    HandleReleased(handle, button, at);
   else if (other && other != graphView.Image1)
-    EP1MouseUp(*other, button, other->mapFromParent(inArea));
+    HandleReleased(*other, button, other->mapFromParent(inArea));
   else if (under && under == graphView.Image1)
-    Image1MouseUp(button, graphView.Image1->mapFromParent(inArea));
+    PlotReleased(button, graphView.Image1->mapFromParent(inArea));
   else
-    EQlabelMouseUp();  // the read-out, the notice, or anywhere off the plot: the drag ends
+    ReadoutReleased();  // the read-out, the notice, or anywhere off the plot: the drag ends
   handle.unsetCursor();
 }

@@ -17,19 +17,19 @@ class GraphHandlers {
   void DrawGraph(int band, int channel);
   // Redraws the selected band of the page on show; the System page has no graph.
   void DrawSelectedBand();
-  void EP1MouseDown(Image& sender, Qt::MouseButton button, QPoint at);  // EP1 .. EP15, HPF, LPF
-  void EP1MouseMove(Image& sender, QPoint at);
-  void EP1MouseUp(Image& sender, Qt::MouseButton button, QPoint at);
-  void Image1MouseMove(Qt::MouseButtons buttons, QPoint at);  // the plot
-  void Image1MouseUp(Qt::MouseButton button, QPoint at);
-  void EQlabelMouseUp();  // the read-out and the "EQ PASS" notice
+  void HandlePressed(Image& sender, Qt::MouseButton button, QPoint at);  // EP1 .. EP15, HPF, LPF
+  void HandleMoved(Image& sender, QPoint at);
+  void HandleReleased(Image& sender, Qt::MouseButton button, QPoint at);
+  void PlotPointerMoved(Qt::MouseButtons buttons, QPoint at);  // the plot
+  void PlotReleased(Qt::MouseButton button, QPoint at);
+  void ReadoutReleased();  // the read-out and the "EQ PASS" notice
   // A pointer move or release that a pressed handle holds on to while its button is down; with
   // the left button the handle keeps it, otherwise it goes to what lies under the pointer.
   void HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at);
   void HandlePointerReleased(Image& handle, Qt::MouseButton button, QPoint at);
   // The follow-up draw's 15 ms tick. The timer runs from a change (and from the first show) until
   // the graph shows the last change and no handle is being dragged; an unchanged panel sleeps.
-  void Timer1Timer();
+  void OnGraphFollowTick();
   void LastChangeMoved();
   // Applies the dragged handle's frequency and gain where they changed, then draws the last change.
   void ApplyHandleDrag();
@@ -40,5 +40,5 @@ class GraphHandlers {
   bool ClickPressedBandEdit(int role);
 
   BandHandlers& bands_;
-  QTimer& timer1_;
+  QTimer& graphTimer_;
 };

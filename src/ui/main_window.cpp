@@ -127,10 +127,10 @@ MainWindow::MainWindow(QWidget* parent)
   PlaceRegions();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  FormCreate();
+  PrepareGraph();
   // The plot's own size decides the grid, the labels and the handles: the window's resize lays out a
   // hidden graph panel only when it shows again. The graph has found its controls by now.
-  views_.graph.Image1->OnResize = [this](Image&) { FormResize(); };
+  views_.graph.Image1->OnResize = [this](Image&) { RebuildPlot(); };
   areas_.library.BuildFilterMenu(*this);
   ShowInLanguage();
 }
@@ -199,8 +199,8 @@ void MainWindow::BuildHiddenControls() {
   group->hide();
   views_.hidden = {example, exampleButton, ports, bandSlider};
 
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(GraphTimerMs);
+  graphTimer_->setObjectName(QStringLiteral("Timer1"));
+  graphTimer_->setInterval(GraphTimerMs);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z (and the platform's own redo keys) anywhere in the window, and the two
@@ -261,10 +261,10 @@ void MainWindow::ShowSyncState() {
 }
 
 void MainWindow::WireShellHandlers() {
-  views_.titleBar.maximise->OnClick = [this](BmpButton& b) { RzBmpButton1Click(b); };
-  views_.titleBar.minimise->OnClick = [this](BmpButton& b) { RzBmpButton2Click(b); };
-  views_.titleBar.close->OnClick = [this](BmpButton& b) { RzBmpButton3Click(b); };
-  views_.titleBar.language->OnClick = [this](BmpButton&) { LanguageBtnClick(); };
+  views_.titleBar.maximise->OnClick = [this](BmpButton& b) { MaximiseClicked(b); };
+  views_.titleBar.minimise->OnClick = [this](BmpButton& b) { MinimiseClicked(b); };
+  views_.titleBar.close->OnClick = [this](BmpButton& b) { CloseClicked(b); };
+  views_.titleBar.language->OnClick = [this](BmpButton&) { LanguageButtonClicked(); };
 }
 
 // The regions follow the surface on all sides; inside them layouts take over.
@@ -293,7 +293,7 @@ void MainWindow::UpdateMinimumSize() {
 }
 
 // Creation: the graph is drawn before the window is first shown.
-void MainWindow::FormCreate() {
+void MainWindow::PrepareGraph() {
   // Every Qt widget paints through a back buffer already. The graph learns its controls; each handle
   // carries its index in the handle list.
   graphView.AdvPanel1 = views_.graph.AdvPanel1;
@@ -310,7 +310,7 @@ void MainWindow::FormCreate() {
 }
 
 // First showing: the start-up sequence, each step from the part of the program that provides it.
-void MainWindow::FormShow() {
+void MainWindow::RunStartup() {
   // 1. The control table: every bound control learns its parameter.
   BuildControlTable(bound_);
   // The MIC page starts on the group the image shows; nothing but its buttons changes it later.
@@ -335,16 +335,16 @@ void MainWindow::FormShow() {
   areas_.library.RefreshModeList();
   // 6. The Music page, with the keyboard focus on its page button.
   BmpButton* music = views_.pageBar.pageButtons[MusicPage];
-  areas_.pages.FormTabBtn1Click(*music);
+  areas_.pages.PageButtonClicked(*music);
   music->setFocus();
   // 7. The graph follows every change made anywhere on the panel.
-  timer1_->start();
+  graphTimer_->start();
   ShowSyncState();
   // 8.
   startupState.FormShown = 1;
 }
 
-void MainWindow::RzBmpButton1Click(BmpButton&) {
+void MainWindow::MaximiseClicked(BmpButton&) {
   if (isMaximized()) {
     showNormal();
     return;
@@ -353,25 +353,25 @@ void MainWindow::RzBmpButton1Click(BmpButton&) {
   showMaximized();
 }
 
-void MainWindow::RzBmpButton2Click(BmpButton&) {
+void MainWindow::MinimiseClicked(BmpButton&) {
   // Posted, so the click finishes before the window goes.
   QMetaObject::invokeMethod(this, &QWidget::showMinimized, Qt::QueuedConnection);
 }
 
-void MainWindow::RzBmpButton3Click(BmpButton&) { close(); }
+void MainWindow::CloseClicked(BmpButton&) { close(); }
 
-void MainWindow::FormTabBtn1Click(BmpButton& sender) { areas_.pages.FormTabBtn1Click(sender); }
-void MainWindow::EchoEffPhaseBtnClick(BmpButton& sender) { areas_.pages.EchoEffPhaseBtnClick(sender); }
-void MainWindow::MainLmuteBtnClick(BmpButton& sender) { areas_.pages.MainLmuteBtnClick(sender); }
+void MainWindow::PageButtonClicked(BmpButton& sender) { areas_.pages.PageButtonClicked(sender); }
+void MainWindow::PhaseButtonClicked(BmpButton& sender) { areas_.pages.PhaseButtonClicked(sender); }
+void MainWindow::ToggleButtonClicked(BmpButton& sender) { areas_.pages.ToggleButtonClicked(sender); }
 void MainWindow::ChooseRadio(ParamAddress group, int index) { areas_.pages.ChooseRadio(group, index); }
-void MainWindow::MusModeBox1Change(ComboBox& sender) { areas_.bands.MusModeBox1Change(sender); }
-void MainWindow::AutoModeBtnClick(BmpButton& sender) { areas_.pages.AutoModeBtnClick(sender); }
-void MainWindow::SysModeBoxChange(ComboBox& sender) { areas_.pages.SysModeBoxChange(sender); }
+void MainWindow::BandModeChosen(ComboBox& sender) { areas_.bands.BandModeChosen(sender); }
+void MainWindow::AutoManualClicked(BmpButton& sender) { areas_.pages.AutoManualClicked(sender); }
+void MainWindow::PresetListChosen(ComboBox& sender) { areas_.pages.PresetListChosen(sender); }
 void MainWindow::DrawGraph(int band, int channel) { areas_.graph.DrawGraph(band, channel); }
 void MainWindow::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
 
 // The plot is rebuilt at its new size, or at a new screen's pixel density.
-void MainWindow::FormResize() {
+void MainWindow::RebuildPlot() {
   areas_.graph.DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
   areas_.graph.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
@@ -385,9 +385,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle())
     connect(window, &QWindow::screenChanged, this, [this] {
       UpdateMinimumSize();
-      FormResize();
+      RebuildPlot();
     });
-  FormShow();
+  RunStartup();
 }
 
 // The scroll area fills the window inside its border and sizes the surface, whose resize places the
@@ -470,7 +470,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<ValueList*>(up) || qobject_cast<TrackBar*>(up) || qobject_cast<SpinButtons*>(up) ||
         qobject_cast<ComboBox*>(up))
       return false;
-  if (!areas_.bands.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
+  if (!areas_.bands.WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y())) return false;
   event->accept();
   return true;
 }
@@ -478,13 +478,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // A released handle's last position is applied by the graph tick; it belongs to the drag, so it is
 // applied before the drag becomes a step.
 void MainWindow::EndGesture() {
-  areas_.graph.Timer1Timer();
+  areas_.graph.OnGraphFollowTick();
   history_.End();
   ShowSyncState();  // changes made while not connected show at once; the link shows the others
 }
 
 // The close query: the link says goodbye when connected; closing is never refused.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   event->accept();
 }

@@ -60,18 +60,18 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   void ShowSyncState() override;
 
   // The window's own buttons.
-  void RzBmpButton1Click(BmpButton& sender);  // maximise, or restore when maximised
-  void RzBmpButton2Click(BmpButton& sender);  // minimise
-  void RzBmpButton3Click(BmpButton& sender);  // close
+  void MaximiseClicked(BmpButton& sender);  // maximise, or restore when maximised
+  void MinimiseClicked(BmpButton& sender);  // minimise
+  void CloseClicked(BmpButton& sender);     // close
 
   // What the binding asks of the window, answered by its areas.
-  void FormTabBtn1Click(BmpButton& sender) override;
-  void EchoEffPhaseBtnClick(BmpButton& sender) override;
-  void MainLmuteBtnClick(BmpButton& sender) override;
+  void PageButtonClicked(BmpButton& sender) override;
+  void PhaseButtonClicked(BmpButton& sender) override;
+  void ToggleButtonClicked(BmpButton& sender) override;
   void ChooseRadio(ParamAddress group, int index) override;
-  void MusModeBox1Change(ComboBox& sender) override;
-  void AutoModeBtnClick(BmpButton& sender) override;
-  void SysModeBoxChange(ComboBox& sender) override;
+  void BandModeChosen(ComboBox& sender) override;
+  void AutoManualClicked(BmpButton& sender) override;
+  void PresetListChosen(ComboBox& sender) override;
   void DrawGraph(int band, int channel) override;
   void LastChangeMoved() override;
 
@@ -103,7 +103,7 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   // The window's texts in the current language (main_window_language.cpp).
   void ShowInLanguage();
   // The title bar's language button: a menu of the languages, each in its own name.
-  void LanguageBtnClick();
+  void LanguageButtonClicked();
   // A gesture is over: what it changed becomes one step of the edit history.
   void EndGesture();
   // Whether the widget is this window's, or a popup of one of its controls.
@@ -115,19 +115,19 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   // The window is no smaller than its layout needs in the language on show, unless its screen is;
   // then the window may be as small as the screen, and its content scrolls.
   void UpdateMinimumSize();
-  void FormCreate();
-  void FormShow();
-  void FormResize();
+  void PrepareGraph();
+  void RunStartup();
+  void RebuildPlot();
 
   EditHistory history_{this};
   // Every region lies on the surface, which a scroll area inside the border holds: the surface grows
   // with the window and never shrinks below what the layout needs.
   QScrollArea* scroller_;
   QWidget* surface_;
-  QTimer* timer1_ = new QTimer(this);  // the graph's follow-up draw
-  WindowViews views_;                  // every control, as the builders made it
-  PanelControls bound_;                // what the binding reaches, from views_
-  WindowAreas areas_{views_, history_, *this, *timer1_};
+  QTimer* graphTimer_ = new QTimer(this);  // the graph's follow-up draw
+  WindowViews views_;                      // every control, as the builders made it
+  PanelControls bound_;                    // what the binding reaches, from views_
+  WindowAreas areas_{views_, history_, *this, *graphTimer_};
   std::string shownSync_;
   bool firstShowDone_ = false;
   // Moving the window by hand where the window system cannot move it itself.

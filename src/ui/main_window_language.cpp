@@ -34,7 +34,7 @@ void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void MainWindow::LanguageBtnClick() {
+void MainWindow::LanguageButtonClicked() {
   QMenu menu(this);
   // One language at a time: the menu marks the one in use and a choice replaces it.
   auto* choices = new QActionGroup(&menu);

@@ -87,7 +87,7 @@ void ModeLibraryPanel::RefreshModeList() {
   field->SetText(list->Value(list->Row() - 1));
 }
 
-void ModeLibraryPanel::ValueListEditor1Click(ValueList& sender) {
+void ModeLibraryPanel::ModeListClicked(ValueList& sender) {
   Edit* field = views_.systemPage.FileEdit;
   if (!field) return;
   // The rows already show the names without their extension.
@@ -97,14 +97,14 @@ void ModeLibraryPanel::ValueListEditor1Click(ValueList& sender) {
 
 // The name field always names the selected row, so Save and Upload act on the name shown selected;
 // the keyboard stays in the list to move on.
-void ModeLibraryPanel::ValueListEditor1SelectCell(ValueList& sender) {
+void ModeLibraryPanel::ModeListRowSelected(ValueList& sender) {
   Edit* field = views_.systemPage.FileEdit;
   if (field && sender.Row() > 0) field->SetText(sender.Value(sender.Row() - 1));
 }
 
-void ModeLibraryPanel::ValueListEditor1KeyPress(ValueList&, QChar& key) { key = QChar(); }
+void ModeLibraryPanel::ModeListKeyPressed(ValueList&, QChar& key) { key = QChar(); }
 
-void ModeLibraryPanel::RzBmpButton120Click(BmpButton&) {
+void ModeLibraryPanel::SaveModeFileClicked(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
@@ -119,7 +119,7 @@ void ModeLibraryPanel::RzBmpButton120Click(BmpButton&) {
   RefreshModeList();
 }
 
-void ModeLibraryPanel::RzBmpButton119Click(BmpButton&) {
+void ModeLibraryPanel::UploadModeFileClicked(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
@@ -130,7 +130,7 @@ void ModeLibraryPanel::RzBmpButton119Click(BmpButton&) {
 }
 
 // The sheet of the set the panel holds: what the device has, as far as the panel knows it.
-void ModeLibraryPanel::PrintSheetButtonClick(BmpButton&) {
+void ModeLibraryPanel::PrintSheetClicked(BmpButton&) {
   if (!sheetPrinter) return;
   sheetPrinter->Print({"device", linkTexts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
                        paramImage.DeviceTable});

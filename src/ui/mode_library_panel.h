@@ -20,19 +20,19 @@ class ModeLibraryPanel {
       : views_(views), history_(history), system_(system), graph_(graph) {}
 
   void RefreshModeList();
-  void RzBmpButton120Click(BmpButton& sender);  // "Save date in PC"
-  void RzBmpButton119Click(BmpButton& sender);  // "Upload date to Equipment"
-  void ValueListEditor1Click(ValueList& sender);
-  void ValueListEditor1SelectCell(ValueList& sender);  // a row chosen by mouse or keyboard
-  void ValueListEditor1KeyPress(ValueList& sender, QChar& key);
-  void PrintSheetButtonClick(BmpButton& sender);  // "Print settings sheet…": the device's current set
+  void SaveModeFileClicked(BmpButton& sender);    // "Save date in PC"
+  void UploadModeFileClicked(BmpButton& sender);  // "Upload date to Equipment"
+  void ModeListClicked(ValueList& sender);
+  void ModeListRowSelected(ValueList& sender);  // a row chosen by mouse or keyboard
+  void ModeListKeyPressed(ValueList& sender, QChar& key);
+  void PrintSheetClicked(BmpButton& sender);  // "Print settings sheet…": the device's current set
   // The channel on show's equaliser bands from filter text, and out as filter text (filter_exchange.cpp).
   void ImportFilters();
   void ExportFilters();
   // The menu of the two, a popup of the window, opened from the graph's context menu and the bottom
   // bar's filter button.
   void BuildFilterMenu(QWidget& window);
-  void FilterMenuBtnClick(BmpButton& sender);
+  void FilterMenuClicked(BmpButton& sender);
 
  private:
   const WindowViews& views_;

@@ -63,7 +63,7 @@ void SetEnabled(QWidget* widget, bool enabled) {
 
 }  // namespace
 
-void PageHandlers::FormTabBtn1Click(BmpButton& sender) {
+void PageHandlers::PageButtonClicked(BmpButton& sender) {
   const int page = sender.Tag;
   if (page < 0 || page >= PageCount) return;
   bindingState.CurrentPageAddress = ControlStateOp(&sender, StateAction::SelectPage);
@@ -87,7 +87,7 @@ void PageHandlers::FormTabBtn1Click(BmpButton& sender) {
   if (p.FormPageItem) p.FormPageItem->SetActivePageIndex(page);
 }
 
-void PageHandlers::MicABtnClick(BmpButton& sender) {
+void PageHandlers::MicGroupClicked(BmpButton& sender) {
   paramImage.MicGroupB = ControlStateOp(&sender, StateAction::SelectMicGroup);
   ShowChannelColours(paramImage.MicGroupB == 1 && PageOnShow() == MicPage, 0);
   RefreshPanel(1);
@@ -95,12 +95,12 @@ void PageHandlers::MicABtnClick(BmpButton& sender) {
   history_.Clear();  // the other group's values are not the edits made on this one
 }
 
-void PageHandlers::MusPanScrollBarChange(TrackBar& sender) {
+void PageHandlers::MicBandsScrolled(TrackBar& sender) {
   if (&sender != BoundPanel().MicPanScrollBar || !BoundPanel().MicScrollBox) return;
   BoundPanel().MicScrollBox->SetHorzScrollPosition(sender.Position() * MicColumnPitch);
 }
 
-void PageHandlers::MicHPFreBarChange(TrackBar& sender) {
+void PageHandlers::RowSliderMoved(TrackBar& sender) {
   if (bindingState.SliderSync) return;
   if (auto* pane = ReadoutAs<StatusPane>(sender.Tag))
     ApplyValue(pane, ValueStep::None, ApplyMode::Commit, sender.Position());
@@ -108,17 +108,17 @@ void PageHandlers::MicHPFreBarChange(TrackBar& sender) {
   bindingState.CurrentEdit = BoundPanel().Example;
 }
 
-void PageHandlers::EchoEffPhaseBtnClick(BmpButton& sender) {
+void PageHandlers::PhaseButtonClicked(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::TogglePhase);
   WriteParam(sender.Tag, state);
 }
 
-void PageHandlers::MainLmuteBtnClick(BmpButton& sender) {
+void PageHandlers::ToggleButtonClicked(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::ToggleButton);
   WriteParam(sender.Tag, state);
 }
 
-void PageHandlers::MusEQAllpassBtnClick(BmpButton& sender) {
+void PageHandlers::EqPassClicked(BmpButton& sender) {
   // In Manual the Music equaliser belongs to the device's own controls.
   if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) return;
   const int channel = ChannelOf(sender.Tag);
@@ -129,7 +129,7 @@ void PageHandlers::MusEQAllpassBtnClick(BmpButton& sender) {
   if (BoundPanel().EQPassLabel) BoundPanel().EQPassLabel->setVisible(state != 0);
 }
 
-void PageHandlers::EQResetBtnClick(BmpButton&) {
+void PageHandlers::EqResetClicked(BmpButton&) {
   if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) return;
   int channel = ChannelOf(bindingState.CurrentPageAddress);
   if (channel >= EqChannelCount) return;
@@ -138,7 +138,7 @@ void PageHandlers::EQResetBtnClick(BmpButton&) {
   graph_.DrawSelectedBand();
 }
 
-void PageHandlers::AutoModeBtnClick(BmpButton& sender) {
+void PageHandlers::AutoManualClicked(BmpButton& sender) {
   const int manual = ControlStateOp(&sender, StateAction::SelectAutoManual);
   WriteParam(sender.Tag, manual);
   SetManualControlsEnabled(manual);
@@ -148,10 +148,10 @@ void PageHandlers::AutoModeBtnClick(BmpButton& sender) {
   const FlagRaise busy(bindingState.BindingBusy);
   const FlagRaise suppressed(sendState.SendSuppressed);
   for (ComboBox* type : {BoundPanel().SubMusHPType, BoundPanel().SubMusLPType})
-    if (type) SubMusHPTypeChange(*type);
+    if (type) RowListChosen(*type);
 }
 
-void PageHandlers::SingModeBtnClick(BmpButton& sender) {
+void PageHandlers::SingDiscoClicked(BmpButton& sender) {
   const int bank = ControlStateOp(&sender, StateAction::SelectSingDisco);
   WriteParam(sender.Tag, bank);
   paramImage.ActiveBank = bank;
@@ -160,7 +160,7 @@ void PageHandlers::SingModeBtnClick(BmpButton& sender) {
   history_.Clear();  // the other bank's values are not the edits made on this one
 }
 
-void PageHandlers::SysMusInputLevelClick(BmpButton& sender) { ChooseRadio(sender.Tag, HintValue(sender)); }
+void PageHandlers::RadioButtonClicked(BmpButton& sender) { ChooseRadio(sender.Tag, HintValue(sender)); }
 
 void PageHandlers::ChooseRadio(ParamAddress address, int index) {
   if (!RadioGroupOf(address)) return;
@@ -182,7 +182,7 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
     graph_.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
 }
 
-void PageHandlers::SubMusHPTypeChange(ComboBox& sender) {
+void PageHandlers::RowListChosen(ComboBox& sender) {
   const int type = sender.ItemIndex();
   if (type < 0) return;  // no item chosen: nothing to store or send
   WriteParam(sender.Tag, type);
@@ -199,7 +199,7 @@ void PageHandlers::SubMusHPTypeChange(ComboBox& sender) {
   if (PageOnShow() == SubPage) graph_.DrawGraph(EqBandCount[static_cast<std::size_t>(sub)] + (highPass ? 0 : 1), sub);
 }
 
-void PageHandlers::SysMusNormalVolBarChange(TrackBar& sender) {
+void PageHandlers::VolumeSliderMoved(TrackBar& sender) {
   auto* pane = ReadoutAs<StatusPane>(sender.Tag);
   const int previous = pane ? HintValue(*pane) : 0;
   const VolumeSliders triple = VolumeTripleOf(views_, sender);
@@ -213,7 +213,7 @@ void PageHandlers::SysMusNormalVolBarChange(TrackBar& sender) {
   WriteParam(sender.Tag, sender.Position());
 }
 
-void PageHandlers::SysModeBoxChange(ComboBox& sender) {
+void PageHandlers::PresetListChosen(ComboBox& sender) {
   const int index = sender.ItemIndex();
   // The item reads "<number>-<name>": the name starts after the number and its dash.
   const QString item = index >= 0 ? sender.itemText(index) : QString();

@@ -17,23 +17,23 @@ class PageHandlers {
   PageHandlers(const WindowViews& views, GraphHandlers& graph, EditHistory& history)
       : views_(views), graph_(graph), history_(history) {}
 
-  void FormTabBtn1Click(BmpButton& sender);  // page buttons; the sender's Tag is the page
-  void MicABtnClick(BmpButton& sender);
-  void MusPanScrollBarChange(TrackBar& sender);
-  void MicHPFreBarChange(TrackBar& sender);  // sliders with a read-out pane on channels 1..8
-  void EchoEffPhaseBtnClick(BmpButton& sender);
-  void MainLmuteBtnClick(BmpButton& sender);
-  void MusEQAllpassBtnClick(BmpButton& sender);
-  void EQResetBtnClick(BmpButton& sender);
-  void AutoModeBtnClick(BmpButton& sender);
-  void SingModeBtnClick(BmpButton& sender);
-  void SysMusInputLevelClick(BmpButton& sender);  // radio-group buttons
+  void PageButtonClicked(BmpButton& sender);  // page buttons; the sender's Tag is the page
+  void MicGroupClicked(BmpButton& sender);
+  void MicBandsScrolled(TrackBar& sender);
+  void RowSliderMoved(TrackBar& sender);  // sliders with a read-out pane on channels 1..8
+  void PhaseButtonClicked(BmpButton& sender);
+  void ToggleButtonClicked(BmpButton& sender);
+  void EqPassClicked(BmpButton& sender);
+  void EqResetClicked(BmpButton& sender);
+  void AutoManualClicked(BmpButton& sender);
+  void SingDiscoClicked(BmpButton& sender);
+  void RadioButtonClicked(BmpButton& sender);  // radio-group buttons
   // The radio group of the address chooses the button with this index; an index past the group's
   // buttons shows none pressed.
   void ChooseRadio(ParamAddress group, int index);
-  void SubMusHPTypeChange(ComboBox& sender);  // the SUB filter types and the music input gain
-  void SysMusNormalVolBarChange(TrackBar& sender);
-  void SysModeBoxChange(ComboBox& sender);
+  void RowListChosen(ComboBox& sender);  // the SUB filter types and the music input gain
+  void VolumeSliderMoved(TrackBar& sender);
+  void PresetListChosen(ComboBox& sender);
 
  private:
   const WindowViews& views_;

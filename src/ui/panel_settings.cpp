@@ -94,7 +94,7 @@ void ShowWindowAsKept(MainWindow& form, const PanelSettings& values) {
 void OpenKeptPage(MainWindow& form, const PanelSettings& values) {
   if (values.page == MusicPage) return;  // the first showing has opened it
   if (auto* button = form.Control<BmpButton>(Pages[static_cast<std::size_t>(values.page)].button)) {
-    form.FormTabBtn1Click(*button);
+    form.PageButtonClicked(*button);
     button->setFocus();
   }
 }

@@ -115,9 +115,9 @@ bool SystemHandlers::PanelLocked() const {
   return lock && lock->isVisible();
 }
 
-void SystemHandlers::SysPassEditKeyPress(Edit&, QChar& key) { KeepDigitKeys(key); }
+void SystemHandlers::DigitsOnlyKeyPressed(Edit&, QChar& key) { KeepDigitKeys(key); }
 
-void SystemHandlers::RzBmpButton118Click(BmpButton&) {
+void SystemHandlers::SystemPasswordOkClicked(BmpButton&) {
   Edit* field = views_.systemPage.SysPassEdit;
   if (!field) return;
   const QString typed = field->Text();
@@ -133,15 +133,15 @@ void SystemHandlers::RzBmpButton118Click(BmpButton&) {
   WriteText(SystemPasswordAddress, typed.toStdString());
 }
 
-void SystemHandlers::SysPanelLabel1KeyPress(Edit&, QChar& key) {
+void SystemHandlers::SystemPasswordChangeKeyPressed(Edit&, QChar& key) {
   ChangePassword(views_.systemPage.systemPassword, SystemPasswordChange, key);
 }
 
-void SystemHandlers::PassPanelLabel1KeyPress(Edit&, QChar& key) {
+void SystemHandlers::KeyLockPasswordChangeKeyPressed(Edit&, QChar& key) {
   ChangePassword(views_.systemPage.keyLockPassword, KeyLockPasswordChange, key);
 }
 
-void SystemHandlers::RzBmpButton4Click(BmpButton&) {
+void SystemHandlers::UnlockOkClicked(BmpButton&) {
   auto* field = BoundPanel().PanelPassWordEdit;
   if (!field) return;
   const QString typed = field->Text();
@@ -154,7 +154,7 @@ void SystemHandlers::RzBmpButton4Click(BmpButton&) {
   ShowMessage(ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
 }
 
-void SystemHandlers::RzBmpButton121Click(BmpButton& sender) {
+void SystemHandlers::PresetCommandClicked(BmpButton& sender) {
   ComboBox* presets = BoundPanel().SysModeBox;
   const int slot = presets ? presets->ItemIndex() : -1;
   // A preset number the device reported outside 1..15 leaves the list without a choice: there is

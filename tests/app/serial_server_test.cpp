@@ -184,7 +184,7 @@ TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThroughBackToBack) {
     EXPECT_TRUE(shown.shown.empty());
     EXPECT_EQ(paramImage.DeviceTable[5][0], EditedLevel);
     content = ModeFileContentOf(paramImage.DeviceTable);
-    LinkFormCloseQuery();
+    SayGoodbyeIfConnected();
   }
   ResetProcessState();
 

@@ -25,13 +25,13 @@ class OnePageWindow : public PanelWindow {
   }
   ~OnePageWindow() override { ReleaseControlTable(host); }
 
-  void EchoEffPhaseBtnClick(BmpButton& sender) override { areas.pages.EchoEffPhaseBtnClick(sender); }
-  void MainLmuteBtnClick(BmpButton& sender) override { areas.pages.MainLmuteBtnClick(sender); }
+  void PhaseButtonClicked(BmpButton& sender) override { areas.pages.PhaseButtonClicked(sender); }
+  void ToggleButtonClicked(BmpButton& sender) override { areas.pages.ToggleButtonClicked(sender); }
   void ChooseRadio(ParamAddress group, int index) override { areas.pages.ChooseRadio(group, index); }
-  void MusModeBox1Change(ComboBox& sender) override { areas.bands.MusModeBox1Change(sender); }
-  void AutoModeBtnClick(BmpButton& sender) override { areas.pages.AutoModeBtnClick(sender); }
-  void SysModeBoxChange(ComboBox& sender) override { areas.pages.SysModeBoxChange(sender); }
-  void FormTabBtn1Click(BmpButton& sender) override { areas.pages.FormTabBtn1Click(sender); }
+  void BandModeChosen(ComboBox& sender) override { areas.bands.BandModeChosen(sender); }
+  void AutoManualClicked(BmpButton& sender) override { areas.pages.AutoManualClicked(sender); }
+  void PresetListChosen(ComboBox& sender) override { areas.pages.PresetListChosen(sender); }
+  void PageButtonClicked(BmpButton& sender) override { areas.pages.PageButtonClicked(sender); }
   void DrawGraph(int band, int channel) override { areas.graph.DrawGraph(band, channel); }
   void LastChangeMoved() override { areas.graph.LastChangeMoved(); }
 

@@ -51,9 +51,9 @@ class DeviceSessionTest : public LinkTest {
   bool RunUntil(Done done, int tickLimit = TickLimit) {
     for (int tick = 0; tick < tickLimit; ++tick) {
       devicePort.Advance(TickMs);
-      if (sessionState.Timer1On && tick % (ScanIntervalMs / TickMs) == 0) Timer1Timer();
-      if (sessionState.Timer2On && tick % (StepperIntervalMs / TickMs) == 0) Timer2Timer();
-      if (sessionState.HoldTimerOn) HoldTimerTimer();
+      if (sessionState.Timer1On && tick % (ScanIntervalMs / TickMs) == 0) OnScanTick();
+      if (sessionState.Timer2On && tick % (StepperIntervalMs / TickMs) == 0) OnTransferStepTick();
+      if (sessionState.HoldTimerOn) OnSupervisionTick();
       if (done()) return true;
     }
     return false;

@@ -195,7 +195,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     EXPECT_EQ(C<StatusPane>(c.pane)->Caption(), QStringLiteral("303.0Hz"));
     EXPECT_EQ(WritesTo(c.address, Sends()), std::vector<int>{PinnedStep});
     Release();
-    form->Graph().Timer1Timer();
+    form->Graph().OnGraphFollowTick();
     EXPECT_FLOAT_EQ(graphState.GraphBands[static_cast<std::size_t>(c.graphSlot)].frequency, c.drawnAtPin);
 
     paramImage.ViewTable[0][0] = 0;  // Auto
@@ -260,7 +260,7 @@ TEST_F(GraphHandlersTest, ADragStartsFromThePressedBandsOwnValues) {
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_Down);
   ASSERT_EQ(View(MicBand4 + 1), from);
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   Sends();
   Press(Handle(3));
   DragOneFrequencyStep();
@@ -277,11 +277,11 @@ TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease)
   };
   Press(Handle(0));
   changeBand5();
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   EXPECT_NE(graphState.DrawnAddress, MicBand4 + 5 + 2);  // nothing while a handle is held
   Release();
   changeBand5();  // the release made band 1's gain edit current, a change of its own
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   EXPECT_FLOAT_EQ(graphState.GraphBands[4].gain, 6.0f);
   EXPECT_TRUE(graphView.EQlabel->Caption().startsWith(QStringLiteral("6.0dB")));
 
@@ -290,7 +290,7 @@ TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease)
   ShowPage(0);
   bindingState.LastChangedAddress = MicBand4 + 2;
   bindingState.LastChangedValue = 170;
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   EXPECT_EQ(graphState.LastGraphSlot, 9);
   EXPECT_EQ(graphState.GraphBands[3].gainControl, C<Edit>("MusGainEdit4"));
 }
@@ -301,15 +301,15 @@ TEST_F(GraphHandlersTest, TheFollowUpTimerRunsFromAChangeUntilTheGraphHasCaughtU
   ShowPage(1);
   auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
   ASSERT_NE(timer, nullptr);
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   EXPECT_FALSE(timer->isActive()) << "nothing changed: the timer sleeps";
   auto* edit = PrimaryAs<Edit>(MicBand4 + 2);
   QTest::mouseClick(edit, Qt::LeftButton);
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   QTest::keyClick(edit, Qt::Key_Up);
   ASSERT_EQ(bindingState.LastChangedAddress, MicBand4 + 2);
   EXPECT_TRUE(timer->isActive()) << "the change started the follow-up draw";
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   EXPECT_EQ(graphState.DrawnAddress, MicBand4 + 2);
   EXPECT_EQ(graphState.DrawnValue, View(MicBand4 + 2));
   EXPECT_FALSE(timer->isActive());
@@ -317,7 +317,7 @@ TEST_F(GraphHandlersTest, TheFollowUpTimerRunsFromAChangeUntilTheGraphHasCaughtU
   // While a handle is held the timer keeps running; the release draws and it stops.
   Press(Handle(3));
   DragOneFrequencyStep();
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   EXPECT_TRUE(timer->isActive());
   Release();
   QCoreApplication::processEvents();  // the gesture's end

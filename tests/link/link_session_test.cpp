@@ -60,7 +60,7 @@ class LinkSessionTest : public LinkTest {
   void ReplyToTheReload() {
     for (int channel = 0; channel <= 8; ++channel) {
       ReplyWithData();
-      Timer2Timer();
+      OnTransferStepTick();
     }
   }
   void Ticks(void (*tick)(), int n) {
@@ -69,12 +69,12 @@ class LinkSessionTest : public LinkTest {
   // Connect on COM1 and run the whole download, replying to each request.
   void ConnectAndDownload() {
     LinkConnect();
-    Timer1Timer();
+    OnScanTick();
     Acknowledge();
-    Timer1Timer();
+    OnScanTick();
     for (int step = 0; step < 42; ++step) {
       ReplyWithData();
-      Timer2Timer();
+      OnTransferStepTick();
     }
     ASSERT_EQ(sendState.LinkState, LinkState::Connected);
     TakeWrites();
@@ -130,7 +130,7 @@ TEST_F(LinkSessionTest, NoPortFailsOnTheFirstScanTick) {
   LinkConnect();
   EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
   EXPECT_TRUE(host.dialogVisible);
-  Timer1Timer();
+  OnScanTick();
   EXPECT_THAT(Messages(), ElementsAre(std::string("Connect Failure!\n") + NoSerialPortText));
   EXPECT_EQ(linkTexts.LinkLabel, "Device Disconnect");
   EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
@@ -141,14 +141,14 @@ TEST_F(LinkSessionTest, NoPortFailsOnTheFirstScanTick) {
 TEST_F(LinkSessionTest, ScanFindsTheDeviceOnTheSecondOfThreePorts) {
   host.ports = {"COM1", "COM2", "COM3"};
   LinkConnect();
-  Timer1Timer();
+  OnScanTick();
   EXPECT_EQ(port.name, "COM1");
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
-  Timer1Timer();
+  OnScanTick();
   EXPECT_EQ(port.name, "COM2");
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
   Acknowledge();
-  Timer1Timer();
+  OnScanTick();
   EXPECT_EQ(port.name, "COM2");
   EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
   EXPECT_TRUE(sessionState.Timer2On);
@@ -160,19 +160,19 @@ TEST_F(LinkSessionTest, ExhaustedScanNamesEveryPortTriedAndWhyItFailed) {
   host.ports = {"COM1", "COM2", "COM3"};
   port.refuse = {"COM2"};
   LinkConnect();
-  Timer1Timer();
-  Timer1Timer();
+  OnScanTick();
+  OnScanTick();
   port.trouble = "connection refused";  // COM3 opens, then its connection fails
-  Ticks(Timer1Timer, 2);
+  Ticks(OnScanTick, 2);
   EXPECT_TRUE(shown.shown.empty());
-  Timer1Timer();
+  OnScanTick();
   EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: no answer in 1 s\nCOM2: in use by another program\n"
                                       "COM3: connection refused"));
   // The next scan starts afresh.
   port.trouble.clear();
   host.ports = {"COM1"};
   LinkConnect();
-  Ticks(Timer1Timer, 3);
+  Ticks(OnScanTick, 3);
   EXPECT_EQ(Messages().back(), "Connect Failure!\nCOM1: no answer in 1 s");
 }
 
@@ -188,15 +188,15 @@ TEST_F(LinkSessionTest, ANetworkPortIsGreetedAgainUpToThreeTimesBeforeTheScanMov
     SCOPED_TRACE(second);
     EXPECT_EQ(port.name, "socket://127.0.0.1:4001");
     EXPECT_EQ(TakeWrites(), hello);
-    Timer1Timer();
+    OnScanTick();
   }
   EXPECT_EQ(port.name, "COM2") << "the scan moved on after the third repeat";
   TakeWrites();
-  Timer1Timer();
+  OnScanTick();
   EXPECT_EQ(port.name, "tcp://127.0.0.1:4002");
   port.trouble = "the connection is still being made";
   TakeWrites();
-  Timer1Timer();
+  OnScanTick();
   EXPECT_EQ(port.name, "COM3") << "a connection not accepted gets no repeat";
 }
 
@@ -204,7 +204,7 @@ TEST_F(LinkSessionTest, ANetworkPortThatLostTheFirstHelloConnectsOnTheRepeat) {
   host.ports = {"tcp://127.0.0.1:4001"};
   LinkConnect();
   ASSERT_TRUE(RunPrompt());
-  Timer1Timer();  // the hello again
+  OnScanTick();  // the hello again
   Acknowledge();
   ASSERT_TRUE(RunPrompt());
   EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
@@ -215,23 +215,23 @@ TEST_F(LinkSessionTest, ANetworkPortThatLostTheFirstHelloConnectsOnTheRepeat) {
 
 TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
   LinkConnect();
-  Timer1Timer();
+  OnScanTick();
   TakeWrites();
   Acknowledge();
-  Timer1Timer();
+  OnScanTick();
   std::vector<Bytes> requests{TakeWrites()};
   for (int step = 1; step < 42; ++step) {
-    Timer2Timer();
+    OnTransferStepTick();
     EXPECT_TRUE(port.writes.empty()) << "a request went out before the reply to the one before";
     ReplyWithData();
-    Timer2Timer();
+    OnTransferStepTick();
     requests.push_back(TakeWrites());
   }
   EXPECT_EQ(requests, DownloadRequests());
 
   paramImage.DeviceTable[0][1] = 1;
   ReplyWithData();
-  Timer2Timer();
+  OnTransferStepTick();
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(paramImage.ActiveBank, 1);
   EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
@@ -246,18 +246,18 @@ TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
 TEST_F(LinkSessionTest, NameSlotCarriesOverFromAnInterruptedDownload) {
   sendState.NameSlot = 13;
   LinkConnect();
-  Timer1Timer();
+  OnScanTick();
   Acknowledge();
-  Timer1Timer();
+  OnScanTick();
   for (int step = 0; step < 8; ++step) {
     ReplyWithData();
-    Timer2Timer();
+    OnTransferStepTick();
   }
   TakeWrites();
   std::vector<Bytes> next;
   for (int i = 0; i < 3; ++i) {
     ReplyWithData();
-    Timer2Timer();
+    OnTransferStepTick();
     next.push_back(TakeWrites());
   }
   EXPECT_THAT(next, ElementsAre(Request(CmdRead, PresetNameAddress, {13, 0}),
@@ -266,17 +266,17 @@ TEST_F(LinkSessionTest, NameSlotCarriesOverFromAnInterruptedDownload) {
 
 TEST_F(LinkSessionTest, SilentDeviceAfterHelloFailsTheTransfer) {
   LinkConnect();
-  Timer1Timer();
+  OnScanTick();
   Acknowledge();
-  Timer1Timer();
+  OnScanTick();
   TakeWrites();
-  Ticks(Timer2Timer, 10);
+  Ticks(OnTransferStepTick, 10);
   EXPECT_TRUE(port.writes.empty());
-  Timer2Timer();  // about 1.1 s: the first request is repeated once
+  OnTransferStepTick();  // about 1.1 s: the first request is repeated once
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
-  Ticks(Timer2Timer, 99);
+  Ticks(OnTransferStepTick, 99);
   EXPECT_TRUE(shown.shown.empty());
-  Timer2Timer();  // about 10 s later: the transfer fails
+  OnTransferStepTick();  // about 10 s later: the transfer fails
   EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
   EXPECT_FALSE(sessionState.Timer2On);
 }
@@ -285,7 +285,7 @@ TEST_F(LinkSessionTest, IdleLinkSendsOneKeepAlivePerSecond) {
   ConnectAndDownload();
   sendState.ClearToSend = true;
   for (int second = 0; second < 3; ++second) {
-    Ticks(HoldTimerTimer, 50);
+    Ticks(OnSupervisionTick, 50);
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkKeepAlive, 0})) << second;
     Acknowledge();
   }
@@ -297,7 +297,7 @@ TEST_F(LinkSessionTest, SilentLinkIsLostAboutTwelveSecondsAfterTheLastAcknowledg
   sendState.ClearToSend = true;
   std::vector<int> keepAliveSeconds;
   for (int tick = 1; tick <= 13 * 50 && shown.shown.empty(); ++tick) {
-    HoldTimerTimer();
+    OnSupervisionTick();
     if (!port.writes.empty()) {
       keepAliveSeconds.push_back(tick / 50);
       TakeWrites();
@@ -321,16 +321,16 @@ TEST_F(LinkSessionTest, PresetRecallReloadsTheChannelsOnly) {
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   EXPECT_TRUE(sessionState.Timer2On);
   for (std::uint8_t c = 1; c <= 8; ++c) {
     ReplyWithData();
-    Timer2Timer();
+    OnTransferStepTick();
     EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {c, 0}));
   }
   ReplyWithData();
-  Timer2Timer();
+  OnTransferStepTick();
   EXPECT_TRUE(port.writes.empty());
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
@@ -344,10 +344,10 @@ TEST_F(LinkSessionTest, PresetSaveReportsWhenAcknowledged) {
   sendState.PendingAction = LinkAction::SaveAcknowledged;
   sendState.LinkState = LinkState::NotReady;
   sendState.ClearToSend = false;
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_TRUE(shown.shown.empty());
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_THAT(Messages(), ElementsAre("Save OK!"));
   EXPECT_EQ(host.presetListRebuilds, 1);
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
@@ -366,17 +366,17 @@ TEST_F(LinkSessionTest, AStartedPresetSaveLeavesWhenTheDeviceIsClearAndOnlyWhile
   EXPECT_EQ(paramImage.PresetNames[2], "A name longer than t");
   EXPECT_EQ(linkTexts.LinkLabel, "Saving...");
   EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_TRUE(port.writes.empty());
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   Bytes data{2, 0};
   for (char c : std::string("A name longer than t")) data.push_back(static_cast<std::uint8_t>(c - 0x20));
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PresetSaveAddress, data)));
-  Ticks(HoldTimerTimer, 60);
+  Ticks(OnSupervisionTick, 60);
   EXPECT_TRUE(shown.shown.empty());
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_THAT(Messages(), ElementsAre("Save OK!"));
 }
 
@@ -386,7 +386,7 @@ TEST_F(LinkSessionTest, APresetSaveDoesNotCarryOverToTheNextConnection) {
   ASSERT_TRUE(StartPresetSave(4, "Live"));
   ConnectAndDownload();
   Acknowledge();
-  Ticks(HoldTimerTimer, 3);
+  Ticks(OnSupervisionTick, 3);
   for (const auto& frame : port.writes) EXPECT_NE(frame[4] << 8 | frame[5], PresetSaveAddress);
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_EQ(sendState.PendingAction, LinkAction::None);
@@ -400,17 +400,17 @@ TEST_F(LinkSessionTest, UploadSendsEveryChannelAfterEachAcknowledgement) {
   RunLinkAction(LinkAction::Upload);
   EXPECT_EQ(linkTexts.LinkLabel, "Download...");
   EXPECT_EQ(TakeWrites().size(), 7u + 2 + 2 * 106);
-  Timer2Timer();
+  OnTransferStepTick();
   EXPECT_TRUE(port.writes.empty()) << "the stale acknowledgement must not pass for the reply";
   for (int channel = 1; channel <= 8; ++channel) {
     Acknowledge();
-    Timer2Timer();
+    OnTransferStepTick();
     const Bytes frame = TakeWrites();
     ASSERT_EQ(frame.size(), 7u + 2 + 2 * ChannelParamCount[channel]);
     EXPECT_EQ(frame[6], channel);
   }
   Acknowledge();
-  Timer2Timer();
+  OnTransferStepTick();
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.lastPercent, 100);
 }
@@ -428,17 +428,17 @@ TEST_F(LinkSessionTest, AnUploadKeepsTheSystemValuesWaitingAndSendsThemAfterIt) 
   TakeWrites();
   for (int step = 0; step <= 8; ++step) {
     Acknowledge();
-    Timer2Timer();
+    OnTransferStepTick();
   }
   ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 1}));
   TakeWrites();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, EffectVolume, {5, 0}));
   Bytes after;
   for (int tick = 0; tick < 120; ++tick) {
     Acknowledge();
-    HoldTimerTimer();
+    OnSupervisionTick();
     after = Concat(after, TakeWrites());
   }
   const Bytes recall = Request(CmdWrite, PresetRecallAddress, {2, 0});
@@ -446,10 +446,10 @@ TEST_F(LinkSessionTest, AnUploadKeepsTheSystemValuesWaitingAndSendsThemAfterIt) 
 }
 
 TEST_F(LinkSessionTest, GoodbyeOnCloseOnlyWhenConnected) {
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   EXPECT_TRUE(port.writes.empty());
   ConnectAndDownload();
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkGoodbye, 0}));
 }
 
@@ -468,9 +468,9 @@ TEST_F(LinkSessionTest, ConnectForgetsAUnitCutOffBefore) {
   port.Feed({0xFC, 0xB1, 0xDA, 0xA0, 0x00, 0x00, 0x01});
   ASSERT_EQ(receiveState.RxStage, RxBody);
   LinkConnect();
-  Timer1Timer();
+  OnScanTick();
   Acknowledge();
-  Timer1Timer();
+  OnScanTick();
   EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
   EXPECT_TRUE(sessionState.Timer2On);
 }
@@ -488,7 +488,7 @@ TEST_F(LinkSessionTest, SilentSecondsSendAgainTheFrameWaitingForItsAcknowledgeme
   const Case cases[] = {
       {"a keep-alive",
        [this] {
-         Ticks(HoldTimerTimer, 50);
+         Ticks(OnSupervisionTick, 50);
          WriteParam(0x0500, 5);
        },
        keepAlive},
@@ -516,11 +516,11 @@ TEST_F(LinkSessionTest, SilentSecondsSendAgainTheFrameWaitingForItsAcknowledgeme
     ASSERT_GE(sendState.PlainQueue.count, 1);
     TakeWrites();
     for (int second = 1; second <= 3; ++second) {
-      Ticks(HoldTimerTimer, 50);
+      Ticks(OnSupervisionTick, 50);
       EXPECT_EQ(TakeWrites(), second == 3 ? c.again : Bytes{}) << "second " << second;
     }
     Acknowledge();
-    HoldTimerTimer();
+    OnSupervisionTick();
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, 0x0500, {5, 0})) << "the waiting write goes next";
   }
 }
@@ -542,12 +542,12 @@ TEST_F(LinkSessionTest, AChangeAwaitingItsAcknowledgementLeavesAgainAfterAPasswo
     SCOPED_TRACE(c.what);
     ConnectedAndClear();
     c.unheard();
-    HoldTimerTimer();  // a band leaves on the tick
+    OnSupervisionTick();  // a band leaves on the tick
     ASSERT_FALSE(TakeWrites().empty());
     WriteText(SystemPasswordAddress, "123456");
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, SystemPasswordAddress, {1, 2, 3, 4, 5, 6}));
     Acknowledge();
-    HoldTimerTimer();
+    OnSupervisionTick();
     EXPECT_EQ(TakeWrites(), c.again);
   }
 }
@@ -564,19 +564,19 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
   EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
   TakeWrites();
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
   EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   // The reload's first request, and not the recall once more as the last write that left.
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   ReplyToTheReload();
   EXPECT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
   TakeWrites();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_TRUE(port.writes.empty());
 }
 
@@ -595,22 +595,22 @@ TEST_F(LinkSessionTest, WritesWaitingBehindARecallThatTheReloadDoesNotReadLeaveA
   WriteParam(PresetRecallAddress, 4);
   TakeWrites();
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   ASSERT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   ReplyToTheReload();
   ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
   TakeWrites();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, EffectVolume, {5, 0})) << "and not the channel's edit";
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {4, 0}));
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the second recall's reload";
 }
 
@@ -618,10 +618,10 @@ TEST_F(LinkSessionTest, UnansweredPresetActionIsReportedLostAfterFiftyOneSeconds
   ConnectAndDownload();
   sendState.ClearToSend = true;
   WriteParam(PresetRecallAddress, 3);
-  Ticks(HoldTimerTimer, 51 * 50 - 1);
+  Ticks(OnSupervisionTick, 51 * 50 - 1);
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_THAT(Messages(), ElementsAre("Device Disconnect!"));
   EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
   EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
@@ -658,28 +658,28 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
     ConnectAndDownload();
     RunLinkAction(LinkAction::Upload);
     const Bytes channel0 = TakeWrites();
-    Ticks(Timer2Timer, 11);
+    Ticks(OnTransferStepTick, 11);
     EXPECT_EQ(TakeWrites(), channel0);
     Acknowledge();
-    Timer2Timer();
+    OnTransferStepTick();
     if (bothAnswered) {
-      Ticks(Timer2Timer, 5);
+      Ticks(OnTransferStepTick, 5);
       EXPECT_TRUE(port.writes.empty()) << "the next step waits for the copy's acknowledgement";
       Acknowledge();
-      Timer2Timer();
+      OnTransferStepTick();
     } else {
-      Ticks(Timer2Timer, CopyAckWaitTicks - 1);
+      Ticks(OnTransferStepTick, CopyAckWaitTicks - 1);
       EXPECT_TRUE(port.writes.empty());
-      Timer2Timer();
+      OnTransferStepTick();
     }
     for (int channel = 1; channel <= 8; ++channel) {
       const Bytes frame = TakeWrites();
       ASSERT_EQ(frame.size(), 7u + 2 + 2 * ChannelParamCount[channel]);
       EXPECT_EQ(frame[6], channel);
-      Timer2Timer();
+      OnTransferStepTick();
       EXPECT_TRUE(port.writes.empty()) << "each step waits for its own acknowledgement";
       Acknowledge();
-      Timer2Timer();
+      OnTransferStepTick();
     }
     EXPECT_EQ(sendState.LinkState, LinkState::Connected);
     EXPECT_TRUE(shown.shown.empty());
@@ -696,7 +696,7 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   ASSERT_TRUE(RunPrompt());
   EXPECT_EQ(port.name, "COM1");
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
-  Timer1Timer();  // a second without acknowledgement: the next port, as on the ticks
+  OnScanTick();  // a second without acknowledgement: the next port, as on the ticks
   EXPECT_EQ(port.name, "COM2");
   TakeWrites();
   EXPECT_FALSE(RunPrompt()) << "nothing to do before an answer";
@@ -724,7 +724,7 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   TakeWrites();
   Acknowledge();
   EXPECT_FALSE(RunPrompt()) << "the recall's acknowledgement is the supervision's to take";
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   for (std::uint8_t c = 1; c <= 8; ++c) {
     ReplyWithData();
@@ -742,7 +742,7 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   EXPECT_FALSE(RunPrompt());
   LinkPrompt();
   EXPECT_TRUE(port.writes.empty());
-  Timer2Timer();
+  OnTransferStepTick();
   EXPECT_EQ(TakeWrites()[6], 1) << "channel 1 follows on the tick";
   EXPECT_EQ(FallBackLines(), 0);
 }
@@ -759,26 +759,26 @@ TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
   EXPECT_EQ(TakeWrites(),
             Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
                    Concat(Request(CmdRead, ChannelReadAddress, {0, 0}), Request(CmdRead, ChannelReadAddress, {1, 0}))));
-  Ticks(Timer2Timer, 11);
+  Ticks(OnTransferStepTick, 11);
   EXPECT_TRUE(port.writes.empty());
   EXPECT_EQ(sendState.TransferEvent, TransferEvent::Repeated);
-  Ticks(Timer2Timer, 99);
+  Ticks(OnTransferStepTick, 99);
   EXPECT_TRUE(shown.shown.empty());
-  Timer2Timer();
+  OnTransferStepTick();
   EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
 }
 
 TEST_F(LinkSessionTest, PacedLinkKeepsEveryStepOnTheTicks) {
   sessionState.PacedLink = true;
   LinkConnect();
-  Timer1Timer();
+  OnScanTick();
   Acknowledge();
-  Timer1Timer();
+  OnScanTick();
   std::vector<Bytes> requests{TakeWrites()};
   EXPECT_EQ(requests[0], Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}), DownloadRequests()[0]));
   while (sessionState.Timer2On) {
     ReplyWithData();
-    Timer2Timer();
+    OnTransferStepTick();
     if (!port.writes.empty()) requests.push_back(TakeWrites());
   }
   EXPECT_EQ(requests.size(), 42u);
@@ -795,24 +795,24 @@ TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
   Acknowledge();
   RunPrompt();
   TakeWrites();
-  Ticks(Timer2Timer, 11);  // the first request is repeated: its reply is late
+  Ticks(OnTransferStepTick, 11);  // the first request is repeated: its reply is late
   EXPECT_EQ(TakeWrites(), DownloadRequests()[0]);
   EXPECT_EQ(FallBackLines(), 1);
   for (int step = 1; step < 42; ++step) {
     ReplyWithData();
     EXPECT_FALSE(RunPrompt()) << step;
-    Timer2Timer();
+    OnTransferStepTick();
     EXPECT_EQ(TakeWrites(), DownloadRequests()[static_cast<std::size_t>(step)]);
   }
   ReplyWithData();
-  Timer2Timer();
+  OnTransferStepTick();
   ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   // A reload in the same connection stays on the ticks; a second miss adds no line.
   sendState.ClearToSend = true;
   WriteParam(PresetRecallAddress, 3);
   Acknowledge();
-  HoldTimerTimer();
-  Ticks(Timer2Timer, 11);
+  OnSupervisionTick();
+  Ticks(OnTransferStepTick, 11);
   ReplyWithData();
   EXPECT_FALSE(RunPrompt());
   EXPECT_EQ(FallBackLines(), 1);
@@ -920,15 +920,15 @@ class LostPortTest : public LinkSessionTest {
         port.Feed(Request(CmdRead, DeviceIdentityAddress, id));
       else
         ReplyWithData();
-      Timer2Timer();
+      OnTransferStepTick();
     }
     ASSERT_EQ(sendState.LinkState, LinkState::Connected);
   }
   void ConnectTo(const Bytes& id) {
     LinkConnect();
-    Timer1Timer();
+    OnScanTick();
     Acknowledge();
-    Timer1Timer();
+    OnScanTick();
     Download(id);
     TakeWrites();
   }
@@ -941,7 +941,7 @@ class LostPortTest : public LinkSessionTest {
   // The port is back: the next look finds it and greets the device, which answers with `id`.
   void ComeBack(const Bytes& id) {
     port.refuse.clear();
-    Timer1Timer();
+    OnScanTick();
     ASSERT_THAT(port.writes, ElementsAre(Request(CmdWrite, LinkControlAddress, {LinkHello, 0})));
     const int prompts = host.prompts;
     Acknowledge();
@@ -982,7 +982,7 @@ TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
   WriteEqField(Gain, 100);
   EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 4}));
   port.writes.clear();
-  for (int second = 0; second < 5; ++second) Timer1Timer();
+  for (int second = 0; second < 5; ++second) OnScanTick();
   EXPECT_TRUE(port.writes.empty()) << "the missing port is only looked for";
   EXPECT_EQ(port.name, "COM1");
 
@@ -1005,7 +1005,7 @@ TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
 TEST_F(LostPortTest, ABandAwaitingItsAcknowledgementIsSentAgain) {
   ConnectTo(idA);
   WriteEqField(Gain, 100);
-  HoldTimerTimer();  // the band leaves from its queue
+  OnSupervisionTick();  // the band leaves from its queue
   ASSERT_FALSE(sendState.ClearToSend);
   ASSERT_EQ(sendState.BandQueue.count, 0);
   TakeWrites();
@@ -1060,10 +1060,10 @@ TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
   WriteParam(EffectVolume, 5);
   ComeBack(idA);
   TakeWrites();
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the recall's reload";
   ReplyToTheReload();
   ASSERT_EQ(sendState.LinkState, LinkState::Connected);
@@ -1082,7 +1082,7 @@ TEST_F(LostPortTest, ASilentDeviceIsWaitedForOnItsPortAndGetsTheChangeOnceBack) 
   TakeWrites();
   int lostAt = 0;
   for (int tick = 1; tick <= 13 * 50 && lostAt == 0; ++tick) {
-    HoldTimerTimer();
+    OnSupervisionTick();
     if (sessionState.Timer1On) lostAt = tick;
   }
   EXPECT_GE(lostAt, 11 * 50) << "the loss keeps its timing";
@@ -1096,7 +1096,7 @@ TEST_F(LostPortTest, ASilentDeviceIsWaitedForOnItsPortAndGetsTheChangeOnceBack) 
   }));
   TakeWrites();
   for (int second = 0; second < 3; ++second) {
-    Timer1Timer();
+    OnScanTick();
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0})) << second;
   }
   EXPECT_TRUE(port.IsOpen());
@@ -1115,9 +1115,9 @@ TEST_F(LostPortTest, ADeviceSilentDuringAReloadIsWaitedFor) {
   sendState.ClearToSend = true;
   WriteParam(PresetRecallAddress, 3);
   Acknowledge();
-  HoldTimerTimer();
+  OnSupervisionTick();
   ASSERT_EQ(linkTexts.LinkLabel, "Loading...");
-  Ticks(Timer2Timer, 120);
+  Ticks(OnTransferStepTick, 120);
   EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
   EXPECT_TRUE(sessionState.Timer1On);
   EXPECT_TRUE(shown.shown.empty());
@@ -1131,9 +1131,9 @@ TEST_F(LostPortTest, ANetworkPortOpenedAgainIsGreetedAgain) {
   port.Close();
   port.onLost();
   TakeWrites();
-  Timer1Timer();  // the first try, a second after the loss
+  OnScanTick();  // the first try, a second after the loss
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
-  Timer1Timer();  // within the two-second pause before the next try
+  OnScanTick();  // within the two-second pause before the next try
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
   Acknowledge();
   ASSERT_TRUE(RunPrompt());
@@ -1162,10 +1162,10 @@ TEST_F(LostPortTest, ADeviceSilentAfterComingBackIsWaitedForAgain) {
   ConnectTo(idA);
   Vanish();
   port.refuse.clear();
-  Timer1Timer();
+  OnScanTick();
   Acknowledge();
   LinkPrompt();
-  Ticks(Timer2Timer, 120);  // the first request goes unanswered
+  Ticks(OnTransferStepTick, 120);  // the first request goes unanswered
   EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
   EXPECT_TRUE(sessionState.Timer1On);
   EXPECT_TRUE(shown.shown.empty()) << "no \"Connect Failure!\" while waiting";

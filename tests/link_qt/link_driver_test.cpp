@@ -89,8 +89,8 @@ TEST_F(LinkDriverTest, ConnectOverUnopenablePortsFailsWithTheReasons) {
 
   QCoreApplication::processEvents();  // the only port refuses, at once
   EXPECT_EQ(sessionState.ScanIndex, 1);
-  Timer1Timer();  // past the end of the list
-  Timer1Timer();  // reports the failure
+  OnScanTick();  // past the end of the list
+  OnScanTick();  // reports the failure
   EXPECT_FALSE(Timer("Timer1")->isActive());
   EXPECT_FALSE(status.isVisible());
   EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString("Device Disconnect"));

@@ -92,7 +92,7 @@ TEST_P(SimLineTest, ConnectsDownloadsWritesAndSaysGoodbye) {
   ASSERT_TRUE(RunUntil([] { return sendState.ClearToSend; }, 3000));
   WriteParam(0x0500, 123);
   ASSERT_TRUE(RunUntil([] { return sendState.ClearToSend; }, 3000)) << "the write was acknowledged";
-  LinkFormCloseQuery();
+  SayGoodbyeIfConnected();
   EXPECT_TRUE(shown.shown.empty());
 }
 
@@ -185,8 +185,8 @@ class SimReconnectTest : public SimLinkTest, public ::testing::WithParamInterfac
   }
   // The line is back: the seconds until the panel looks again pass at once.
   static void LookAgainNow() {
-    while (sessionState.WaitSeconds > 1) Timer1Timer();
-    Timer1Timer();
+    while (sessionState.WaitSeconds > 1) OnScanTick();
+    OnScanTick();
   }
   bool AllOnDevice() const { return Connected() && SummariseSync().kind == SyncKind::OnDevice; }
   // Connects, loses the line and makes a change while the panel waits for it.

@@ -4,9 +4,9 @@
 
 void TickLink(VirtualDevicePort& port, int tick) {
   port.Advance(LinkTickMs);
-  if (sessionState.Timer1On && tick % (ScanIntervalMs / LinkTickMs) == 0) Timer1Timer();
-  if (sessionState.Timer2On && tick % (StepperIntervalMs / LinkTickMs) == 0) Timer2Timer();
-  if (sessionState.HoldTimerOn) HoldTimerTimer();
+  if (sessionState.Timer1On && tick % (ScanIntervalMs / LinkTickMs) == 0) OnScanTick();
+  if (sessionState.Timer2On && tick % (StepperIntervalMs / LinkTickMs) == 0) OnTransferStepTick();
+  if (sessionState.HoldTimerOn) OnSupervisionTick();
 }
 
 bool LinkSettled() {

@@ -55,7 +55,7 @@ class LinkedPanelTest : public ::testing::Test {
     for (int i = 0; i < 400; ++i) {
       if (!sendState.ClearToSend) port.Feed({AckStart, AckOk});
       if (sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 && !sendState.RepeatLast) break;
-      HoldTimerTimer();
+      OnSupervisionTick();
     }
     std::vector<Sent> sent;
     for (const auto& bytes : port.writes) {

@@ -98,7 +98,7 @@ TEST_F(EditHistoryTest, ADragsStepHoldsThePositionTheTickAppliesAfterTheRelease)
   graphState.DragFrequencyStep = static_cast<float>(last);
   QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
-  form->Graph().Timer1Timer();
+  form->Graph().OnGraphFollowTick();
   ASSERT_EQ(View(MicBand4Frequency), last);
   ASSERT_EQ(form->UndoStack().count(), 1);
   Sends();

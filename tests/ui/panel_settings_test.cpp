@@ -98,7 +98,7 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   EXPECT_EQ(form->geometry(), place);
   EXPECT_EQ(SlotOf(bindingState.CurrentPageAddress), SystemPage);
 
-  form->FormTabBtn1Click(*form->Control<BmpButton>(Pages[SubPage].button));
+  form->PageButtonClicked(*form->Control<BmpButton>(Pages[SubPage].button));
   form->setGeometry(50, 60, 1150, 680);
   PanelSettings kept;
   CaptureWindow(*form, kept);

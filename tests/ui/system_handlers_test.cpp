@@ -354,7 +354,7 @@ class PresetTest : public SystemPageTest {
   }
   void Choose(int item) {
     presets->SetItemIndex(item);
-    form->SysModeBoxChange(*presets);
+    form->PresetListChosen(*presets);
   }
   void Administrator() {
     paramImage.ViewTable[9][12] = 1;
@@ -362,7 +362,7 @@ class PresetTest : public SystemPageTest {
   }
   // The supervision ticks for about a second, the device answering nothing.
   void Ticks(int n = 50) {
-    for (int i = 0; i < n; ++i) HoldTimerTimer();
+    for (int i = 0; i < n; ++i) OnSupervisionTick();
   }
 
   FakeHost host;
@@ -450,7 +450,7 @@ TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save Mode to  3-Party?"});
   EXPECT_EQ(paramImage.PresetNames[2], "Party");
   EXPECT_EQ(linkTexts.LinkLabel, "Saving...");
-  HoldTimerTimer();
+  OnSupervisionTick();
   Bytes data{2, 0, 'P' - 0x20, 'a' - 0x20, 'r' - 0x20, 't' - 0x20, 'y' - 0x20};
   data.resize(22);
   EXPECT_EQ(Frames(), (std::vector<Written>{{PresetSaveAddress, data}}));
@@ -458,7 +458,7 @@ TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
   EXPECT_TRUE(shown.shown.empty()) << "no Save OK! before the device acknowledges";
 
   port.Feed({AckStart, AckOk});
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save OK!"});
   EXPECT_EQ(presets->Items()[2], QStringLiteral("3-Party"));
   EXPECT_EQ(presets->ItemIndex(), 2);
@@ -475,14 +475,14 @@ TEST_F(PresetTest, ASaveWaitsForTheFrameInFlightAndItsOwnAcknowledgement) {
   EXPECT_TRUE(Frames().empty());
 
   port.Feed({AckStart, AckOk});  // the keep-alive's acknowledgement
-  HoldTimerTimer();
+  OnSupervisionTick();
   const std::vector<Written> frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].address, PresetSaveAddress);
   Ticks();
   EXPECT_TRUE(shown.shown.empty());
   port.Feed({AckStart, AckOk});
-  HoldTimerTimer();
+  OnSupervisionTick();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save OK!"});
 }
 

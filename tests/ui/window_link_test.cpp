@@ -73,7 +73,7 @@ TEST_F(WindowLinkTest, AFailedConnectIsSaidBehindItsMessageBox) {
   QString behind;
   shown.whileShown = [&] { behind = form.Control<Label>(ControlName::SyncStateLabel)->Caption(); };
   connect->Click();  // no port listed: the first scan tick fails
-  Timer1Timer();
+  OnScanTick();
   dialogs = nullptr;
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_EQ(behind, QStringLiteral("Connection failed"));

@@ -262,12 +262,12 @@ void SoakRun::DragHandle() {
     const QPoint next = at + step;
     if (!form_.rect().contains(next)) break;  // the pointer stays on the window
     QTest::mouseMove(form_.windowHandle(), at = next);
-    form_.Graph().Timer1Timer();
+    form_.Graph().OnGraphFollowTick();
     Run(Pick(0, 2));
   }
   QTest::mouseRelease(form_.windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
-  form_.Graph().Timer1Timer();
+  form_.Graph().OnGraphFollowTick();
 }
 
 void SoakRun::UndoOrRedo() {
