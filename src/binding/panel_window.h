@@ -11,15 +11,15 @@ class ComboBox;
 class PanelWindow {
  public:
   virtual ~PanelWindow() = default;
-  virtual void PhaseButtonClicked(BmpButton& sender) = 0;   // phase buttons
+  virtual void PhaseButtonClicked(BmpButton& sender) = 0;
   virtual void ToggleButtonClicked(BmpButton& sender) = 0;  // on/off buttons
   // The radio group of the address chooses the button with this index; an index past the group's
   // buttons shows none pressed.
   virtual void ChooseRadio(ParamAddress group, int index) = 0;
-  virtual void BandModeChosen(ComboBox& sender) = 0;  // band mode boxes
+  virtual void BandModeChosen(ComboBox& sender) = 0;
   virtual void AutoManualClicked(BmpButton& sender) = 0;
-  virtual void PresetListChosen(ComboBox& sender) = 0;    // the preset list
-  virtual void PageButtonClicked(BmpButton& sender) = 0;  // page buttons
+  virtual void PresetListChosen(ComboBox& sender) = 0;
+  virtual void PageButtonClicked(BmpButton& sender) = 0;
   virtual void DrawGraph(int band, int channel) = 0;
   // A user's change moved LastChangedAddress or LastChangedValue: the graph's follow-up draw is due.
   virtual void LastChangeMoved() = 0;

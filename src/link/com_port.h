@@ -29,5 +29,5 @@ class ComPort {
   std::function<void()> onLost;
 };
 
-// The port every sender writes to and the receiver reads from; null until the link form sets it.
+// The port every sender writes to and the receiver reads from; null until the link driver sets it.
 extern ComPort* comPort;

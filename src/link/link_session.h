@@ -2,7 +2,7 @@
 // The link session: finds the port where the device answers, runs the transfers (connect download,
 // reload after a preset recall, upload of a mode file), keeps the connected link alive, drains the
 // write queues and reports a lost or failed link. The three timer ticks are plain functions; the Qt
-// link form only calls them from its timers and carries out what LinkHost asks for.
+// link driver only calls them from its timers and carries out what LinkHost asks for.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ inline constexpr int ScanIntervalMs = 1000;
 inline constexpr int StepperIntervalMs = 100;
 inline constexpr int HoldIntervalMs = 20;
 
-// What the session needs from the link form around it: its timers, the port list, the status dialog,
+// What the session needs from the link driver around it: its timers, the port list, the status dialog,
 // and the main window it was handed (null while none is attached).
 class LinkHost {
  public:
@@ -101,14 +101,14 @@ inline constexpr char NoSerialPortText[] =
 inline constexpr std::uint32_t StatusRed = 0xFF0000;
 inline constexpr std::uint32_t StatusBlue = 0x003399;
 
-void LinkConnect();         // LinkBtnClick for LinkBtn
-void LinkDisconnect();      // LinkBtnClick for UnLinkBtn
-void OnScanTick();          // port scan, every 1000 ms
-void OnTransferStepTick();  // transfer stepper, every 100 ms
-void OnSupervisionTick();   // supervision, every 20 ms
+void LinkConnect();
+void LinkDisconnect();
+void OnScanTick();          // every 1000 ms
+void OnTransferStepTick();  // every 100 ms
+void OnSupervisionTick();   // every 20 ms
 // An idle supervision need not wake every 20 ms: while nothing is queued or pending, a tick only
 // counts towards the next keep-alive. HoldQuietTicks says how many coming ticks would only count
-// (0: tick as usual); the link form then waits that much longer and passes the ticks in one go to
+// (0: tick as usual); the link driver then waits that much longer and passes the ticks in one go to
 // HoldTicksPassed, which counts all but the last and runs OnSupervisionTick for the last. What the
 // device sees, and when, is that of a tick every 20 ms. A write that resets the idle count, or
 // queues, restarts the supervision's timer (SetTimer on), so it ticks again within 20 ms.

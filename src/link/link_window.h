@@ -1,5 +1,5 @@
 #pragma once
-// What the link asks of the main window. The window implements it and hands it to the link form,
+// What the link asks of the main window. The window implements it and hands it to the link driver,
 // which passes it to the session; with no window attached the link runs alone and shows nothing.
 
 class LinkWindow {

@@ -1,5 +1,5 @@
 #pragma once
-// The port the link form owns: a serial device, or a TCP connection when the name is
+// The port the link driver owns: a serial device, or a TCP connection when the name is
 // "tcp://HOST:PORT" (or "socket://HOST:PORT"). Each Open picks the one its name asks for, so a scan may mix both kinds;
 // the received-bytes callback is raised for whichever is in use.
 

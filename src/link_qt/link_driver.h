@@ -1,6 +1,6 @@
 #pragma once
-// The hidden link form: it owns the port (serial or network) and the three link timers, and carries out what the
-// link session asks of the windows. It is never shown.
+// The link driver, a hidden widget: it owns the port (serial or network) and the three link timers,
+// and carries out what the link session asks of the windows. It is never shown.
 
 #include <QWidget>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The session's three timers as QTimers (Timer1 1000 ms scan, Timer2 100 ms stepper, HoldTimer
 // 20 ms supervision), each calling its tick function, and the session's posted prompt. Whoever runs
-// the session owns one: the hidden link form, or a run without a window. HoldTimer sleeps through
+// the session owns one: the link driver, or a run without a window. HoldTimer sleeps through
 // the ticks that would only count (HoldQuietTicks) and hands them over in one go.
 
 #include <QElapsedTimer>

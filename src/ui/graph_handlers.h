@@ -20,7 +20,7 @@ class GraphHandlers {
   void HandlePressed(Image& sender, Qt::MouseButton button, QPoint at);  // EP1 .. EP15, HPF, LPF
   void HandleMoved(Image& sender, QPoint at);
   void HandleReleased(Image& sender, Qt::MouseButton button, QPoint at);
-  void PlotPointerMoved(Qt::MouseButtons buttons, QPoint at);  // the plot
+  void PlotPointerMoved(Qt::MouseButtons buttons, QPoint at);
   void PlotReleased(Qt::MouseButton button, QPoint at);
   void ReadoutReleased();  // the read-out and the "EQ PASS" notice
   // A pointer move or release that a pressed handle holds on to while its button is down; with

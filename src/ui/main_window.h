@@ -1,5 +1,5 @@
 #pragma once
-// The main window MainWindow: a borderless window with a 2-pixel border around its 1131 x 659 client area,
+// The main window: a borderless window with a 2-pixel border around its 1131 x 659 client area,
 // holding from top to bottom the title bar, the page bar, the pages with the common band editor, and
 // the graph panel; the lock panel and a few hidden helper controls lie on it too. It owns every control
 // of the panel; each control's objectName is its name on the form.
@@ -61,8 +61,8 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
 
   // The window's own buttons.
   void MaximiseClicked(BmpButton& sender);  // maximise, or restore when maximised
-  void MinimiseClicked(BmpButton& sender);  // minimise
-  void CloseClicked(BmpButton& sender);     // close
+  void MinimiseClicked(BmpButton& sender);
+  void CloseClicked(BmpButton& sender);
 
   // What the binding asks of the window, answered by its areas.
   void PageButtonClicked(BmpButton& sender) override;

@@ -20,12 +20,12 @@ class ModeLibraryPanel {
       : views_(views), history_(history), system_(system), graph_(graph) {}
 
   void RefreshModeList();
-  void SaveModeFileClicked(BmpButton& sender);    // "Save date in PC"
-  void UploadModeFileClicked(BmpButton& sender);  // "Upload date to Equipment"
+  void SaveModeFileClicked(BmpButton& sender);
+  void UploadModeFileClicked(BmpButton& sender);
   void ModeListClicked(ValueList& sender);
   void ModeListRowSelected(ValueList& sender);  // a row chosen by mouse or keyboard
   void ModeListKeyPressed(ValueList& sender, QChar& key);
-  void PrintSheetClicked(BmpButton& sender);  // "Print settings sheet…": the device's current set
+  void PrintSheetClicked(BmpButton& sender);  // the device's current set
   // The channel on show's equaliser bands from filter text, and out as filter text (filter_exchange.cpp).
   void ImportFilters();
   void ExportFilters();

@@ -17,7 +17,7 @@ class PageHandlers {
   PageHandlers(const WindowViews& views, GraphHandlers& graph, EditHistory& history)
       : views_(views), graph_(graph), history_(history) {}
 
-  void PageButtonClicked(BmpButton& sender);  // page buttons; the sender's Tag is the page
+  void PageButtonClicked(BmpButton& sender);  // the sender's Tag is the page
   void MicGroupClicked(BmpButton& sender);
   void MicBandsScrolled(TrackBar& sender);
   void RowSliderMoved(TrackBar& sender);  // sliders with a read-out pane on channels 1..8
@@ -27,7 +27,7 @@ class PageHandlers {
   void EqResetClicked(BmpButton& sender);
   void AutoManualClicked(BmpButton& sender);
   void SingDiscoClicked(BmpButton& sender);
-  void RadioButtonClicked(BmpButton& sender);  // radio-group buttons
+  void RadioButtonClicked(BmpButton& sender);
   // The radio group of the address chooses the button with this index; an index past the group's
   // buttons shows none pressed.
   void ChooseRadio(ParamAddress group, int index);

@@ -12,12 +12,12 @@ class SystemHandlers {
  public:
   explicit SystemHandlers(const WindowViews& views) : views_(views) {}
 
-  void DigitsOnlyKeyPressed(Edit& sender, QChar& key);             // digits only: SysPassEdit, PanelPassWordEdit
-  void SystemPasswordOkClicked(BmpButton& sender);                 // the system password's "OK"
-  void SystemPasswordChangeKeyPressed(Edit& sender, QChar& key);   // changing the system password
-  void KeyLockPasswordChangeKeyPressed(Edit& sender, QChar& key);  // changing the key lock password
-  void UnlockOkClicked(BmpButton& sender);                         // the lock panel's "OK"
-  void PresetCommandClicked(BmpButton& sender);                    // "Call Equipment Mode", "Save Equipment Mode"
+  void DigitsOnlyKeyPressed(Edit& sender, QChar& key);  // digits only: SysPassEdit, PanelPassWordEdit
+  void SystemPasswordOkClicked(BmpButton& sender);
+  void SystemPasswordChangeKeyPressed(Edit& sender, QChar& key);
+  void KeyLockPasswordChangeKeyPressed(Edit& sender, QChar& key);
+  void UnlockOkClicked(BmpButton& sender);
+  void PresetCommandClicked(BmpButton& sender);  // "Call Equipment Mode", "Save Equipment Mode"
   // Whether the panel lock hides everything but the System page.
   bool PanelLocked() const;
 

@@ -42,7 +42,7 @@ TEST_F(WindowDeviceTest, ADeviceSwitchedOffAndOnIsBackWithTheChangeMadeMeanwhile
   for (int tick = 0; tick < 15000 / LinkTickMs && linkTexts.LinkLabel != WaitingForDeviceText; ++tick)
     TickLink(port, tick);
   ASSERT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
-  form.ShowSyncState();  // as the link form does after each tick
+  form.ShowSyncState();  // as the link driver does after each tick
   auto* bar = C<Label>(ControlName::SyncStateLabel);
   EXPECT_EQ(bar->Caption(), QStringLiteral("Waiting for the device\u2026 1 change not on the device"));
   EXPECT_EQ(bar->FontColor(), QColor(255, 80, 80));

@@ -89,7 +89,7 @@ class LinkSessionTest : public LinkTest {
     want.push_back(Request(CmdRead, DeviceIdentityAddress));
     return want;
   }
-  // Runs the supervision for about `ticks` 20 ms ticks as the link form does: one tick, then as
+  // Runs the supervision for about `ticks` 20 ms ticks as the link driver does: one tick, then as
   // many at once as would only count. `each` sees the tick count after every wake-up; the result is
   // the number of wake-ups.
   static int RunSupervision(int ticks, const std::function<void(int)>& each) {

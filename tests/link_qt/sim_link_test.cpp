@@ -1,4 +1,4 @@
-// The whole link over a real line, a pseudo-terminal and a loopback TCP connection: the link form and
+// The whole link over a real line, a pseudo-terminal and a loopback TCP connection: the link driver and
 // its port against the simulator, connect, download, a write, goodbye; a simulator that vanishes
 // while connected (the terminal's device gone, the network connection dropped); and, over the
 // terminal, a reply cut off by a device switched off for a moment and a passing write error.

@@ -124,7 +124,7 @@ SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
   sessionState.host = &host_;
   sessionState.ReconnectLostPort = true;  // as the window's own runs have it
   comPort = &port_;
-  AttachLink(port_);  // as the program's link form does: replies, prompts and a vanished port
+  AttachLink(port_);  // as the program's link driver does: replies, prompts and a vanished port
   form_.show();       // the first show presses Connect
   // The first show chooses the mode folder beside the program; the run keeps its files in a folder of
   // its own, fresh each run, so that a seed replays the same run.
