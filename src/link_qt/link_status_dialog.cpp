@@ -22,22 +22,22 @@ LinkStatusDialog::LinkStatusDialog(QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(360, 130);
 
-  LinkLabel = new QLabel(QT_TRANSLATE_NOOP("Panel", "设备未连接"), this);
-  LinkLabel->setObjectName("LinkLabel");
-  RzProgressStatus1 = new QProgressBar(this);
-  RzProgressStatus1->setObjectName("RzProgressStatus1");
-  RzProgressStatus1->setRange(0, 100);
-  RzProgressStatus1->setValue(0);
+  statusText_ = new QLabel(QT_TRANSLATE_NOOP("Panel", "设备未连接"), this);
+  statusText_->setObjectName("LinkLabel");
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("RzProgressStatus1");
+  progress_->setRange(0, 100);
+  progress_->setValue(0);
   auto* hint = new QLabel(QT_TRANSLATE_NOOP("Panel", "Please wait a moment, may take a few seconds！"), this);
 
-  QFont font = LinkLabel->font();
+  QFont font = statusText_->font();
   font.setPointSize(11);
-  LinkLabel->setFont(font);
+  statusText_->setFont(font);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 12, 16, 12);
   layout->setSpacing(8);
-  layout->addWidget(LinkLabel);
-  layout->addWidget(RzProgressStatus1);
+  layout->addWidget(statusText_);
+  layout->addWidget(progress_);
   layout->addWidget(hint);
 
   showDelay_ = new QTimer(this);
@@ -51,7 +51,7 @@ LinkStatusDialog::LinkStatusDialog(QWidget* parent)
 void LinkStatusDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ShowTextsInLanguage(this);
-    LinkLabel->setText(Tr(PanelContext, linkTexts.LinkLabel));
+    statusText_->setText(Tr(PanelContext, linkTexts.LinkLabel));
   }
   QDialog::changeEvent(event);
 }
@@ -59,8 +59,8 @@ void LinkStatusDialog::changeEvent(QEvent* event) {
 void LinkStatusDialog::UpdateStatus(int percent, bool visible) {
   // The caption only: the dialog keeps its own text colour, whatever colour the main window's
   // status text has taken.
-  LinkLabel->setText(Tr(PanelContext, linkTexts.LinkLabel));
-  RzProgressStatus1->setValue(std::clamp(percent, 0, 100));
+  statusText_->setText(Tr(PanelContext, linkTexts.LinkLabel));
+  progress_->setValue(std::clamp(percent, 0, 100));
   if (!visible) {
     showPending_ = false;
     showDelay_->stop();

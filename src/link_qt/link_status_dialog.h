@@ -29,8 +29,8 @@ class LinkStatusDialog : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  QLabel* LinkLabel;
-  QProgressBar* RzProgressStatus1;
+  QLabel* statusText_;
+  QProgressBar* progress_;
   QTimer* showDelay_;
   bool showPending_ = false;  // asked to be visible, the delay still running
 };

@@ -39,7 +39,7 @@ class WindowShellTest : public ::testing::Test {
   }
   void Click(const char* button) { form.Control<BmpButton>(button)->Click(); }
   int PageOnShow() { return form.Control<PageControl>("FormPageItem")->ActivePageIndex(); }
-  QTimer* Timer1() { return form.findChild<QTimer*>(QStringLiteral("Timer1")); }
+  QTimer* GraphTimer() { return form.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
   FreshProcessState fresh;
   MainWindow form;
@@ -72,11 +72,11 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   // At creation the plot already has its surface.
   EXPECT_EQ(form.Control<Image>("Image1")->Picture().size(), form.Control<Image>("Image1")->size());
   EXPECT_EQ(PageOnShow(), 1);  // the design's page
-  EXPECT_FALSE(Timer1()->isActive());
+  EXPECT_FALSE(GraphTimer()->isActive());
   form.show();
   // The show starts the graph's timer, which stops by itself once the graph has caught up: on a slow
   // machine that can happen while the window is being exposed.
-  EXPECT_TRUE(Timer1()->isActive());
+  EXPECT_TRUE(GraphTimer()->isActive());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // Connect was pressed: the port scan runs.
   EXPECT_TRUE(sessionState.Timer1On);
