@@ -22,9 +22,11 @@
 #include "system_addresses.h"
 #include "process_state.h"
 
-namespace {
-
+// The same alias as the link fixture's (link_fixture.h), outside the anonymous namespace so that a
+// unity build that meets both finds one name, not one shadowing the other.
 using Bytes = std::vector<std::uint8_t>;
+
+namespace {
 
 class PtyTest : public ::testing::Test {
  protected:
