@@ -76,6 +76,9 @@ void UseLanguage(Language language) {
   }
   state.current = language;
   const CatalogueInfo& info = InfoOf(language);
+  // Qt looks in the catalogue installed last first: Qt's goes in before the panel's, so that where
+  // both word a text (the command line's mistakes) the panel's wording is the one shown.
+  state.qtTranslator = QtDialogsCatalogue(info);
   if (*info.file) {
     auto translator = std::make_unique<QTranslator>();
     if (translator->load(QString::fromUtf8(info.file))) {
@@ -83,7 +86,6 @@ void UseLanguage(Language language) {
       state.translator = std::move(translator);
     }
   }
-  state.qtTranslator = QtDialogsCatalogue(info);
   AttachTextCatalogue(state.translator ? &state.catalogue : nullptr);
 }
 
