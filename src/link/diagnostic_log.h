@@ -4,32 +4,29 @@
 // without end. For support it can also copy every line, as it is written, to a file of the user's
 // choosing, where nothing is trimmed.
 
-#include <chrono>
 #include <cstddef>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "log_sink.h"
 
 inline constexpr std::size_t LogLineLimit = 4000;
 
 struct DiagnosticLog {
   std::deque<std::string> lines{"Memo1"};
-  std::unique_ptr<std::ofstream> file;  // the copy's file; null while lines are not copied
+  std::unique_ptr<LogSink> file;  // the copy's file; null while lines are not copied
 };
 
 extern DiagnosticLog Memo2;
 
 // Appends one line; the oldest line goes once there are more than LogLineLimit. With a copy
-// file open, the line is appended there too, after its time stamp, and flushed at once so that the
-// file holds it even if the program ends abruptly.
+// file open, the line goes there too, stamped and flushed at once (LogSink).
 void AppendLog(std::string line);
 // Removes every line.
 void ClearLog();
 // From now on every new line is also appended to the file at path (created if missing, never
 // truncated). False, and no copying, when the file cannot be opened for appending.
 bool CopyLogToFile(const std::string& path);
-// A line as the copy file holds it: the local time as "YYYY-MM-DD HH:MM:SS.mmm", a blank, the line.
-std::string StampedLogLine(std::chrono::system_clock::time_point when, const std::string& line);
 // A parameter address as the log shows it: 0x followed by four upper-case hexadecimal digits.
 std::string AddressText(int address);

@@ -46,15 +46,15 @@ enum class ChangeRoute {
 };
 
 ChangeRoute RouteOfChange() {
-  const SendState& T = sendState;
-  const bool transferRuns = sessionState.Timer2On || T.PendingAction == LinkAction::Reload;
+  const SendState& sending = sendState;
+  const bool transferRuns = sessionState.Timer2On || sending.PendingAction == LinkAction::Reload;
   // A value applied again without being sent (a band edit's click shows its value once more) must not
   // reach the device side while a transfer runs either: the transfer may have read that channel
   // already, and the value shown may be a change the refresh is to replace.
-  if (T.SendSuppressed) return transferRuns ? ChangeRoute::ReplacedByRefresh : ChangeRoute::ImageOnly;
+  if (sending.SendSuppressed) return transferRuns ? ChangeRoute::ReplacedByRefresh : ChangeRoute::ImageOnly;
   if (!sessionState.WaitingPort.empty()) return ChangeRoute::Held;
-  if (T.LinkState == LinkState::Connected) return ChangeRoute::Send;
-  if (T.PendingAction == LinkAction::SendWaitingSave || T.PendingAction == LinkAction::SaveAcknowledged)
+  if (sending.LinkState == LinkState::Connected) return ChangeRoute::Send;
+  if (sending.PendingAction == LinkAction::SendWaitingSave || sending.PendingAction == LinkAction::SaveAcknowledged)
     return ChangeRoute::AfterSave;
   if (transferRuns) return ChangeRoute::ReplacedByRefresh;
   return ChangeRoute::ImageOnly;

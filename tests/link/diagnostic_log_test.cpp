@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -47,19 +46,6 @@ TEST(DiagnosticLogTest, CopiesEveryLineToTheLogFileWithItsTimeStamp) {
   std::filesystem::remove(path);
   EXPECT_FALSE(CopyLogToFile((path / "no such folder" / "log.txt").string()));
   EXPECT_EQ(Memo2.file, nullptr);
-}
-
-TEST(DiagnosticLogTest, TimeStampIsLocalTimeToTheMillisecond) {
-  std::tm local{};
-  local.tm_year = 2024 - 1900;
-  local.tm_mon = 2;
-  local.tm_mday = 9;
-  local.tm_hour = 7;
-  local.tm_min = 5;
-  local.tm_sec = 3;
-  local.tm_isdst = -1;
-  const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(42);
-  EXPECT_EQ(StampedLogLine(when, "x"), "2024-03-09 07:05:03.042 x");
 }
 
 }  // namespace
