@@ -11,6 +11,7 @@
 #include "mode_file.h"
 #include "mode_library.h"
 #include "mode_line.h"
+#include "latin_words.h"
 #include "temp_folder.h"
 
 namespace {
@@ -370,15 +371,6 @@ TEST_F(DspModefileTest, LanguageChangesTheTextsForPeopleAndNeverTheData) {
 }
 
 #ifdef DSP_MODEFILE_LANGUAGES
-// The words of a text made of Latin letters, two or more in a row.
-std::set<std::string> LatinWords(const std::string& text) {
-  std::set<std::string> words;
-  const std::regex word("[A-Za-z]{2,}");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
-    words.insert(it->str());
-  return words;
-}
-
 // show and diff speak one language: in Chinese no English word is left in a name or a value (units
 // and the band types' abbreviations are the window's own in every language); in English the values
 // read as the window's English does, units spaced alike.

@@ -11,6 +11,7 @@
 
 #include "device_memory.h"
 #include "mode_file.h"
+#include "latin_words.h"
 #include "temp_folder.h"
 
 namespace {
@@ -136,15 +137,6 @@ TEST_F(PrintedSheetTest, AnUnwritablePlaceLeavesNoFileAndSaysSoInTheLanguageChos
     EXPECT_NE(run.err.find(words), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
   }
-}
-
-// The words of a text made of Latin letters, two or more in a row.
-std::set<std::string> LatinWords(const std::string& text) {
-  std::set<std::string> words;
-  const std::regex word("[A-Za-z]{2,}");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
-    words.insert(it->str());
-  return words;
 }
 
 // In Chinese every heading, title and value is Chinese, save units and the band types' abbreviations,
