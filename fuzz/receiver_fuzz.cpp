@@ -53,7 +53,7 @@ void CheckReceiver(const FuzzPort& port) {
   Check(rx.RxStage <= RxBody);
   Check(rx.RxGot <= rx.RxNeed);
   Check(rx.RxBuffer.size <= rx.RxBuffer.bytes.size());
-  Check(Memo2.lines.size() <= LogLineLimit);
+  Check(diagnosticLog.lines.size() <= LogLineLimit);
   switch (rx.RxStage) {
     case RxHunting: Check(port.BytesAvailable() == 0); break;
     case RxUnit: Check(port.BytesAvailable() == 0 && rx.RxBuffer.size == 1u + rx.RxGot); break;
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   paramImage = {};
   sendState = {};
   receiveState = {};
-  Memo2 = {};
+  diagnosticLog = {};
   linkTexts = {};
   if (size == 0) return 0;
   sendState.NameSlot = data[0] % 24 - 1;  // -1..22: outside 1..21 as well as inside

@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <utility>
 
-DiagnosticLog Memo2;
+DiagnosticLog diagnosticLog;
 
 void AppendLog(std::string line) {
-  if (Memo2.file) Memo2.file->Write(line);
-  Memo2.lines.push_back(std::move(line));
-  while (Memo2.lines.size() > LogLineLimit) Memo2.lines.pop_front();
+  if (diagnosticLog.file) diagnosticLog.file->Write(line);
+  diagnosticLog.lines.push_back(std::move(line));
+  while (diagnosticLog.lines.size() > LogLineLimit) diagnosticLog.lines.pop_front();
 }
 
-void ClearLog() { Memo2.lines.clear(); }
+void ClearLog() { diagnosticLog.lines.clear(); }
 
 bool CopyLogToFile(const std::string& path) {
   auto file = OpenLogSink(path);
   if (!file) return false;
-  Memo2.file = std::move(file);
+  diagnosticLog.file = std::move(file);
   return true;
 }
 

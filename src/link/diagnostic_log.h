@@ -18,7 +18,7 @@ struct DiagnosticLog {
   std::unique_ptr<LogSink> file;  // the copy's file; null while lines are not copied
 };
 
-extern DiagnosticLog Memo2;
+extern DiagnosticLog diagnosticLog;
 
 // Appends one line; the oldest line goes once there are more than LogLineLimit. With a copy
 // file open, the line goes there too, stamped and flushed at once (LogSink).

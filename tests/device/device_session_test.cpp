@@ -223,7 +223,7 @@ TEST_F(DeviceSessionTest, BlockCutAtTheFirstStepComesThroughOnTheRepeat) {
   device.faults.silentForMs = 300;
   Download();
   ExpectImageIsDevice();
-  EXPECT_TRUE(std::any_of(Memo2.lines.begin(), Memo2.lines.end(),
+  EXPECT_TRUE(std::any_of(diagnosticLog.lines.begin(), diagnosticLog.lines.end(),
                           [](const std::string& line) { return line.starts_with("unfinished unit dropped"); }));
 }
 
@@ -340,7 +340,7 @@ TEST_F(DeviceSessionTest, RefusedWriteIsSentAgainAndTheLinkStaysUp) {
   RunUntilConnected();
   EXPECT_EQ(device.memory().rows[5][0], 91);
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(std::any_of(Memo2.lines.begin(), Memo2.lines.end(),
+  EXPECT_TRUE(std::any_of(diagnosticLog.lines.begin(), diagnosticLog.lines.end(),
                           [](const std::string& line) { return line.starts_with("write failed"); }));
 }
 

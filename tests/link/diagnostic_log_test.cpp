@@ -14,14 +14,14 @@
 namespace {
 
 TEST(DiagnosticLogTest, StartsWithOneLineAndKeepsOnlyTheNewest) {
-  Memo2 = {};
-  ASSERT_EQ(Memo2.lines, std::deque<std::string>{"Memo1"});
+  diagnosticLog = {};
+  ASSERT_EQ(diagnosticLog.lines, std::deque<std::string>{"Memo1"});
   for (std::size_t i = 1; i <= LogLineLimit + 10; ++i) AppendLog(std::to_string(i));
-  EXPECT_EQ(Memo2.lines.size(), LogLineLimit);
-  EXPECT_EQ(Memo2.lines.front(), "11");
-  EXPECT_EQ(Memo2.lines.back(), std::to_string(LogLineLimit + 10));
+  EXPECT_EQ(diagnosticLog.lines.size(), LogLineLimit);
+  EXPECT_EQ(diagnosticLog.lines.front(), "11");
+  EXPECT_EQ(diagnosticLog.lines.back(), std::to_string(LogLineLimit + 10));
   ClearLog();
-  EXPECT_TRUE(Memo2.lines.empty());
+  EXPECT_TRUE(diagnosticLog.lines.empty());
 }
 
 // Lines go to the file as they are written (a reader sees them before the program ends), after
@@ -30,7 +30,7 @@ TEST(DiagnosticLogTest, CopiesEveryLineToTheLogFileWithItsTimeStamp) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("dsp-panel-log-" + std::to_string(getpid()) + ".txt");
   std::ofstream(path) << "kept\n";
-  Memo2 = {};
+  diagnosticLog = {};
   AppendLog("before the copy");
   ASSERT_TRUE(CopyLogToFile(path.string()));
   for (std::size_t i = 1; i <= LogLineLimit + 1; ++i) AppendLog("line " + std::to_string(i));
@@ -42,10 +42,10 @@ TEST(DiagnosticLogTest, CopiesEveryLineToTheLogFileWithItsTimeStamp) {
   const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} line 1)");
   EXPECT_TRUE(std::regex_match(lines[1], stamped)) << lines[1];
   EXPECT_TRUE(lines.back().ends_with(" line " + std::to_string(LogLineLimit + 1))) << lines.back();
-  Memo2 = {};
+  diagnosticLog = {};
   std::filesystem::remove(path);
   EXPECT_FALSE(CopyLogToFile((path / "no such folder" / "log.txt").string()));
-  EXPECT_EQ(Memo2.file, nullptr);
+  EXPECT_EQ(diagnosticLog.file, nullptr);
 }
 
 }  // namespace

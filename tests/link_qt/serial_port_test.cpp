@@ -129,15 +129,15 @@ TEST_F(PtyTest, VanishedDeviceClosesThePortWithOneLogLineAndNoErrorStorm) {
   QObject::connect(&port.Port(), &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
     if (e != QSerialPort::NoError) ++errors;
   });
-  const std::size_t linesBefore = Memo2.lines.size();
+  const std::size_t linesBefore = diagnosticLog.lines.size();
   ::close(master);
   master = -1;
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !port.IsOpen(); }, 2000));
   QTest::qWait(300);
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(Memo2.lines.size(), linesBefore + 1);
-  EXPECT_NE(Memo2.lines.back().find(path), std::string::npos) << Memo2.lines.back();
+  EXPECT_EQ(diagnosticLog.lines.size(), linesBefore + 1);
+  EXPECT_NE(diagnosticLog.lines.back().find(path), std::string::npos) << diagnosticLog.lines.back();
   EXPECT_LE(errors, 3);
   // A write after the loss is refused instead of reaching a dead descriptor.
   const std::uint8_t byte = 0x66;

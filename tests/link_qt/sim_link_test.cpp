@@ -61,7 +61,7 @@ class SimLinkTest : public ::testing::Test {
 
   bool Connected() const { return sendState.LinkState == LinkState::Connected; }
   static bool Logged(const std::string& start) {
-    return std::any_of(Memo2.lines.begin(), Memo2.lines.end(),
+    return std::any_of(diagnosticLog.lines.begin(), diagnosticLog.lines.end(),
                        [&](const std::string& line) { return line.starts_with(start); });
   }
 
@@ -148,10 +148,10 @@ TEST_F(SimLinkTest, PassingWriteErrorLeavesTheLinkUp) {
   StartSim();
   LinkConnect();
   ASSERT_TRUE(RunUntil([&] { return Connected() && sendState.ClearToSend; }, 12000)) << linkTexts.LinkLabel;
-  const std::size_t lines = Memo2.lines.size();
+  const std::size_t lines = diagnosticLog.lines.size();
   emit form.Port().Serial().Port().errorOccurred(QSerialPort::WriteError);
   EXPECT_TRUE(form.Port().IsOpen());
-  EXPECT_EQ(Memo2.lines.size(), lines + 1);
+  EXPECT_EQ(diagnosticLog.lines.size(), lines + 1);
   WriteParam(0x0500, 123);
   ASSERT_TRUE(RunUntil([] { return sendState.ClearToSend; }, 3000)) << "the write was acknowledged";
   RunUntil([] { return false; }, 1500);  // a keep-alive and its acknowledgement

@@ -48,7 +48,7 @@ class LinkTest : public ::testing::Test {
     return all;
   }
   static Bytes Wire(const Frame& frame) { return {frame.view().begin(), frame.view().end()}; }
-  static std::vector<std::string> Log() { return {Memo2.lines.begin(), Memo2.lines.end()}; }
+  static std::vector<std::string> Log() { return {diagnosticLog.lines.begin(), diagnosticLog.lines.end()}; }
 
   MemoryPort port;
 };

@@ -20,7 +20,7 @@ void ResetProcessState() {
   receiveState = {};
   sessionState = {};
   linkTexts = {};
-  Memo2 = {};
+  diagnosticLog = {};
   comPort = nullptr;
   dialogs = nullptr;
   controlTable = {};

@@ -239,9 +239,9 @@ TEST_F(ModeLibraryPanelTest, LoadingAsksAndOnlyYesLoadsAndUploads) {
   EXPECT_EQ(port.writes[0][4] << 8 | port.writes[0][5], ChannelUploadAddress);
   EXPECT_EQ(linkTexts.LinkLabel, "Download...");
   // The diagnostic log lists what the load applied: 513 cells, in file order.
-  ASSERT_EQ(Memo2.lines.size(), 513u);
-  EXPECT_EQ(Memo2.lines.front(), "0 " + std::to_string(Patterned(4)[0][0]));
-  EXPECT_EQ(Memo2.lines.back(), std::to_string(0x0835) + " " + std::to_string(Patterned(4)[8][53]));
+  ASSERT_EQ(diagnosticLog.lines.size(), 513u);
+  EXPECT_EQ(diagnosticLog.lines.front(), "0 " + std::to_string(Patterned(4)[0][0]));
+  EXPECT_EQ(diagnosticLog.lines.back(), std::to_string(0x0835) + " " + std::to_string(Patterned(4)[8][53]));
 }
 
 TEST_F(ModeLibraryPanelTest, WithoutALinkALoadFillsTheImageAndSendsNothing) {
@@ -301,8 +301,8 @@ TEST_F(ModeLibraryPanelTest, ARefusedFileChangesNothingAndSaysWhy) {
     EXPECT_EQ(messages[1], c.message);
     EXPECT_EQ(paramImage.DeviceTable, before);
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_TRUE(Memo2.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: "))
-        << Memo2.lines.back();
+    EXPECT_TRUE(diagnosticLog.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: "))
+        << diagnosticLog.lines.back();
   }
 }
 

@@ -37,9 +37,9 @@ TEST_F(PanelSettingsTest, KeptValuesReadBack) {
     WritePanelSettings(settings, kept);
   }
   QSettings settings(File(), QSettings::IniFormat);
-  const std::size_t logLines = Memo2.lines.size();
+  const std::size_t logLines = diagnosticLog.lines.size();
   EXPECT_EQ(ReadPanelSettings(settings), kept);
-  EXPECT_EQ(Memo2.lines.size(), logLines);
+  EXPECT_EQ(diagnosticLog.lines.size(), logLines);
 }
 
 // A file that is damaged, or holds values that make no sense, gives the defaults (logged once for a
@@ -55,9 +55,9 @@ TEST_F(PanelSettingsTest, DamagedFileIsIgnoredAndWrittenAfresh) {
     SCOPED_TRACE(c.name);
     WriteBytes(folder / "panel.conf", c.bytes);
     QSettings settings(File(), QSettings::IniFormat);
-    const std::size_t logLines = Memo2.lines.size();
+    const std::size_t logLines = diagnosticLog.lines.size();
     EXPECT_EQ(ReadPanelSettings(settings), PanelSettings{});
-    EXPECT_EQ(Memo2.lines.size(), logLines + c.logLines);
+    EXPECT_EQ(diagnosticLog.lines.size(), logLines + c.logLines);
     const PanelSettings kept{QRect(1, 2, 900, 600), false, MainPage, false, "/dev/ttyS0"};
     WritePanelSettings(settings, kept);
     QSettings again(File(), QSettings::IniFormat);

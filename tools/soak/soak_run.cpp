@@ -411,8 +411,8 @@ void SoakRun::Check(ProfileReport& report) {
         sendState.PlainQueue.count + sendState.BandQueue.count, static_cast<int>(receiveState.RxStage),
         sessionState.WaitingPort.c_str());
     // The link's own account of its last steps.
-    const std::size_t shown = std::min<std::size_t>(Memo2.lines.size(), PrintedLogLines);
-    for (auto line = Memo2.lines.end() - static_cast<std::ptrdiff_t>(shown); line != Memo2.lines.end(); ++line)
+    const std::size_t shown = std::min<std::size_t>(diagnosticLog.lines.size(), PrintedLogLines);
+    for (auto line = diagnosticLog.lines.end() - static_cast<std::ptrdiff_t>(shown); line != diagnosticLog.lines.end(); ++line)
       std::printf("    log: %s\n", line->c_str());
     ++report.mismatches;
     return;
