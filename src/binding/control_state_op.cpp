@@ -18,7 +18,7 @@ const QColor PreviousFrame(0x80, 0x80, 0x80);
 
 int SelectBand(Edit& edit, int group) {
   if (bindingState.BindingBusy || group < 0 || group >= EqGroupCount) return 0;
-  const int band = LocateBand(edit.Tag) / 256;
+  const int band = LocateBand(edit.Tag).band;
   bindingState.SelectedBand[group] = band;
   if (bindingState.PreviousEdit != bindingState.CurrentEdit) {
     for (int i = 0; i < BandCountOf(EqGroups[group]); ++i)

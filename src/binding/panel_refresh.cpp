@@ -198,8 +198,8 @@ struct BandOnShow {
 };
 std::optional<BandOnShow> BandOfPageOnShow(ParamAddress address) {
   if (ChannelOf(address) != ChannelOf(bindingState.CurrentPageAddress)) return std::nullopt;
-  const int located = LocateBand(address);
-  const int band = located / 256, role = located & 0xFF;
+  const BandLocation located = LocateBand(address);
+  const int band = located.band, role = located.role;
   if (located == NoGraphBand || located == NotAnEqSlot || role > 4) return std::nullopt;
   if (ChannelOf(address) >= EqChannelCount || band >= EqBandCount[static_cast<std::size_t>(ChannelOf(address))])
     return std::nullopt;

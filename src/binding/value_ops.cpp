@@ -24,7 +24,7 @@ double Stepped(double x, ValueStep step) { return step == ValueStep::Up ? x + 1 
 
 // The band's mode (its role-0 value) for a field address of the band.
 int BandModeOf(ParamAddress address) {
-  const int role = LocateBand(address) & 0xFF;
+  const int role = LocateBand(address).role;
   return ViewValue(address - role);
 }
 

@@ -20,8 +20,7 @@ int DeviceColumn(const HeldChange& change) {
 // The band a field address belongs to, or -1 when it is no field of one of the channel's bands.
 int BandOf(ParamAddress address) {
   const int channel = ChannelOf(address);
-  const int located = LocateBand(address);
-  const int band = located / 256, role = located % 256;
+  const auto [band, role] = LocateBand(address);
   if (channel >= EqChannelCount || role >= BandRoleCount || band >= EqBandCount[static_cast<std::size_t>(channel)])
     return -1;
   return band;

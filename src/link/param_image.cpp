@@ -6,8 +6,6 @@ bool IsDiscoBank(std::int32_t bank) { return (bank & 0xFF) != 0; }
 
 namespace {
 
-constexpr int Pack(int band, int role) { return band * 256 + role; }
-
 // The filter handles are located as bands past a channel's real bands, always with role 0.
 int FilterHandleBand(int channel, int slot) {
   switch (channel) {
@@ -55,20 +53,20 @@ int EqGroupOfChannel(ParamAddress address) {
   }
 }
 
-int LocateBand(ParamAddress address) {
+BandLocation LocateBand(ParamAddress address) {
   const int channel = ChannelOf(address);
   const int slot = SlotOf(address);
   if (channel == 4 || channel >= 9) return NoGraphBand;
-  if (const int band = FilterHandleBand(channel, slot); band >= 0) return Pack(band, 0);
+  if (const int band = FilterHandleBand(channel, slot); band >= 0) return {band, 0};
   const int first = EqFirstSlot[channel];
   if (slot < first) return NotAnEqSlot;
-  return Pack((slot - first) / BandRoleCount, (slot - first) % BandRoleCount);
+  return {(slot - first) / BandRoleCount, (slot - first) % BandRoleCount};
 }
 
 ParamAddress ResolveQSlot(ParamAddress address) {
   // An address past the view row is no band's Q field: the band counting runs on past the row.
   if (SlotOf(address) >= ViewColumns) return address;
-  const int role = LocateBand(address) % 256;
+  const int role = LocateBand(address).role;
   if (role != 3 && role != 4) return address;
   const ParamAddress base = address - role;
   return ViewValue(base) == 0 ? base + 3 : base + 4;

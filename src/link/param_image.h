@@ -24,9 +24,16 @@ inline constexpr std::array<ParamAddress, EqChannelCount> EqBlockAddress{0x0002,
 // The Sing/Disco switch (Music slot 1): the device's active bank, to which it applies band writes.
 inline constexpr ParamAddress ActiveBankAddress = 0x0001;
 
-// LocateBand packs band * 256 + role; these are its two special answers.
-inline constexpr int NoGraphBand = 0xFF00;  // band 255, role 0: the channel has no graph
-inline constexpr int NotAnEqSlot = 0x00FF;  // band 0, role 255
+// Where LocateBand finds an address among a channel's equaliser bands: the band (counted from 0) and
+// the field's role in it (a BandRole; 0 for a filter handle).
+struct BandLocation {
+  int band = 0;
+  int role = 0;
+  bool operator==(const BandLocation&) const = default;
+};
+// LocateBand's two answers for an address that is no band field.
+inline constexpr BandLocation NoGraphBand{255, 0};  // the channel has no graph
+inline constexpr BandLocation NotAnEqSlot{0, 255};  // a slot before the channel's first band
 
 struct ParamImage {
   std::array<std::array<std::int32_t, ViewColumns>, ChannelCount> ViewTable{};
@@ -71,7 +78,7 @@ std::int32_t ViewValue(ParamAddress address);
 bool IsDiscoBank(std::int32_t bank);
 ParamAddress MapMicGroup(ParamAddress address);
 int EqGroupOfChannel(ParamAddress address);
-int LocateBand(ParamAddress address);
+BandLocation LocateBand(ParamAddress address);
 ParamAddress ResolveQSlot(ParamAddress address);
 int BankSlot(int channel, int slot, std::int32_t bank);
 void StoreValue(ParamAddress address, std::int32_t value);

@@ -171,7 +171,7 @@ SendResult WriteEqField(ParamAddress address, std::int32_t value) {
   if (!Sends(route)) return SendResult::Skipped;
   const ParamAddress a = MapMicGroup(address);
   const int channel = ChannelOf(a);
-  const int band = LocateBand(a) / 256;
+  const int band = LocateBand(a).band;
   if (BandFirstSlot(channel, band) < 0) {
     AppendLog(FillText(UiText("Panel", "band write not sent: %1 is no field of an equaliser band"), {AddressText(a)}));
     return SendResult::Skipped;

@@ -104,8 +104,7 @@ std::optional<CellControl> RowControl(ParamAddress address) {
 
 std::optional<CellControl> BandControl(int channel, ParamAddress address) {
   if (channel >= EqChannelCount) return std::nullopt;
-  const int located = LocateBand(address);
-  const int band = located >> 8, role = located & 0xFF;
+  const auto [band, role] = LocateBand(address);
   if (role >= static_cast<int>(BandFields.size()) || band >= EqBandCount[static_cast<std::size_t>(channel)])
     return std::nullopt;
   CellControl control{FillText(UiText("Panel", "band %1, %2"),

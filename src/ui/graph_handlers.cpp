@@ -229,9 +229,9 @@ void GraphHandlers::ApplyHandleDrag() {
   g.DrawnAddress = changed;
   g.DrawnValue = bindingState.LastChangedValue;
   // Only a band or filter of the channel on show changes what the graph shows.
-  const int located = LocateBand(changed);
+  const BandLocation located = LocateBand(changed);
   if (located == NoGraphBand || located == NotAnEqSlot || ChannelOf(changed) != ChannelShown()) return;
-  DrawGraph(located >> 8, ChannelOf(changed));
+  DrawGraph(located.band, ChannelOf(changed));
 }
 
 void GraphHandlers::HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, QPoint at) {

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Found by the test framework next to BandLocation, so that a failed row says what it found.
+static void PrintTo(const BandLocation& location, std::ostream* out) {
+  *out << "band " << location.band << ", role " << location.role;
+}
+
 namespace {
 
 class ParamImageTest : public ::testing::Test {
@@ -12,16 +19,16 @@ class ParamImageTest : public ::testing::Test {
 
 struct AddressCase {
   ParamAddress address;
-  int expected;
+  BandLocation expected;
 };
 
 TEST_F(ParamImageTest, LocateBandFindsBandAndRole) {
   const AddressCase cases[] = {
-      {0x0005, 0x0001}, {0x0032, 0x0901},      {0x0035, 0x0904},      {0x0003, NotAnEqSlot}, {0x0100, 0x0F00},
-      {0x0200, 0x0F00}, {0x0405, NoGraphBand}, {0x0906, NoGraphBand}, {0x0A00, NoGraphBand}, {0x0610, 0x0400},
-      {0x061C, 0x0000}, {0x0608, 0x0300},      {0x060C, 0x0300},      {0x0612, 0x0400},      {0x0304, 0x0300},
-      {0x0305, 0x0400}, {0x0510, 0x0500},      {0x0710, 0x0500},      {0x0810, 0x0500},      {0x0104, 0x0000},
-      {0x0150, 0x0F01},  // past the last real band: the band number simply runs on
+      {0x0005, {0, 1}},  {0x0032, {9, 1}},      {0x0035, {9, 4}},      {0x0003, NotAnEqSlot}, {0x0100, {15, 0}},
+      {0x0200, {15, 0}}, {0x0405, NoGraphBand}, {0x0906, NoGraphBand}, {0x0A00, NoGraphBand}, {0x0610, {4, 0}},
+      {0x061C, {0, 0}},  {0x0608, {3, 0}},      {0x060C, {3, 0}},      {0x0612, {4, 0}},      {0x0304, {3, 0}},
+      {0x0305, {4, 0}},  {0x0510, {5, 0}},      {0x0710, {5, 0}},      {0x0810, {5, 0}},      {0x0104, {0, 0}},
+      {0x0150, {15, 1}},  // past the last real band: the band number simply runs on
   };
   for (const auto& c : cases) EXPECT_EQ(LocateBand(c.address), c.expected) << std::hex << c.address;
 }
