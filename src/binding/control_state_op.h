@@ -6,6 +6,7 @@
 #include "param_image.h"
 
 class QWidget;
+struct PanelState;
 
 enum class StateAction {
   SelectBand,        // a band edit: select its band on page group `group`; result the band
@@ -20,9 +21,9 @@ enum class StateAction {
   ShowModeImages,    // one of a band's three mode images: light it, dim the other two
 };
 
-int ControlStateOp(QWidget* control, StateAction action, int group = 0);
+int ControlStateOp(PanelState& panel, QWidget* control, StateAction action, int group = 0);
 
 // Shows the button with this index of the radio group of the address pressed and the others
 // released; the group's buttons are in RadioGroupButtons. An index past the group's buttons shows
 // none pressed.
-void ShowRadioChoice(ParamAddress group, int index);
+void ShowRadioChoice(PanelState& panel, ParamAddress group, int index);

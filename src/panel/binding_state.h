@@ -1,7 +1,8 @@
 #pragma once
 // The binding state: which band edit the keyboard, the wheel and the spin buttons act on, the band
 // selected on each page, the page on show, the last value a user changed, and the two guards
-// against re-entry while the binding itself moves controls. One process-wide instance.
+// against re-entry while the binding itself moves controls. The window owns it, with its control
+// table, as its PanelState.
 
 #include <array>
 #include <cstdint>
@@ -23,4 +24,11 @@ struct BindingState {
   int WheelArmed = 0;                   // the first click on a band edit lets the wheel step edits
 };
 
-extern BindingState bindingState;
+// What the binding works on: the window's control table and binding state, owned by the window and
+// handed to every binding function.
+struct PanelState {
+  ControlTable table;
+  BindingState binding;
+  // The window's single controls the table was built for (BoundPanel).
+  const PanelControls& Bound() const { return BoundPanel(table); }
+};

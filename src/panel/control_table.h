@@ -4,7 +4,7 @@
 // controls that the binding reaches. It refers to the window's controls without owning them; the
 // window fills it when it is first shown and empties it when it goes away.
 //
-// Plain data: the control classes are only named here, so the state resets without Qt. Callers tell
+// Plain data: the control classes are only named here, so the table builds without Qt. Callers tell
 // a cell's class with qobject_cast (see control_lookup.h) before they use it; an empty cell, or a
 // control of another class, means there is nothing to do.
 
@@ -97,13 +97,11 @@ struct PanelControls {
   Edit* PanelPassWordEdit = nullptr;
 };
 
-extern ControlTable controlTable;
-
 // The single controls of the window the table was built for; all null before the table is built and
 // after the window is gone.
-const PanelControls& BoundPanel();
+const PanelControls& BoundPanel(const ControlTable& table);
 
 // The cell of an address in a layer, or null for an empty cell or an address outside the table
 // (any channel or slot past its end, including an address read from an unstamped control).
 QWidget* CellOf(const LayerCells<QWidget*>& layer, ParamAddress address);
-QWidget* TripleOf(ParamAddress address, int index);
+QWidget* TripleOf(const ControlTable& table, ParamAddress address, int index);

@@ -80,7 +80,8 @@ QString WidestShown(QWidget* w, const QFontMetrics& metrics) {
     return edit->Text();
   }
   auto* pane = qobject_cast<StatusPane*>(w);
-  auto* slider = pane ? PrimaryAs<TrackBar>(pane->Tag) : nullptr;
+  const auto* form = qobject_cast<const MainWindow*>(w->window());
+  auto* slider = pane && form ? PrimaryAs<TrackBar>(form->State().panel.table, pane->Tag) : nullptr;
   return slider ? Widest(metrics, pane->Hint.toInt(), slider->Max()) : pane->Caption();
 }
 
