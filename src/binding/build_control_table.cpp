@@ -62,7 +62,7 @@ void FillSideLists(PanelState& panel, const Names& names) {
       panel.table.BandFreqSliders[g][band] = hiddenSlider;
     }
   panel.binding.CurrentEdit = names.As<Edit>(BandControlName(EqGroups[0], BandPart::FreEdit, 1));
-  panel.binding.PreviousEdit = names.As<Edit>(ControlName::Example);
+  panel.binding.PreviousEdit = nullptr;
 }
 
 // Each band's frequency slot in turn; the one hidden slider ends with the last of them.

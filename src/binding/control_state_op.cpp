@@ -2,6 +2,7 @@
 
 #include "binding_state.h"
 #include "bmp_button.h"
+#include "button_templates.h"
 #include "control_lookup.h"
 #include "edit.h"
 #include "image.h"
@@ -49,12 +50,12 @@ int SelectBand(PanelState& panel, Edit& edit, int group) {
 
 int SelectPage(const PanelState& panel, BmpButton& button) {
   const int page = button.Tag;
-  const BmpButton* example = panel.Bound().ExampleBtn;
+  const ButtonTemplates* looks = panel.Bound().templates;
   for (int i = 0; i < PageCount; ++i) {
     BmpButton* b = panel.table.PageButtons[i];
-    if (!b || !example) continue;
-    b->SetUp(i == page ? example->Down() : example->Up());
-    b->SetDown(example->Down());
+    if (!b || !looks) continue;
+    b->SetUp(i == page ? looks->pageSelected : looks->pageOff);
+    b->SetDown(looks->pageSelected);
     b->SetCaptionColor(i == page ? Qt::white : Qt::black);
     b->setChecked(i == page);
   }
@@ -131,9 +132,9 @@ int ControlStateOp(PanelState& panel, QWidget* control, StateAction action, int 
 void ShowRadioChoice(PanelState& panel, ParamAddress address, int index) {
   const RadioGroup* group = RadioGroupOf(address);
   const int count = group ? static_cast<int>(group->buttons.size()) : 2;
-  const BmpButton* example = panel.Bound().ExampleBtn;
+  const ButtonTemplates* looks = panel.Bound().templates;
   const BmpButton* pressedMark = panel.Bound().SysInput;
-  if (!example || !pressedMark) return;
+  if (!looks || !pressedMark) return;
   for (int i = 0; i < count && i < RadioGroupCells; ++i) {
     BmpButton* b = panel.table.RadioGroupButtons[static_cast<std::size_t>(i)];
     if (!b) continue;
@@ -143,10 +144,10 @@ void ShowRadioChoice(PanelState& panel, ParamAddress address, int index) {
       b->SetUp(b->Down());
       // A pressed radio greys to the pressed-and-greyed look, except in the music port group, whose
       // first button lends every group its pressed mark.
-      if (address != pressedMark->Tag) b->SetDisabled(example->StayDown());
+      if (address != pressedMark->Tag) b->SetDisabled(looks->radioPressedGreyed);
     } else {
-      b->SetUp(example->Disabled());
-      b->SetDisabled(example->Hot());
+      b->SetUp(looks->radioReleased);
+      b->SetDisabled(looks->radioReleasedGreyed);
     }
     b->setChecked(pressed);
   }

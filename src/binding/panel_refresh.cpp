@@ -131,7 +131,7 @@ int ShowView(PanelState& panel, int which, PanelWindow* window) {
       for (int j = 0; j < ChannelParamCount[c]; ++j) ShowSlot(panel, MakeAddress(c, j), *window);
     }
     // Showing a frequency edit makes it current; the keys must keep acting where the user left them.
-    panel.binding.CurrentEdit = current ? current : panel.Bound().Example;
+    panel.binding.CurrentEdit = current;
     const PanelControls& p = panel.Bound();
     if (BmpButton* mode = paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn)
       window->AutoManualClicked(*mode);

@@ -108,7 +108,7 @@ std::string KeepNumberChars(const std::string& text) {
 
 void CommitEdit(PanelState& panel, ValueStep step) {
   Edit* edit = panel.binding.CurrentEdit;
-  if (!edit || edit == panel.Bound().Example) return;
+  if (!edit) return;
   const QString lastGood = QString::fromStdString(panel.binding.LastGoodText);
   const std::string kept = KeepNumberChars(edit->Text().toStdString());
   double number = 0;

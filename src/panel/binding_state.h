@@ -11,7 +11,7 @@
 #include "control_table.h"
 
 struct BindingState {
-  Edit* CurrentEdit = nullptr;   // the band edit the keys act on; the placeholder means none
+  Edit* CurrentEdit = nullptr;   // the band edit the keys act on; null when there is none
   Edit* PreviousEdit = nullptr;  // the band edit current before; its frame is drawn grey
   std::string LastGoodText;      // the current edit's text as last accepted
   std::array<int, EqGroupCount> SelectedBand{};

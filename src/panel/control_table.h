@@ -16,6 +16,7 @@ class QWidget;
 class PanelWindow;
 struct PanelControls;
 class BmpButton;
+struct ButtonTemplates;
 class ComboBox;
 class Edit;
 class Image;
@@ -50,11 +51,11 @@ struct ControlTable {
 // The window's single controls that the binding and the page handlers reach. The window fills them
 // from what its builders made and keeps them while it lives.
 struct PanelControls {
-  QWidget* form = nullptr;        // the main window the table belongs to
-  PanelWindow* window = nullptr;  // its page handlers and graph
-  Edit* Example = nullptr;
-  BmpButton* ExampleBtn = nullptr;
-  BmpButton* SysInput = nullptr;  // lends the pressed mark to every radio group
+  QWidget* form = nullptr;                     // the main window the table belongs to
+  PanelWindow* window = nullptr;               // its page handlers and graph
+  Edit* Example = nullptr;                     // the placeholder in the cells of slots without a control of their own
+  const ButtonTemplates* templates = nullptr;  // the looks page buttons and radio groups take
+  BmpButton* SysInput = nullptr;               // lends the pressed mark to every radio group
   std::array<Image*, 3> ModeOnImages{};
   std::array<Image*, 3> ModeOffImages{};
   BmpButton* AutoModeBtn = nullptr;

@@ -57,7 +57,7 @@ void BandHandlers::BandEditKeyDown(Edit& sender, int key) {
   // The arrows step the edit they are typed into, wherever the last change was made.
   if (IsBandEdit(panel_.table, sender)) panel_.binding.CurrentEdit = &sender;
   Edit* current = panel_.binding.CurrentEdit;
-  if (!current || current == panel_.Bound().Example || !current->isEnabled() || system_.PanelLocked()) return;
+  if (!current || !current->isEnabled() || system_.PanelLocked()) return;
   if (key == Qt::Key_Up || key == Qt::Key_Right)
     CommitEdit(panel_, ValueStep::Up);
   else if (key == Qt::Key_Down || key == Qt::Key_Left)
@@ -66,7 +66,7 @@ void BandHandlers::BandEditKeyDown(Edit& sender, int key) {
 
 void BandHandlers::BandEditLeft(Edit&) {
   Edit* current = panel_.binding.CurrentEdit;
-  if (!current || current == panel_.Bound().Example) return;
+  if (!current) return;
   if (current->Text().isEmpty())
     current->SetText(QString::fromStdString(panel_.binding.LastGoodText));
   else
@@ -75,8 +75,9 @@ void BandHandlers::BandEditLeft(Edit&) {
 
 bool BandHandlers::WheelTurned(int delta) {
   if (panel_.binding.WheelArmed != 1) return false;
+  // With no band edit current the turn is counted and steps nothing.
   Edit* current = panel_.binding.CurrentEdit;
-  if (!current || !current->isEnabled() || system_.PanelLocked()) {
+  if ((current && !current->isEnabled()) || system_.PanelLocked()) {
     wheel_.Clear();
     return true;
   }

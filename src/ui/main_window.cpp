@@ -182,19 +182,19 @@ void MainWindow::BuildHiddenControls() {
   example->SetText(QStringLiteral("0Example"));
   example->hide();
 
-  auto* exampleButton = NewControl<BmpButton>(surface_, ControlName::ExampleBtn);
-  LookTemplate(*exampleButton, *RowViewOf(views_, MusicPortRow())->buttons.front());
-  exampleButton->hide();
+  views_.buttonTemplates = LookTemplates(*RowViewOf(views_, MusicPortRow())->buttons.front());
 
-  auto* ports = NewControl<ComboBox>(surface_, ControlName::ComComboBox1);
-  ports->hide();
+  // The form has always had these, never shown and holding nothing: they stay for whoever finds the
+  // window's controls by name.
+  NewControl<BmpButton>(surface_, ControlName::ExampleBtn)->hide();
+  NewControl<ComboBox>(surface_, ControlName::ComComboBox1)->hide();
 
   auto* group = NewControl<Panel>(surface_, ControlName::RzGroupBox10);
   auto* bandSlider = NewControl<TrackBar>(group, ControlName::MusEQTrackBar1);
   bandSlider->SetMax(361);
   NewControl<BmpButton>(group, ControlName::MusEQBmpBtn1);
   group->hide();
-  views_.hidden = {example, exampleButton, ports, bandSlider};
+  views_.hidden = {example, bandSlider};
 
   graphTimer_->setObjectName(QStringLiteral("Timer1"));
   graphTimer_->setInterval(GraphTimerMs);

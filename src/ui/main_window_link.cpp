@@ -16,10 +16,6 @@
 void MainWindow::SelectLinkButton(bool connect) {
   // The pressed button of the pair shows its lit look, the other its off look.
   ControlStateOp(state_.panel, connect ? bound_.LinkBtn : bound_.UnLinkBtn, StateAction::SelectLinkButton);
-  // The port list the scan works through is the one the session read at Connect.
-  QStringList names;
-  for (const auto& name : sessionState.Ports) names << QString::fromStdString(name);
-  views_.hidden.ComComboBox1->SetItems(names);
 }
 
 // The device's values replace the window's: the edits made before can no longer be undone.

@@ -75,7 +75,7 @@ void PageHandlers::PageButtonClicked(BmpButton& sender) {
   graph_.DrawSelectedBand();
   // The keys and the wheel act on the page's selected band; the System page has none.
   if (page == SystemPage)
-    state_.panel.binding.CurrentEdit = state_.panel.Bound().Example;
+    state_.panel.binding.CurrentEdit = nullptr;
   else if (Edit* edit = SelectedBandEdit(state_.panel, page, channel))
     state_.panel.binding.CurrentEdit = edit;
   ShowSelectedBandInEditor(state_.panel);
@@ -106,7 +106,7 @@ void PageHandlers::RowSliderMoved(TrackBar& sender) {
   if (auto* pane = ReadoutAs<StatusPane>(state_.panel.table, sender.Tag))
     ApplyValue(state_.panel, pane, ValueStep::None, ApplyMode::Commit, sender.Position());
   // A level, filter or delay is not a band: the keys and the wheel stop stepping the band edit.
-  state_.panel.binding.CurrentEdit = state_.panel.Bound().Example;
+  state_.panel.binding.CurrentEdit = nullptr;
 }
 
 void PageHandlers::PhaseButtonClicked(BmpButton& sender) {

@@ -52,8 +52,7 @@ TEST_F(PageHandlersTest, PageButtonsBindThePageAndShowItsRegions) {
     EXPECT_TRUE(C<BmpButton>(c.button)->isChecked());
     EXPECT_EQ(C<BmpButton>(c.button)->CaptionColor(), QColor(Qt::white));
     if (c.page == 0x0907) {
-      EXPECT_EQ(State().panel.binding.CurrentEdit, State().panel.Bound().Example)
-          << "the System page leaves no band edit current";
+      EXPECT_EQ(State().panel.binding.CurrentEdit, nullptr) << "the System page leaves no band edit current";
     }
   }
   EXPECT_FALSE(C<BmpButton>("FormTabBtn8")->isChecked());

@@ -242,13 +242,13 @@ TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePl
 TEST_F(GraphHandlersTest, TheMusicPageInAutoIgnoresTheHandles) {
   paramImage.ViewTable[0][0] = 0;
   ShowPage(0);
-  State().panel.binding.CurrentEdit = State().panel.Bound().Example;
+  State().panel.binding.CurrentEdit = nullptr;
   Sends();
   const QPoint at = Handle(2)->pos();
   Press(Handle(2));
   MoveBy(40, 30);
   Release();
-  EXPECT_EQ(State().panel.binding.CurrentEdit, State().panel.Bound().Example);
+  EXPECT_EQ(State().panel.binding.CurrentEdit, nullptr);
   EXPECT_EQ(Handle(2)->pos(), at);
   EXPECT_TRUE(Sends().empty());
 }

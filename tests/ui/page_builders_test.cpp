@@ -335,7 +335,6 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
     EXPECT_EQ(p.window, static_cast<PanelWindow*>(&form));
     const auto named = [&](const std::string& name) { return form.Control<QWidget>(name); };
     const std::vector<std::pair<const QWidget*, std::string>> single{{p.Example, "Example"},
-                                                                     {p.ExampleBtn, "ExampleBtn"},
                                                                      {p.SysInput, MusicPortRow().buttons.front().name},
                                                                      {p.AutoModeBtn, "AutoModeBtn"},
                                                                      {p.ManulModeBtn, "ManulModeBtn"},
@@ -375,6 +374,7 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
       ASSERT_NE(control, nullptr);
       EXPECT_EQ(control, named(name));
     }
+    EXPECT_NE(p.templates, nullptr) << "the page and radio looks come with the controls";
     // The SUB controls are the ones of the control table's cells.
     EXPECT_EQ(p.SubMusHPType, CellOf(form.State().panel.table.PrimaryControls, MakeAddress(6, 8)));
     EXPECT_EQ(p.SubMusLPType, CellOf(form.State().panel.table.PrimaryControls, MakeAddress(6, 14)));
