@@ -112,7 +112,7 @@ void StampAddresses(const ControlTable& table) {
         for (int k = 0; k < 3; ++k)
           if (auto* image = qobject_cast<Image*>(TripleOf(table, a, k))) {
             image->Tag = a;
-            image->Hint = QString::number(k);
+            image->Number = k;
           }
       } else if (auto* slider = qobject_cast<TrackBar*>(TripleOf(table, a, 0))) {
         slider->Tag = a;

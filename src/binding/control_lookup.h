@@ -28,10 +28,6 @@ T* TripleAs(const ControlTable& table, ParamAddress address, int index) {
   return qobject_cast<T*>(TripleOf(table, address, index));
 }
 
-// The number a control keeps in its Hint (a value kind, an on/off state, a radio index, a mode);
-// an empty or unreadable Hint counts as 0.
-inline int HintValue(const ControlData& control) { return control.Hint.toInt(); }
-
 // The page on show (0 Music .. 7 System), or -1 before the window has its controls.
 inline int PageOnShow(const ControlTable& table) {
   const PageControl* pages = BoundPanel(table).FormPageItem;

@@ -64,16 +64,16 @@ int SelectPage(const PanelState& panel, BmpButton& button) {
 }
 
 int ToggleButton(BmpButton& button) {
-  const int state = HintValue(button) == 1 ? 0 : 1;
-  button.Hint = QString::number(state);
+  const int state = button.On ? 0 : 1;
+  button.On = state == 1;
   button.SetUp(state == 1 ? button.Down() : button.Disabled());
   button.setChecked(state == 1);
   return state;
 }
 
 int TogglePhase(BmpButton& button) {
-  const int state = HintValue(button) == 1 ? 0 : 1;
-  button.Hint = QString::number(state);
+  const int state = button.On ? 0 : 1;
+  button.On = state == 1;
   button.SetCaption(QString::fromUtf8(PhaseCaptions[state]));
   button.setChecked(state == 1);
   return state;
@@ -94,7 +94,7 @@ int SelectPair(BmpButton& sender, BmpButton* first, BmpButton* second, bool offI
 }
 
 void ShowModeImages(const PanelState& panel, Image& image) {
-  const int mode = HintValue(image);
+  const int mode = image.Number;
   for (int i = 0; i < 3; ++i) {
     Image* target = TripleAs<Image>(panel.table, image.Tag, i);
     const Image* look = i == mode ? panel.Bound().ModeOnImages[i] : panel.Bound().ModeOffImages[i];
@@ -122,7 +122,7 @@ int ControlStateOp(PanelState& panel, QWidget* control, StateAction action, int 
     case StateAction::TogglePhase: return TogglePhase(*button);
     case StateAction::SelectAutoManual: return SelectPair(*button, p.AutoModeBtn, p.ManulModeBtn, false);
     case StateAction::SelectSingDisco: return SelectPair(*button, p.SingModeBtn, p.DiscoModeBtn, true);
-    case StateAction::SelectRadio: ShowRadioChoice(panel, button->Tag, HintValue(*button)); return HintValue(*button);
+    case StateAction::SelectRadio: ShowRadioChoice(panel, button->Tag, button->Number); return button->Number;
     case StateAction::SelectMicGroup: return SelectPair(*button, p.MicABtn, p.MicBBtn, false);
     case StateAction::SelectLinkButton: return SelectPair(*button, p.LinkBtn, p.UnLinkBtn, false);
     default: return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The state of the panel's buttons, button pairs, radio groups, mode images and page buttons lives in
-// their Hint and in the picture they show. ControlStateOp flips or selects, redraws and returns the
-// resulting value. A control of another class than the action expects is left alone (result 0).
+// their control data (on/off, place) and in the picture they show. ControlStateOp flips or selects, redraws and returns
+// the resulting value. A control of another class than the action expects is left alone (result 0).
 
 #include "param_image.h"
 

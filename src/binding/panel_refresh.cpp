@@ -50,8 +50,8 @@ void ShowOnButton(PanelState& panel, BmpButton& button, ParamAddress address, st
     window.ChooseRadio(address, value);
     return;
   }
-  // The state handlers flip the Hint, so it is set to the opposite of the value first.
-  button.Hint = value == 0 ? QStringLiteral("1") : QStringLiteral("0");
+  // The state handlers flip the state, so it is set to the opposite of the value first.
+  button.On = value == 0;
   if (button.Width() == PhaseButtonWidth)
     window.PhaseButtonClicked(button);
   else if (!p.MusEQAllpassBtn || button.Caption() != p.MusEQAllpassBtn->Caption())
@@ -181,7 +181,7 @@ void RebindEqPassButton(PanelState& panel) {
   if (!pass || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return;
   const ParamAddress a = EqPassAddress(channel);
   pass->Tag = a;
-  pass->Hint = ViewValue(a) == 0 ? QStringLiteral("1") : QStringLiteral("0");
+  pass->On = ViewValue(a) == 0;
   const int state = ControlStateOp(panel, pass, StateAction::ToggleButton);
   panel.binding.EqPassState[static_cast<std::size_t>(channel)] = state;
   if (panel.Bound().EQPassLabel) panel.Bound().EQPassLabel->setVisible(state != 0);

@@ -58,8 +58,8 @@ void ApplyValue(PanelState& panel, QWidget* control, ValueStep step, ApplyMode m
   auto* pane = qobject_cast<StatusPane*>(control);
   auto* list = qobject_cast<ComboBox*>(control);
   if (!edit && !pane && !list) return;
-  if (list && data->Hint.isEmpty()) return;
-  const ValueKind kind = KindOfHint(HintValue(*data));
+  if (list && !data->Kind) return;
+  const ValueKind kind = data->Kind.value_or(ValueKind::None);
   if (pane && kind < ValueKind::HighPass) return;  // the panes below the first text kind
   const ParamAddress e = ResolveQSlot(data->Tag);
   if (!InView(e)) return;
@@ -117,11 +117,11 @@ void CommitEdit(PanelState& panel, ValueStep step) {
     edit->SetText(lastGood);
     return;
   }
-  if (edit->Hint.isEmpty()) {
+  if (!edit->Kind) {
     ShowMessage("", "error");
     edit->SetText(lastGood);
     return;
   }
-  ApplyValue(panel, edit, step, ApplyMode::Commit, TextToIndex(KindOfHint(HintValue(*edit)), number));
+  ApplyValue(panel, edit, step, ApplyMode::Commit, TextToIndex(*edit->Kind, number));
   panel.binding.LastGoodText = edit->Text().toStdString();
 }

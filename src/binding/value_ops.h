@@ -1,6 +1,6 @@
 #pragma once
 // How a value reaches a control and the device: ApplyValue steps and clamps a value by the kind a
-// control carries in its Hint, shows it in the kind's text, moves the slot's slider, stores it in the
+// control carries, shows it in the kind's text, moves the slot's slider, stores it in the
 // image and, when committing, sends it. CommitEdit does the same for the number typed into the
 // current band edit.
 

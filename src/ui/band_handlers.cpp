@@ -137,13 +137,13 @@ void BandHandlers::BandModeChosen(ComboBox& sender) {
 void BandHandlers::BandModeImageClicked(Image& sender) {
   auto* box = PrimaryAs<ComboBox>(panel_.table, sender.Tag);
   if (!box) return;
-  box->SetItemIndex(HintValue(sender));
+  box->SetItemIndex(sender.Number);
   BandModeChosen(*box);
 }
 
 void BandHandlers::BandNumberClicked(Label& sender) {
   const int band = sender.Caption().toInt();
-  const ParamAddress address = (sender.Tag << 8) + BandRoleCount * (band - 1) + HintValue(sender);
+  const ParamAddress address = (sender.Tag << 8) + BandRoleCount * (band - 1) + sender.Number;
   auto* edit = PrimaryAs<Edit>(panel_.table, address);
   if (edit && edit->isEnabled()) BandEditClicked(*edit);
 }

@@ -70,7 +70,7 @@ void LookPhase(BmpButton& button) {
         {.up = Look::Off, .down = Look::Pressed, .disabled = Look::Greyed});
   button.SetCaption(QString::fromUtf8(PhaseCaptions[1]));
   button.setFont(theme::UiFont(12, true));
-  button.Hint = QStringLiteral("1");
+  button.On = true;
   button.setCheckable(true);
   button.setChecked(true);
 }

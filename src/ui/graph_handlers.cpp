@@ -37,14 +37,14 @@ bool MusicLocked(const WindowState& state) { return PageOnShow(state.panel.table
 bool IsBandHandle(int handle) { return handle >= 0 && handle < HighPassHandle; }
 
 // The frequency slot of the pressed band handle's band, from the page's band number label: its
-// caption is the band number, its Tag the channel and its Hint the slot of band 1's frequency.
+// caption is the band number, its Tag the channel and its Number the slot of band 1's frequency.
 std::optional<ParamAddress> PressedBandAddress(const WindowState& state) {
   const int page = PageOnShow(state.panel.table), handle = state.graph.PressedHandle;
   if (page < 0 || page >= EqGroupCount || !IsBandHandle(handle)) return std::nullopt;
   const Label* number =
       state.panel.table.BandPointLabels[static_cast<std::size_t>(page)][static_cast<std::size_t>(handle)];
   if (!number) return std::nullopt;
-  return (number->Tag << 8) + HintValue(*number) + BandRoleCount * (number->Caption().toInt() - 1);
+  return (number->Tag << 8) + number->Number + BandRoleCount * (number->Caption().toInt() - 1);
 }
 
 // A new drag starts from the pressed handle's own values, so its first step that differs from them

@@ -178,7 +178,7 @@ void MainWindow::BuildControls() {
 
 void MainWindow::BuildHiddenControls() {
   auto* example = NewControl<Edit>(surface_, ControlName::Example);
-  example->Hint = QStringLiteral("0");
+  example->Kind = ValueKind::None;
   example->SetText(QStringLiteral("0Example"));
   example->hide();
 

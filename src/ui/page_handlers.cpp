@@ -161,7 +161,7 @@ void PageHandlers::SingDiscoClicked(BmpButton& sender) {
   history_.Clear();  // the other bank's values are not the edits made on this one
 }
 
-void PageHandlers::RadioButtonClicked(BmpButton& sender) { ChooseRadio(sender.Tag, HintValue(sender)); }
+void PageHandlers::RadioButtonClicked(BmpButton& sender) { ChooseRadio(sender.Tag, sender.Number); }
 
 void PageHandlers::ChooseRadio(ParamAddress address, int index) {
   if (!RadioGroupOf(address)) return;
@@ -170,7 +170,7 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
   for (int i = 0; i < count && i < RadioGroupCells; ++i) {
     BmpButton* button = buttons[static_cast<std::size_t>(i)];
     state_.panel.table.RadioGroupButtons[static_cast<std::size_t>(i)] = button;
-    if (button) button->Hint = QString::number(i);
+    if (button) button->Number = i;
   }
   // The user level can be changed once per entry of the system password.
   if (address == UserLevelAddress) SetEnabled(state_.panel.Bound().SysUserMangerGrop, false);
@@ -203,14 +203,14 @@ void PageHandlers::RowListChosen(ComboBox& sender) {
 
 void PageHandlers::VolumeSliderMoved(TrackBar& sender) {
   auto* pane = ReadoutAs<StatusPane>(state_.panel.table, sender.Tag);
-  const int previous = pane ? HintValue(*pane) : 0;
+  const int previous = pane ? pane->Number : 0;
   const VolumeSliders triple = VolumeTripleOf(views_, sender);
   if (triple[0] && triple[1] && triple[2] && pane) {
     // A master volume rises by at most one step per change; lowering is immediate.
     if (&sender == triple[0] && sender.Position() > previous && !sendState.SendSuppressed)
       sender.SetPosition(previous + 1);
-    LimitVolumeTriple(*triple[0], *triple[1], *triple[2], HintValue(sender), *pane);
-    pane->Hint = QString::number(sender.Position());
+    LimitVolumeTriple(*triple[0], *triple[1], *triple[2], sender.Number, *pane);
+    pane->Number = sender.Position();
   }
   WriteParam(sender.Tag, sender.Position());
 }

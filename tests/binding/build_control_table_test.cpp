@@ -44,7 +44,7 @@ TEST_F(ControlTableTest, BoundControlsCarryTheAddressOfTheLastCellTheySitIn) {
   for (int mode = 0; mode < 3; ++mode) {
     auto* image = C<Image>(std::string(mode == 0 ? "MusPEQBtn1" : mode == 1 ? "MusLSQBtn1" : "MusHSQBtn1"));
     EXPECT_EQ(image->Tag, 0x0004);
-    EXPECT_EQ(image->Hint, QString::number(mode));
+    EXPECT_EQ(image->Number, mode);
   }
 }
 

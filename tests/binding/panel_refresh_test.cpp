@@ -40,12 +40,12 @@ TEST_F(PanelRefreshTest, EveryKindOfControlShowsItsSlotAndNothingIsSent) {
 
   EXPECT_EQ(C<BmpButton>("MainMusPhaseBtn")->Caption(), QStringLiteral("-"));
   EXPECT_EQ(C<BmpButton>("MainMicPhaseBtn")->Caption(), QStringLiteral("+"));
-  EXPECT_EQ(C<BmpButton>("MainMusPhaseBtn")->Hint, QStringLiteral("0"));
+  EXPECT_FALSE(C<BmpButton>("MainMusPhaseBtn")->On);
   EXPECT_TRUE(Lit(C<BmpButton>("MainLmuteBtn")));
-  EXPECT_EQ(C<BmpButton>("MainLmuteBtn")->Hint, QStringLiteral("1"));
+  EXPECT_TRUE(C<BmpButton>("MainLmuteBtn")->On);
   EXPECT_FALSE(Lit(C<BmpButton>("MainRmuteBtn")));
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(C<BmpButton>("MicFBERadioBtn" + std::to_string(i))->isChecked(), i == 3) << i;
-  EXPECT_EQ(C<BmpButton>("MicFBERadioBtn1")->Hint, QStringLiteral("0"));
+  EXPECT_EQ(C<BmpButton>("MicFBERadioBtn1")->Number, 0);
   EXPECT_EQ(C<ComboBox>("MusModeBox1")->currentText(), QStringLiteral("LSEQ"));
   EXPECT_EQ(C<Image>("MusLSQBtn1")->Picture().cacheKey(), C<Image>(ControlName::ModeOnImages[1])->Picture().cacheKey());
   EXPECT_EQ(C<Edit>("MusQEdit1")->Text(), QStringLiteral("1.26"));
