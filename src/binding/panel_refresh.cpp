@@ -160,7 +160,8 @@ void ShowBandEditorTitle(PanelState& panel) {
   Label* title = panel.Bound().COMEQlabel;
   if (!title) return;
   const QString prefix = Tr(PanelContext, BandEditorTitlePrefix);
-  title->SetCaption(title->Tag > 0 ? prefix + QString::number(title->Tag) : prefix);
+  const int band = panel.binding.EditorBand;
+  title->SetCaption(band > 0 ? prefix + QString::number(band) : prefix);
 }
 
 void ShowCurrentMode(PanelState& panel, int preset) {
@@ -212,7 +213,7 @@ void BindBandEditor(PanelState& panel, int band, const std::array<ParamAddress, 
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = fields[i];
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = fields[i];
   }
-  if (p.COMEQlabel) p.COMEQlabel->Tag = band + 1;
+  panel.binding.EditorBand = band + 1;
   ShowBandEditorTitle(panel);
   ShowBandEditorValues(panel);
 }
@@ -225,7 +226,7 @@ void ClearBandEditor(PanelState& panel) {
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = 0;
     if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(QString());
   }
-  if (p.COMEQlabel) p.COMEQlabel->Tag = 0;
+  panel.binding.EditorBand = 0;
   ShowBandEditorTitle(panel);
   if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(false);
 }

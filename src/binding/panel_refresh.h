@@ -8,8 +8,8 @@
 
 struct PanelState;
 
-// The band editor's title for the band its label's Tag names (band + 1; 0: none), and the System
-// page's current preset, in the current language.
+// The band editor's title for the band it edits (EditorBand), and the System page's current preset,
+// in the current language.
 void ShowBandEditorTitle(PanelState& panel);
 void ShowCurrentMode(PanelState& panel, int preset);
 

@@ -13,6 +13,7 @@
 struct BindingState {
   Edit* CurrentEdit = nullptr;   // the band edit the keys act on; null when there is none
   Edit* PreviousEdit = nullptr;  // the band edit current before; its frame is drawn grey
+  int EditorBand = 0;            // the band the common band editor edits, counted from 1; 0: none
   std::string LastGoodText;      // the current edit's text as last accepted
   std::array<int, EqGroupCount> SelectedBand{};
   bool BindingBusy = false;  // the table is being stamped or the panel refreshed
