@@ -18,7 +18,7 @@ class GraphBandsTest : public ::testing::Test {
 
   ParamImage image;
   GraphState graph;
-  const ControlTable controls;
+  const ControlTable controls{};
 };
 
 TEST_F(GraphBandsTest, EachChannelHasItsBandsAndFilters) {
