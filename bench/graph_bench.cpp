@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_panel.h"
-#include "binding_state.h"
 #include "bmp_button.h"
 #include "graph_drawing.h"
 #include "image.h"
@@ -26,25 +25,25 @@ void BM_DrawGraphMicPage(benchmark::State& state) {
   ShownWindow panel;
   ShowMicPage(panel);
   for (auto _ : state) panel.form.DrawGraph(AllGraphBands, MicChannel);
-  state.counters["plot_width"] = graphView.Image1->width();
-  state.counters["plot_height"] = graphView.Image1->height();
+  state.counters["plot_width"] = panel.form.State().graphView.Image1->width();
+  state.counters["plot_height"] = panel.form.State().graphView.Image1->height();
 }
 
 // A band handle pressed and moved 4 pixels left and right: each move is a new frequency step.
 void BM_DragStep(benchmark::State& state) {
   ShownWindow panel;
   ShowMicPage(panel);
-  Image* handle = graphView.GraphHandles[6];
+  Image* handle = panel.form.State().graphView.GraphHandles[6];
   const QPoint centre(handle->width() / 2, handle->height() / 2);
   panel.form.Graph().HandlePressed(*handle, Qt::LeftButton, centre);
   int dx = 4;
   for (auto _ : state) {
     sendState.ClearToSend = true;
-    const float before = graphState.SentFrequencyStep;
+    const float before = panel.form.State().graph.SentFrequencyStep;
     panel.form.Graph().HandleMoved(*handle, centre + QPoint(dx, 0));
     dx = -dx;
     OnSupervisionTick();
-    if (graphState.SentFrequencyStep == before) state.SkipWithError("the move changed no step");
+    if (panel.form.State().graph.SentFrequencyStep == before) state.SkipWithError("the move changed no step");
   }
   panel.form.Graph().HandleReleased(*handle, Qt::LeftButton, centre);
 }

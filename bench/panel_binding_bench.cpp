@@ -18,7 +18,7 @@ namespace {
 
 void BM_RefreshPanelAll(benchmark::State& state) {
   ShownWindow panel;
-  for (auto _ : state) RefreshPanel(20);
+  for (auto _ : state) RefreshPanel(panel.form.State().panel, 20);
 }
 
 // A level slider: its handler shows, stores and writes the value, which leaves at once.

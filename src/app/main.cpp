@@ -80,9 +80,9 @@ int main(int argc, char* argv[]) {
   MessageDialogs messageDialogs(&form1);
   dialogs = &messageDialogs;
   DialogSheetPrinter printDialog(&form1);
-  sheetPrinter = &printDialog;
+  form1.SetSheetPrinter(&printDialog);
   DialogFilterFiles filterDialog(&form1);
-  filterFiles = &filterDialog;
+  form1.SetFilterFiles(&filterDialog);
   LinkDriver form3;
   LinkStatusDialog form2;
   form3.SetStatusDialog(&form2);
@@ -99,7 +99,5 @@ int main(int argc, char* argv[]) {
   if (!options.demo && !sessionState.LinkPort.empty()) kept.lastPort = sessionState.LinkPort;
   WritePanelSettings(settings, kept);
   dialogs = nullptr;
-  sheetPrinter = nullptr;
-  filterFiles = nullptr;
   return result;
 }

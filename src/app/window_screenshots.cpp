@@ -66,7 +66,7 @@ void ShapeBands(MainWindow& form, int page) {
       {BandPart::FreEdit, 8, F, 6000}, {BandPart::GainEdit, 8, G, 12}, {BandPart::QEdit, 8, Q, 1.4}};
   for (const Entry& e : entries)
     if (auto* edit = form.Control<Edit>(BandControlName(EqGroups[page], e.field, e.band)))
-      ApplyValue(edit, ValueStep::None, ApplyMode::Commit, TextToIndex(e.kind, e.value));
+      ApplyValue(form.State().panel, edit, ValueStep::None, ApplyMode::Commit, TextToIndex(e.kind, e.value));
 }
 
 }  // namespace

@@ -38,50 +38,48 @@ class Names {
   QHash<QString, QWidget*> byName_;
 };
 
-void FillLayers(const Names& names) {
+void FillLayers(ControlTable& table, const Names& names) {
   for (const ControlCell& cell : ControlCells()) {
     QWidget* control = names(cell.name);
     const auto channel = static_cast<std::size_t>(ChannelOf(cell.address));
     const auto slot = static_cast<std::size_t>(SlotOf(cell.address));
     switch (cell.layer) {
-      case Layer::Primary: controlTable.PrimaryControls[channel][slot] = control; break;
-      case Layer::Readout: controlTable.ReadoutControls[channel][slot] = control; break;
-      case Layer::Step: controlTable.StepControls[channel][slot] = control; break;
-      case Layer::Triple:
-        controlTable.TripleControls[channel][slot][static_cast<std::size_t>(cell.index)] = control;
-        break;
+      case Layer::Primary: table.PrimaryControls[channel][slot] = control; break;
+      case Layer::Readout: table.ReadoutControls[channel][slot] = control; break;
+      case Layer::Step: table.StepControls[channel][slot] = control; break;
+      case Layer::Triple: table.TripleControls[channel][slot][static_cast<std::size_t>(cell.index)] = control; break;
     }
   }
 }
 
-void FillSideLists(const Names& names) {
-  for (int page = 0; page < PageCount; ++page) controlTable.PageButtons[page] = names.As<BmpButton>(Pages[page].button);
+void FillSideLists(PanelState& panel, const Names& names) {
+  for (int page = 0; page < PageCount; ++page) panel.table.PageButtons[page] = names.As<BmpButton>(Pages[page].button);
   auto* hiddenSlider = names.As<TrackBar>(ControlName::MusEQTrackBar1);
   for (int g = 0; g < EqGroupCount; ++g)
     for (int band = 0; band < BandCountOf(EqGroups[g]); ++band) {
-      controlTable.BandPointLabels[g][band] =
+      panel.table.BandPointLabels[g][band] =
           names.As<Label>(BandControlName(EqGroups[g], BandPart::PointLabel, band + 1));
-      controlTable.BandFreqSliders[g][band] = hiddenSlider;
+      panel.table.BandFreqSliders[g][band] = hiddenSlider;
     }
-  bindingState.CurrentEdit = names.As<Edit>(BandControlName(EqGroups[0], BandPart::FreEdit, 1));
-  bindingState.PreviousEdit = names.As<Edit>(ControlName::Example);
+  panel.binding.CurrentEdit = names.As<Edit>(BandControlName(EqGroups[0], BandPart::FreEdit, 1));
+  panel.binding.PreviousEdit = nullptr;
 }
 
 // Each band's frequency slot in turn; the one hidden slider ends with the last of them.
-void StampBandFreqSliders() {
+void StampBandFreqSliders(const ControlTable& table) {
   for (int g = 0; g < EqGroupCount; ++g) {
     const int channel = EqGroups[g].channel;
     for (int band = 0; band < BandCountOf(EqGroups[g]); ++band)
-      if (TrackBar* slider = controlTable.BandFreqSliders[g][band])
+      if (TrackBar* slider = table.BandFreqSliders[g][band])
         slider->Tag = BandFieldAddress(channel, band, BandFrequencyRole);
   }
 }
 
-void FillRadioGroupButtons(const Names& names) {
+void FillRadioGroupButtons(ControlTable& table, const Names& names) {
   const RadioGroup* gain = RadioGroupOf(MusicGainRow().address);
-  controlTable.RadioGroupButtons = {};
-  for (std::size_t i = 0; gain && i < gain->buttons.size() && i < controlTable.RadioGroupButtons.size(); ++i)
-    controlTable.RadioGroupButtons[i] = names.As<BmpButton>(gain->buttons[i]);
+  table.RadioGroupButtons = {};
+  for (std::size_t i = 0; gain && i < gain->buttons.size() && i < table.RadioGroupButtons.size(); ++i)
+    table.RadioGroupButtons[i] = names.As<BmpButton>(gain->buttons[i]);
 }
 
 template <class... Classes>
@@ -95,28 +93,28 @@ void SetTag(QWidget* control, ParamAddress address) {
 
 // Stamps addresses channel by channel, slot by slot, layer by layer: a control in several cells
 // keeps the address of the last one (a band's Q edit ends on its shelving Q slot).
-void StampAddresses() {
-  auto* trackTemplate = PrimaryAs<TrackBar>(MakeAddress(1, 0));  // the MIC high-pass slider
+void StampAddresses(const ControlTable& table) {
+  auto* trackTemplate = PrimaryAs<TrackBar>(table, MakeAddress(1, 0));  // the MIC high-pass slider
   for (int c = 0; c < ChannelCount; ++c)
     for (int j = 0; j < ChannelParamCount[c]; ++j) {
       const ParamAddress a = MakeAddress(c, j);
-      QWidget* primary = CellOf(controlTable.PrimaryControls, a);
+      QWidget* primary = CellOf(table.PrimaryControls, a);
       if (IsOneOf<ComboBox, TrackBar, BmpButton, Edit>(primary)) SetTag(primary, a);
       if (auto* slider = qobject_cast<TrackBar*>(primary); slider && c != 9 && trackTemplate) {
         slider->SetSliderPicture(trackTemplate->SliderPicture());
         slider->SetSliderPictureDisabled(trackTemplate->SliderPictureDisabled());
       }
-      QWidget* readout = CellOf(controlTable.ReadoutControls, a);
+      QWidget* readout = CellOf(table.ReadoutControls, a);
       if (IsOneOf<ComboBox, StatusPane, BmpButton>(readout)) SetTag(readout, a);
-      QWidget* step = CellOf(controlTable.StepControls, a);
+      QWidget* step = CellOf(table.StepControls, a);
       if (IsOneOf<BmpButton, SpinButtons>(step)) SetTag(step, a);
-      if (qobject_cast<Image*>(TripleOf(a, 0))) {
+      if (qobject_cast<Image*>(TripleOf(table, a, 0))) {
         for (int k = 0; k < 3; ++k)
-          if (auto* image = qobject_cast<Image*>(TripleOf(a, k))) {
+          if (auto* image = qobject_cast<Image*>(TripleOf(table, a, k))) {
             image->Tag = a;
-            image->Hint = QString::number(k);
+            image->Number = k;
           }
-      } else if (auto* slider = qobject_cast<TrackBar*>(TripleOf(a, 0))) {
+      } else if (auto* slider = qobject_cast<TrackBar*>(TripleOf(table, a, 0))) {
         slider->Tag = a;
       }
     }
@@ -124,22 +122,22 @@ void StampAddresses() {
 
 }  // namespace
 
-void BuildControlTable(const PanelControls& controls) {
+void BuildControlTable(PanelState& panel, const PanelControls& controls) {
   const Names names(*controls.form);
-  controlTable = {};
-  controlTable.panel = &controls;
-  FillLayers(names);
-  FillSideLists(names);
-  StampBandFreqSliders();
-  FillRadioGroupButtons(names);
-  const FlagRaise busy(bindingState.BindingBusy);
-  StampAddresses();
+  panel.table = {};
+  panel.table.panel = &controls;
+  FillLayers(panel.table, names);
+  FillSideLists(panel, names);
+  StampBandFreqSliders(panel.table);
+  FillRadioGroupButtons(panel.table, names);
+  const FlagRaise busy(panel.binding.BindingBusy);
+  StampAddresses(panel.table);
   paramImage.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
 }
 
-void ReleaseControlTable(const QWidget& form) {
-  if (BoundPanel().form != &form) return;
-  controlTable = {};
-  bindingState.CurrentEdit = nullptr;
-  bindingState.PreviousEdit = nullptr;
+void ReleaseControlTable(PanelState& panel, const QWidget& form) {
+  if (panel.Bound().form != &form) return;
+  panel.table = {};
+  panel.binding.CurrentEdit = nullptr;
+  panel.binding.PreviousEdit = nullptr;
 }

@@ -5,9 +5,10 @@
 
 class QWidget;
 struct PanelControls;
+struct PanelState;
 
 // controls: the window's single controls, which the window keeps while it lives; their form holds
 // every named control of the table's cells.
-void BuildControlTable(const PanelControls& controls);
+void BuildControlTable(PanelState& panel, const PanelControls& controls);
 // Empties the table and the binding's references if they belong to this form.
-void ReleaseControlTable(const QWidget& form);
+void ReleaseControlTable(PanelState& panel, const QWidget& form);

@@ -9,28 +9,27 @@
 #include "page_control.h"
 
 template <class T>
-T* PrimaryAs(ParamAddress address) {
-  return qobject_cast<T*>(CellOf(controlTable.PrimaryControls, address));
+T* PrimaryAs(const ControlTable& table, ParamAddress address) {
+  return qobject_cast<T*>(CellOf(table.PrimaryControls, address));
 }
 
 template <class T>
-T* ReadoutAs(ParamAddress address) {
-  return qobject_cast<T*>(CellOf(controlTable.ReadoutControls, address));
+T* ReadoutAs(const ControlTable& table, ParamAddress address) {
+  return qobject_cast<T*>(CellOf(table.ReadoutControls, address));
 }
 
 template <class T>
-T* StepAs(ParamAddress address) {
-  return qobject_cast<T*>(CellOf(controlTable.StepControls, address));
+T* StepAs(const ControlTable& table, ParamAddress address) {
+  return qobject_cast<T*>(CellOf(table.StepControls, address));
 }
 
 template <class T>
-T* TripleAs(ParamAddress address, int index) {
-  return qobject_cast<T*>(TripleOf(address, index));
+T* TripleAs(const ControlTable& table, ParamAddress address, int index) {
+  return qobject_cast<T*>(TripleOf(table, address, index));
 }
-
-// The number a control keeps in its Hint (a value kind, an on/off state, a radio index, a mode);
-// an empty or unreadable Hint counts as 0.
-inline int HintValue(const ControlData& control) { return control.Hint.toInt(); }
 
 // The page on show (0 Music .. 7 System), or -1 before the window has its controls.
-inline int PageOnShow() { return BoundPanel().FormPageItem ? BoundPanel().FormPageItem->ActivePageIndex() : -1; }
+inline int PageOnShow(const ControlTable& table) {
+  const PageControl* pages = BoundPanel(table).FormPageItem;
+  return pages ? pages->ActivePageIndex() : -1;
+}

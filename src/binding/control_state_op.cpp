@@ -2,6 +2,7 @@
 
 #include "binding_state.h"
 #include "bmp_button.h"
+#include "button_templates.h"
 #include "control_lookup.h"
 #include "edit.h"
 #include "image.h"
@@ -16,25 +17,27 @@ const QColor SelectedNumber(82, 171, 225);
 const QColor CurrentFrame(0x44, 0x86, 0xFF);
 const QColor PreviousFrame(0x80, 0x80, 0x80);
 
-int SelectBand(Edit& edit, int group) {
-  if (bindingState.BindingBusy || group < 0 || group >= EqGroupCount) return 0;
+int SelectBand(PanelState& panel, Edit& edit, int group) {
+  if (panel.binding.BindingBusy || group < 0 || group >= EqGroupCount) return 0;
   const int band = LocateBand(edit.Tag).band;
-  bindingState.SelectedBand[group] = band;
-  if (bindingState.PreviousEdit != bindingState.CurrentEdit) {
+  panel.binding.SelectedBand[group] = band;
+  if (panel.binding.PreviousEdit != panel.binding.CurrentEdit) {
     for (int i = 0; i < BandCountOf(EqGroups[group]); ++i)
-      if (Label* number = controlTable.BandPointLabels[group][i]) {
+      if (Label* number = panel.table.BandPointLabels[group][i]) {
         number->SetTransparent(i != band);
         number->SetColor(SelectedNumber);
       }
-    if (bindingState.CurrentEdit)
-      if (auto* current = PrimaryAs<Edit>(bindingState.CurrentEdit->Tag)) current->SetFrameColor(CurrentFrame);
-    if (bindingState.PreviousEdit)
-      if (auto* previous = PrimaryAs<Edit>(bindingState.PreviousEdit->Tag)) previous->SetFrameColor(PreviousFrame);
-    bindingState.PreviousEdit = bindingState.CurrentEdit;
+    if (panel.binding.CurrentEdit)
+      if (auto* current = PrimaryAs<Edit>(panel.table, panel.binding.CurrentEdit->Tag))
+        current->SetFrameColor(CurrentFrame);
+    if (panel.binding.PreviousEdit)
+      if (auto* previous = PrimaryAs<Edit>(panel.table, panel.binding.PreviousEdit->Tag))
+        previous->SetFrameColor(PreviousFrame);
+    panel.binding.PreviousEdit = panel.binding.CurrentEdit;
   }
   // Keep the selected MIC band in view: the box shows ten columns from the scroll position.
-  PageControl* pages = BoundPanel().FormPageItem;
-  TrackBar* scroller = BoundPanel().MicPanScrollBar;
+  PageControl* pages = panel.Bound().FormPageItem;
+  TrackBar* scroller = panel.Bound().MicPanScrollBar;
   if (pages && scroller && pages->ActivePageIndex() == 1) {
     const int p = scroller->Position();
     if (p + 9 < band)
@@ -45,14 +48,14 @@ int SelectBand(Edit& edit, int group) {
   return band;
 }
 
-int SelectPage(BmpButton& button) {
+int SelectPage(const PanelState& panel, BmpButton& button) {
   const int page = button.Tag;
-  const BmpButton* example = BoundPanel().ExampleBtn;
+  const ButtonTemplates* looks = panel.Bound().templates;
   for (int i = 0; i < PageCount; ++i) {
-    BmpButton* b = controlTable.PageButtons[i];
-    if (!b || !example) continue;
-    b->SetUp(i == page ? example->Down() : example->Up());
-    b->SetDown(example->Down());
+    BmpButton* b = panel.table.PageButtons[i];
+    if (!b || !looks) continue;
+    b->SetUp(i == page ? looks->pageSelected : looks->pageOff);
+    b->SetDown(looks->pageSelected);
     b->SetCaptionColor(i == page ? Qt::white : Qt::black);
     b->setChecked(i == page);
   }
@@ -61,16 +64,16 @@ int SelectPage(BmpButton& button) {
 }
 
 int ToggleButton(BmpButton& button) {
-  const int state = HintValue(button) == 1 ? 0 : 1;
-  button.Hint = QString::number(state);
+  const int state = button.On ? 0 : 1;
+  button.On = state == 1;
   button.SetUp(state == 1 ? button.Down() : button.Disabled());
   button.setChecked(state == 1);
   return state;
 }
 
 int TogglePhase(BmpButton& button) {
-  const int state = HintValue(button) == 1 ? 0 : 1;
-  button.Hint = QString::number(state);
+  const int state = button.On ? 0 : 1;
+  button.On = state == 1;
   button.SetCaption(QString::fromUtf8(PhaseCaptions[state]));
   button.setChecked(state == 1);
   return state;
@@ -90,50 +93,50 @@ int SelectPair(BmpButton& sender, BmpButton* first, BmpButton* second, bool offI
   return chosen;
 }
 
-void ShowModeImages(Image& image) {
-  const int mode = HintValue(image);
+void ShowModeImages(const PanelState& panel, Image& image) {
+  const int mode = image.Number;
   for (int i = 0; i < 3; ++i) {
-    Image* target = TripleAs<Image>(image.Tag, i);
-    const Image* look = i == mode ? BoundPanel().ModeOnImages[i] : BoundPanel().ModeOffImages[i];
+    Image* target = TripleAs<Image>(panel.table, image.Tag, i);
+    const Image* look = i == mode ? panel.Bound().ModeOnImages[i] : panel.Bound().ModeOffImages[i];
     if (target && look) target->SetPicture(look->Picture());
   }
 }
 
 }  // namespace
 
-int ControlStateOp(QWidget* control, StateAction action, int group) {
+int ControlStateOp(PanelState& panel, QWidget* control, StateAction action, int group) {
   if (action == StateAction::SelectBand) {
     auto* edit = qobject_cast<Edit*>(control);
-    return edit ? SelectBand(*edit, group) : 0;
+    return edit ? SelectBand(panel, *edit, group) : 0;
   }
   if (action == StateAction::ShowModeImages) {
-    if (auto* image = qobject_cast<Image*>(control)) ShowModeImages(*image);
+    if (auto* image = qobject_cast<Image*>(control)) ShowModeImages(panel, *image);
     return 0;
   }
   auto* button = qobject_cast<BmpButton*>(control);
   if (!button) return 0;
-  const PanelControls& p = BoundPanel();
+  const PanelControls& p = panel.Bound();
   switch (action) {
-    case StateAction::SelectPage: return SelectPage(*button);
+    case StateAction::SelectPage: return SelectPage(panel, *button);
     case StateAction::ToggleButton: return ToggleButton(*button);
     case StateAction::TogglePhase: return TogglePhase(*button);
     case StateAction::SelectAutoManual: return SelectPair(*button, p.AutoModeBtn, p.ManulModeBtn, false);
     case StateAction::SelectSingDisco: return SelectPair(*button, p.SingModeBtn, p.DiscoModeBtn, true);
-    case StateAction::SelectRadio: ShowRadioChoice(button->Tag, HintValue(*button)); return HintValue(*button);
+    case StateAction::SelectRadio: ShowRadioChoice(panel, button->Tag, button->Number); return button->Number;
     case StateAction::SelectMicGroup: return SelectPair(*button, p.MicABtn, p.MicBBtn, false);
     case StateAction::SelectLinkButton: return SelectPair(*button, p.LinkBtn, p.UnLinkBtn, false);
     default: return 0;
   }
 }
 
-void ShowRadioChoice(ParamAddress address, int index) {
+void ShowRadioChoice(PanelState& panel, ParamAddress address, int index) {
   const RadioGroup* group = RadioGroupOf(address);
   const int count = group ? static_cast<int>(group->buttons.size()) : 2;
-  const BmpButton* example = BoundPanel().ExampleBtn;
-  const BmpButton* pressedMark = BoundPanel().SysInput;
-  if (!example || !pressedMark) return;
+  const ButtonTemplates* looks = panel.Bound().templates;
+  const BmpButton* pressedMark = panel.Bound().SysInput;
+  if (!looks || !pressedMark) return;
   for (int i = 0; i < count && i < RadioGroupCells; ++i) {
-    BmpButton* b = controlTable.RadioGroupButtons[static_cast<std::size_t>(i)];
+    BmpButton* b = panel.table.RadioGroupButtons[static_cast<std::size_t>(i)];
     if (!b) continue;
     b->SetDown(pressedMark->Down());
     const bool pressed = i == index;
@@ -141,10 +144,10 @@ void ShowRadioChoice(ParamAddress address, int index) {
       b->SetUp(b->Down());
       // A pressed radio greys to the pressed-and-greyed look, except in the music port group, whose
       // first button lends every group its pressed mark.
-      if (address != pressedMark->Tag) b->SetDisabled(example->StayDown());
+      if (address != pressedMark->Tag) b->SetDisabled(looks->radioPressedGreyed);
     } else {
-      b->SetUp(example->Disabled());
-      b->SetDisabled(example->Hot());
+      b->SetUp(looks->radioReleased);
+      b->SetDisabled(looks->radioReleasedGreyed);
     }
     b->setChecked(pressed);
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The state of the panel's buttons, button pairs, radio groups, mode images and page buttons lives in
-// their Hint and in the picture they show. ControlStateOp flips or selects, redraws and returns the
-// resulting value. A control of another class than the action expects is left alone (result 0).
+// their control data (on/off, place) and in the picture they show. ControlStateOp flips or selects, redraws and returns
+// the resulting value. A control of another class than the action expects is left alone (result 0).
 
 #include "param_image.h"
 
 class QWidget;
+struct PanelState;
 
 enum class StateAction {
   SelectBand,        // a band edit: select its band on page group `group`; result the band
@@ -20,9 +21,9 @@ enum class StateAction {
   ShowModeImages,    // one of a band's three mode images: light it, dim the other two
 };
 
-int ControlStateOp(QWidget* control, StateAction action, int group = 0);
+int ControlStateOp(PanelState& panel, QWidget* control, StateAction action, int group = 0);
 
 // Shows the button with this index of the radio group of the address pressed and the others
 // released; the group's buttons are in RadioGroupButtons. An index past the group's buttons shows
 // none pressed.
-void ShowRadioChoice(ParamAddress group, int index);
+void ShowRadioChoice(PanelState& panel, ParamAddress group, int index);

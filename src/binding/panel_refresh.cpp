@@ -39,37 +39,37 @@ void ShowOnSlider(TrackBar& slider, std::int32_t value) {
   if (slider.Position() == before && slider.OnChange) slider.OnChange(slider);
 }
 
-void ShowOnButton(BmpButton& button, ParamAddress address, std::int32_t value, PanelWindow& window) {
-  const PanelControls& p = BoundPanel();
+void ShowOnButton(PanelState& panel, BmpButton& button, ParamAddress address, std::int32_t value, PanelWindow& window) {
+  const PanelControls& p = panel.Bound();
   if (address == MakeAddress(0, 0)) return;  // the Auto/Manual pair is redone after the slots
   if (address == MakeAddress(0, 1)) {
-    ControlStateOp(value == 0 ? p.SingModeBtn : p.DiscoModeBtn, StateAction::SelectSingDisco);
+    ControlStateOp(panel, value == 0 ? p.SingModeBtn : p.DiscoModeBtn, StateAction::SelectSingDisco);
     return;
   }
   if (button.Width() == RadioButtonWidth) {
     window.ChooseRadio(address, value);
     return;
   }
-  // The state handlers flip the Hint, so it is set to the opposite of the value first.
-  button.Hint = value == 0 ? QStringLiteral("1") : QStringLiteral("0");
+  // The state handlers flip the state, so it is set to the opposite of the value first.
+  button.On = value == 0;
   if (button.Width() == PhaseButtonWidth)
     window.PhaseButtonClicked(button);
   else if (!p.MusEQAllpassBtn || button.Caption() != p.MusEQAllpassBtn->Caption())
     window.ToggleButtonClicked(button);
 }
 
-void ShowSlot(ParamAddress address, PanelWindow& window) {
+void ShowSlot(PanelState& panel, ParamAddress address, PanelWindow& window) {
   const std::int32_t value = ViewValue(address);
-  QWidget* control = CellOf(controlTable.PrimaryControls, address);
+  QWidget* control = CellOf(panel.table.PrimaryControls, address);
   if (auto* slider = qobject_cast<TrackBar*>(control)) {
     ShowOnSlider(*slider, value);
   } else if (auto* button = qobject_cast<BmpButton*>(control)) {
-    ShowOnButton(*button, address, value, window);
+    ShowOnButton(panel, *button, address, value, window);
   } else if (auto* list = qobject_cast<ComboBox*>(control)) {
     list->SetItemIndex(value % 10);
-    if (TripleAs<Image>(address, 0)) window.BandModeChosen(*list);
-  } else if (auto* edit = qobject_cast<Edit*>(control); edit && edit != BoundPanel().Example) {
-    ApplyValue(edit, ValueStep::None, ApplyMode::ShowOnly, value);
+    if (TripleAs<Image>(panel.table, address, 0)) window.BandModeChosen(*list);
+  } else if (auto* edit = qobject_cast<Edit*>(control); edit && edit != panel.Bound().Example) {
+    ApplyValue(panel, edit, ValueStep::None, ApplyMode::ShowOnly, value);
   }
 }
 
@@ -77,26 +77,26 @@ void SetEnabled(QWidget* widget, bool enabled) {
   if (widget) widget->setEnabled(enabled);
 }
 
-void RefreshSystemGroups() {
+void RefreshSystemGroups(const PanelState& panel) {
   const bool administrator = paramImage.ViewTable[9][12] != 0;
-  SetEnabled(BoundPanel().SysUserMangerGrop, false);
-  SetEnabled(BoundPanel().SignRzGroup, administrator);
-  SetEnabled(BoundPanel().RzBmpButton138, administrator);
+  SetEnabled(panel.Bound().SysUserMangerGrop, false);
+  SetEnabled(panel.Bound().SignRzGroup, administrator);
+  SetEnabled(panel.Bound().RzBmpButton138, administrator);
 }
 
-void RefreshPresetList(int current, PanelWindow& window) {
-  ShowPresetNames(current);
-  if (ComboBox* presets = BoundPanel().SysModeBox) window.PresetListChosen(*presets);
+void RefreshPresetList(PanelState& panel, int current, PanelWindow& window) {
+  ShowPresetNames(panel, current);
+  if (ComboBox* presets = panel.Bound().SysModeBox) window.PresetListChosen(*presets);
 }
 
 // The key lock engages at the first refresh after a Connect that finds it on: the System page with
 // the lock panel, the page bar and the pages disabled until the unlock password.
-void EngagePanelLock(PanelWindow& window) {
+void EngagePanelLock(PanelState& panel, PanelWindow& window) {
   if (sessionState.FirstRefreshStage != 1 || paramImage.ViewTable[9][13] != 1) return;
   sessionState.FirstRefreshStage = 2;
-  const PanelControls& p = BoundPanel();
+  const PanelControls& p = panel.Bound();
   if (p.FirstCheckGrop) p.FirstCheckGrop->setVisible(true);
-  if (BmpButton* system = controlTable.PageButtons[SystemPage]) window.PageButtonClicked(*system);
+  if (BmpButton* system = panel.table.PageButtons[SystemPage]) window.PageButtonClicked(*system);
   SetEnabled(p.TopTileGrop, false);
   if (p.PanelPassWordEdit) p.PanelPassWordEdit->setFocus();
   SetEnabled(p.FormPageItem, false);
@@ -104,8 +104,8 @@ void EngagePanelLock(PanelWindow& window) {
 
 }  // namespace
 
-void ShowPresetNames(int index) {
-  ComboBox* presets = BoundPanel().SysModeBox;
+void ShowPresetNames(PanelState& panel, int index) {
+  ComboBox* presets = panel.Bound().SysModeBox;
   if (!presets) return;
   QStringList items;
   for (int k = 1; k <= PresetSlotCount; ++k)
@@ -119,72 +119,73 @@ namespace {
 
 // Shows the rebuilt view on the controls of the channels asked for, and returns the device's
 // current preset. The controls' handlers see the binding busy: they record no change and draw nothing.
-int ShowView(int which, PanelWindow* window) {
-  const FlagRaise busy(bindingState.BindingBusy);
-  Edit* current = bindingState.CurrentEdit;
+int ShowView(PanelState& panel, int which, PanelWindow* window) {
+  const FlagRaise busy(panel.binding.BindingBusy);
+  Edit* current = panel.binding.CurrentEdit;
   RebuildView(paramImage.ActiveBank);
   paramImage.ActiveBank = paramImage.ViewTable[0][1];
   if (which == 2) which = 1;
   if (window) {
     for (int c = 0; c <= 9; ++c) {
       if (which != c && which != AllChannels) continue;
-      for (int j = 0; j < ChannelParamCount[c]; ++j) ShowSlot(MakeAddress(c, j), *window);
+      for (int j = 0; j < ChannelParamCount[c]; ++j) ShowSlot(panel, MakeAddress(c, j), *window);
     }
     // Showing a frequency edit makes it current; the keys must keep acting where the user left them.
-    bindingState.CurrentEdit = current ? current : BoundPanel().Example;
-    const PanelControls& p = BoundPanel();
+    panel.binding.CurrentEdit = current;
+    const PanelControls& p = panel.Bound();
     if (BmpButton* mode = paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn)
       window->AutoManualClicked(*mode);
   }
-  RebindEqPassButton();
-  RefreshSystemGroups();
+  RebindEqPassButton(panel);
+  RefreshSystemGroups(panel);
   const int currentPreset = paramImage.DeviceTable[9][2];
-  if (window) RefreshPresetList(currentPreset, *window);
+  if (window) RefreshPresetList(panel, currentPreset, *window);
   // The band changed last when it is on the page on show; otherwise (after a download, say) the
   // page's selected band.
-  if (!FollowLastChange(bindingState.LastChangedAddress)) ShowSelectedBandInEditor();
+  if (!FollowLastChange(panel, panel.binding.LastChangedAddress)) ShowSelectedBandInEditor(panel);
   return currentPreset;
 }
 
 // The view shown and the graph drawn, with every write the controls make kept in the image.
-int ShowViewUnsent(int which, PanelWindow* window) {
+int ShowViewUnsent(PanelState& panel, int which, PanelWindow* window) {
   const FlagRaise suppressed(sendState.SendSuppressed);
-  const int currentPreset = ShowView(which, window);
-  if (window) window->DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
+  const int currentPreset = ShowView(panel, which, window);
+  if (window) window->DrawGraph(AllGraphBands, ChannelOf(panel.binding.CurrentPageAddress));
   return currentPreset;
 }
 
 }  // namespace
 
-void ShowBandEditorTitle() {
-  Label* title = BoundPanel().COMEQlabel;
+void ShowBandEditorTitle(PanelState& panel) {
+  Label* title = panel.Bound().COMEQlabel;
   if (!title) return;
   const QString prefix = Tr(PanelContext, BandEditorTitlePrefix);
-  title->SetCaption(title->Tag > 0 ? prefix + QString::number(title->Tag) : prefix);
+  const int band = panel.binding.EditorBand;
+  title->SetCaption(band > 0 ? prefix + QString::number(band) : prefix);
 }
 
-void ShowCurrentMode(int preset) {
-  if (Label* label = BoundPanel().CurrentModeLabel)
+void ShowCurrentMode(PanelState& panel, int preset) {
+  if (Label* label = panel.Bound().CurrentModeLabel)
     label->SetCaption(Tr(PanelContext, QT_TRANSLATE_NOOP("Panel", "（Current Mode：%1 ）")).arg(preset + 1));
 }
 
-void RefreshPanel(int which) {
-  PanelWindow* window = BoundPanel().window;
-  const int currentPreset = ShowViewUnsent(which, window);
-  ShowCurrentMode(currentPreset);
-  if (window) EngagePanelLock(*window);
+void RefreshPanel(PanelState& panel, int which) {
+  PanelWindow* window = panel.Bound().window;
+  const int currentPreset = ShowViewUnsent(panel, which, window);
+  ShowCurrentMode(panel, currentPreset);
+  if (window) EngagePanelLock(panel, *window);
 }
 
-void RebindEqPassButton() {
-  BmpButton* pass = BoundPanel().MusEQAllpassBtn;
-  const int channel = ChannelOf(bindingState.CurrentPageAddress);
+void RebindEqPassButton(PanelState& panel) {
+  BmpButton* pass = panel.Bound().MusEQAllpassBtn;
+  const int channel = ChannelOf(panel.binding.CurrentPageAddress);
   if (!pass || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return;
   const ParamAddress a = EqPassAddress(channel);
   pass->Tag = a;
-  pass->Hint = ViewValue(a) == 0 ? QStringLiteral("1") : QStringLiteral("0");
-  const int state = ControlStateOp(pass, StateAction::ToggleButton);
-  bindingState.EqPassState[static_cast<std::size_t>(channel)] = state;
-  if (BoundPanel().EQPassLabel) BoundPanel().EQPassLabel->setVisible(state != 0);
+  pass->On = ViewValue(a) == 0;
+  const int state = ControlStateOp(panel, pass, StateAction::ToggleButton);
+  panel.binding.EqPassState[static_cast<std::size_t>(channel)] = state;
+  if (panel.Bound().EQPassLabel) panel.Bound().EQPassLabel->setVisible(state != 0);
 }
 
 namespace {
@@ -196,8 +197,8 @@ struct BandOnShow {
   int band;
   int role;
 };
-std::optional<BandOnShow> BandOfPageOnShow(ParamAddress address) {
-  if (ChannelOf(address) != ChannelOf(bindingState.CurrentPageAddress)) return std::nullopt;
+std::optional<BandOnShow> BandOfPageOnShow(const PanelState& panel, ParamAddress address) {
+  if (ChannelOf(address) != ChannelOf(panel.binding.CurrentPageAddress)) return std::nullopt;
   const BandLocation located = LocateBand(address);
   const int band = located.band, role = located.role;
   if (located == NoGraphBand || located == NotAnEqSlot || role > 4) return std::nullopt;
@@ -206,69 +207,69 @@ std::optional<BandOnShow> BandOfPageOnShow(ParamAddress address) {
   return BandOnShow{address - role, band, role};
 }
 
-void BindBandEditor(int band, const std::array<ParamAddress, 3>& fields) {
-  const PanelControls& p = BoundPanel();
+void BindBandEditor(PanelState& panel, int band, const std::array<ParamAddress, 3>& fields) {
+  const PanelControls& p = panel.Bound();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = fields[i];
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = fields[i];
   }
-  if (p.COMEQlabel) p.COMEQlabel->Tag = band + 1;
-  ShowBandEditorTitle();
-  ShowBandEditorValues();
+  panel.binding.EditorBand = band + 1;
+  ShowBandEditorTitle(panel);
+  ShowBandEditorValues(panel);
 }
 
 // No band to edit (the System page): the editor is unbound, empty and disabled.
-void ClearBandEditor() {
-  const PanelControls& p = BoundPanel();
+void ClearBandEditor(PanelState& panel) {
+  const PanelControls& p = panel.Bound();
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     if (p.BandEditorSliders[i]) p.BandEditorSliders[i]->Tag = 0;
     if (p.BandEditorSpins[i]) p.BandEditorSpins[i]->Tag = 0;
     if (p.BandEditorEdits[i]) p.BandEditorEdits[i]->SetText(QString());
   }
-  if (p.COMEQlabel) p.COMEQlabel->Tag = 0;
-  ShowBandEditorTitle();
+  panel.binding.EditorBand = 0;
+  ShowBandEditorTitle(panel);
   if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(false);
 }
 
 }  // namespace
 
-bool FollowLastChange(ParamAddress address) {
-  const std::optional<BandOnShow> changed = BandOfPageOnShow(address);
+bool FollowLastChange(PanelState& panel, ParamAddress address) {
+  const std::optional<BandOnShow> changed = BandOfPageOnShow(panel, address);
   if (!changed) return false;
   if (changed->role == 0) {  // a mode: the editor keeps its band, whose values may have changed
-    ShowBandEditorValues();
+    ShowBandEditorValues(panel);
     return true;
   }
   // A changed Q is the one shown; after a frequency or gain the Q of the band's current mode.
   const ParamAddress q = changed->role >= 3 ? address : ResolveQSlot(changed->first + 3);
   if (SlotOf(q) >= ViewColumns) return false;
-  BindBandEditor(changed->band, {changed->first + 1, changed->first + 2, q});
+  BindBandEditor(panel, changed->band, {changed->first + 1, changed->first + 2, q});
   return true;
 }
 
-void ShowSelectedBandInEditor() {
-  const int page = SlotOf(bindingState.CurrentPageAddress);
-  const int channel = ChannelOf(bindingState.CurrentPageAddress);
+void ShowSelectedBandInEditor(PanelState& panel) {
+  const int page = SlotOf(panel.binding.CurrentPageAddress);
+  const int channel = ChannelOf(panel.binding.CurrentPageAddress);
   if (page >= EqGroupCount || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) {
-    ClearBandEditor();
+    ClearBandEditor(panel);
     return;
   }
-  int band = bindingState.SelectedBand[static_cast<std::size_t>(page)];
+  int band = panel.binding.SelectedBand[static_cast<std::size_t>(page)];
   if (band < 0 || band >= EqBandCount[static_cast<std::size_t>(channel)]) band = 0;  // a filter: band 1
   const ParamAddress first = BandFieldAddress(channel, band, BandTypeRole);
-  BindBandEditor(band, {first + 1, first + 2, ResolveQSlot(first + 3)});
+  BindBandEditor(panel, band, {first + 1, first + 2, ResolveQSlot(first + 3)});
 }
 
-void ShowBandEditorValues() {
-  const PanelControls& p = BoundPanel();
+void ShowBandEditorValues(PanelState& panel) {
+  const PanelControls& p = panel.Bound();
   TrackBar* frequency = p.BandEditorSliders[0];
-  if (!frequency || !BandOfPageOnShow(frequency->Tag)) return;
+  if (!frequency || !BandOfPageOnShow(panel, frequency->Tag)) return;
   // It edits the band only while the band's own controls may (Manual greys the Music bands).
-  const Edit* bandEdit = PrimaryAs<Edit>(frequency->Tag);
+  const Edit* bandEdit = PrimaryAs<Edit>(panel.table, frequency->Tag);
   if (p.EQCotrolGrop) p.EQCotrolGrop->setEnabled(bandEdit && bandEdit->isEnabled());
   // The sliders show the slots and the edits what the sliders show, so that a value the slider
   // cannot reach, or one its handler refused, never leaves the two apart.
-  const FlagRaise sync(bindingState.SliderSync);
+  const FlagRaise sync(panel.binding.SliderSync);
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     TrackBar* slider = p.BandEditorSliders[i];
     if (!slider) continue;
@@ -280,7 +281,7 @@ void ShowBandEditorValues() {
   }
 }
 
-void ResetEqualisers(int which) {
+void ResetEqualisers(PanelState& panel, int which) {
   for (int c = 0; c < EqChannelCount; ++c) {
     if (c == 4 || (which != c && which != AllChannels)) continue;
     const int bands = EqBandCount[static_cast<std::size_t>(c)];
@@ -305,5 +306,5 @@ void ResetEqualisers(int which) {
                      paramImage.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
     }
   }
-  RefreshPanel(which);
+  RefreshPanel(panel, which);
 }

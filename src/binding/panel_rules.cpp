@@ -11,25 +11,25 @@
 #include "status_pane.h"
 #include "track_bar.h"
 
-void SetManualControlsEnabled(int flag) {
+void SetManualControlsEnabled(PanelState& panel, int flag) {
   const bool enabled = flag != 0;
-  for (TrackBar* slider : controlTable.BandFreqSliders[0])
+  for (TrackBar* slider : panel.table.BandFreqSliders[0])
     if (slider) slider->setEnabled(enabled);
-  if (BoundPanel().MusScrollBox) BoundPanel().MusScrollBox->setEnabled(enabled);
+  if (panel.Bound().MusScrollBox) panel.Bound().MusScrollBox->setEnabled(enabled);
   // The level, phase and filter slots of the output channels; their limiter, delays and mutes
   // follow from slot 20 on (18 on SUR) and stay as they are.
   for (int channel = 5; channel <= 8; ++channel) {
     const int last = channel == 8 ? 17 : 19;
     for (int slot = 0; slot <= last; ++slot) {
       const ParamAddress a = MakeAddress(channel, slot);
-      QWidget* primary = CellOf(controlTable.PrimaryControls, a);
+      QWidget* primary = CellOf(panel.table.PrimaryControls, a);
       if (qobject_cast<TrackBar*>(primary) || qobject_cast<BmpButton*>(primary) || qobject_cast<ComboBox*>(primary))
         primary->setEnabled(enabled);
-      if (auto* spin = StepAs<SpinButtons>(a)) spin->setEnabled(enabled);
-      if (auto* button = ReadoutAs<BmpButton>(a)) button->setEnabled(enabled);
+      if (auto* spin = StepAs<SpinButtons>(panel.table, a)) spin->setEnabled(enabled);
+      if (auto* button = ReadoutAs<BmpButton>(panel.table, a)) button->setEnabled(enabled);
     }
   }
-  for (BmpButton* button : {BoundPanel().SingModeBtn, BoundPanel().DiscoModeBtn})
+  for (BmpButton* button : {panel.Bound().SingModeBtn, panel.Bound().DiscoModeBtn})
     if (button) button->setEnabled(enabled);
 }
 

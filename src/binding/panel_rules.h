@@ -3,12 +3,13 @@
 // output channels' level, phase and filter controls, and each channel's three volume sliders keep
 // start and master volume at or below the limit.
 
+struct PanelState;
 class StatusPane;
 class TrackBar;
 
 // flag 0 (Auto) disables, anything else (Manual) enables: the hidden band slider, the Music band
 // columns, the output channels' level, phase and filter controls, and the Sing/Disco pair.
-void SetManualControlsEnabled(int flag);
+void SetManualControlsEnabled(PanelState& panel, int flag);
 
 // which: the place in the triple of the slider that changed (0 master, 1 start, 2 limit); pane shows
 // its position. While sending is suppressed (a panel refresh) nothing is moved.

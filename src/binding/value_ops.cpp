@@ -33,33 +33,33 @@ bool InView(ParamAddress address) {
 }
 
 // Moves the slot's slider without running its handler.
-void MoveSlider(ParamAddress address, double x) {
-  TrackBar* slider = PrimaryAs<TrackBar>(address);
-  if (!slider) slider = TripleAs<TrackBar>(address, 0);
+void MoveSlider(PanelState& panel, ParamAddress address, double x) {
+  TrackBar* slider = PrimaryAs<TrackBar>(panel.table, address);
+  if (!slider) slider = TripleAs<TrackBar>(panel.table, address, 0);
   if (!slider) return;
-  const FlagRaise sync(bindingState.SliderSync);
+  const FlagRaise sync(panel.binding.SliderSync);
   slider->SetPosition(static_cast<int>(std::lround(x)));
 }
 
 // A band edit's text for kinds 2 to 4; the edit becomes current (frequency) and its band selected.
-void ShowBandField(Edit& edit, ValueKind kind, ParamAddress e, double x) {
+void ShowBandField(PanelState& panel, Edit& edit, ValueKind kind, ParamAddress e, double x) {
   edit.SetText(QString::fromStdString(ValueKindText(kind, x).value_or(std::string())));
   if (kind == ValueKind::Frequency)
-    if (auto* current = PrimaryAs<Edit>(e)) bindingState.CurrentEdit = current;
-  ControlStateOp(&edit, StateAction::SelectBand, EqGroupOfChannel(e));
+    if (auto* current = PrimaryAs<Edit>(panel.table, e)) panel.binding.CurrentEdit = current;
+  ControlStateOp(panel, &edit, StateAction::SelectBand, EqGroupOfChannel(e));
 }
 
 }  // namespace
 
-void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
+void ApplyValue(PanelState& panel, QWidget* control, ValueStep step, ApplyMode mode, double x) {
   auto* data = ControlDataOf(control);
   if (!data) return;
   auto* edit = qobject_cast<Edit*>(control);
   auto* pane = qobject_cast<StatusPane*>(control);
   auto* list = qobject_cast<ComboBox*>(control);
   if (!edit && !pane && !list) return;
-  if (list && data->Hint.isEmpty()) return;
-  const ValueKind kind = KindOfHint(HintValue(*data));
+  if (list && !data->Kind) return;
+  const ValueKind kind = data->Kind.value_or(ValueKind::None);
   if (pane && kind < ValueKind::HighPass) return;  // the panes below the first text kind
   const ParamAddress e = ResolveQSlot(data->Tag);
   if (!InView(e)) return;
@@ -73,7 +73,7 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
       const KindRange range = *ValueKindRange(kind, BandModeOf(e));
       x = std::clamp(Stepped(x, step), double(range.low), double(range.high));
     }
-    ShowBandField(*edit, kind, e, x);
+    ShowBandField(panel, *edit, kind, e, x);
   } else if (kind >= ValueKind::HighPass && kind <= ValueKind::SubFilterQ && pane) {
     if (const auto range = ValueKindRange(kind)) x = std::clamp(x, double(range->low), double(range->high));
     pane->SetCaption(QString::fromStdString(ValueKindText(kind, x).value_or(std::string())));
@@ -82,7 +82,7 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   // Every stored value is a 16-bit parameter; keep a stray number inside what an integer holds.
   x = std::clamp(x, -65536.0, 131072.0);
   const auto v = static_cast<std::int32_t>(std::trunc(x));
-  MoveSlider(e, x);
+  MoveSlider(panel, e, x);
   if (kind <= ValueKind::Q) StoreChange(e, v);  // kept out of the device side while a transfer runs
   if (commit) {
     if (kind <= ValueKind::Q)
@@ -91,11 +91,11 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
       WriteParam(e, v);
   }
   if ((kind <= ValueKind::LowPass || kind == ValueKind::EffectHighPass || kind == ValueKind::SubFilterQ) &&
-      !bindingState.BindingBusy) {
-    bindingState.LastChangedAddress = e;
-    bindingState.LastChangedValue = v;
-    FollowLastChange(e);  // the common band editor shows the band just changed on the page on show
-    if (BoundPanel().window) BoundPanel().window->LastChangeMoved();
+      !panel.binding.BindingBusy) {
+    panel.binding.LastChangedAddress = e;
+    panel.binding.LastChangedValue = v;
+    FollowLastChange(panel, e);  // the common band editor shows the band just changed on the page on show
+    if (panel.Bound().window) panel.Bound().window->LastChangeMoved();
   }
 }
 
@@ -106,10 +106,10 @@ std::string KeepNumberChars(const std::string& text) {
   return kept;
 }
 
-void CommitEdit(ValueStep step) {
-  Edit* edit = bindingState.CurrentEdit;
-  if (!edit || edit == BoundPanel().Example) return;
-  const QString lastGood = QString::fromStdString(bindingState.LastGoodText);
+void CommitEdit(PanelState& panel, ValueStep step) {
+  Edit* edit = panel.binding.CurrentEdit;
+  if (!edit) return;
+  const QString lastGood = QString::fromStdString(panel.binding.LastGoodText);
   const std::string kept = KeepNumberChars(edit->Text().toStdString());
   double number = 0;
   const auto [end, error] = std::from_chars(kept.data(), kept.data() + kept.size(), number);
@@ -117,11 +117,11 @@ void CommitEdit(ValueStep step) {
     edit->SetText(lastGood);
     return;
   }
-  if (edit->Hint.isEmpty()) {
+  if (!edit->Kind) {
     ShowMessage("", "error");
     edit->SetText(lastGood);
     return;
   }
-  ApplyValue(edit, step, ApplyMode::Commit, TextToIndex(KindOfHint(HintValue(*edit)), number));
-  bindingState.LastGoodText = edit->Text().toStdString();
+  ApplyValue(panel, edit, step, ApplyMode::Commit, TextToIndex(*edit->Kind, number));
+  panel.binding.LastGoodText = edit->Text().toStdString();
 }

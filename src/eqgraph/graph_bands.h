@@ -5,6 +5,8 @@
 
 #include "graph_state.h"
 
+struct ControlTable;
+
 // How a filter slot reads its settings. x is the value of the frequency slot.
 struct FilterRule {
   bool lowPass = false;
@@ -32,13 +34,14 @@ int FilterSlotOfHandle(int channel, int handle);
 int FilterValueOfStep(const FilterRule& rule, int step);
 int FilterStepOfValue(const FilterRule& rule, int value);
 
-// Fills the channel's band slots: band AllGraphBands loads every band, 0..19 only that band; the
-// filter slots are loaded every time. Returns (bands - 1) + 100 x filters, or -1 (nothing loaded)
-// for a channel without a graph.
-int LoadGraphBands(int band, int channel);
+// Fills the channel's band slots of `graph` from the image's view, with the controls of `controls`
+// that edit them (none from an empty table): band AllGraphBands loads every band, 0..19 only that
+// band; the filter slots are loaded every time. Returns (bands - 1) + 100 x filters, or -1 (nothing
+// loaded) for a channel without a graph.
+int LoadGraphBands(GraphState& graph, const ParamImage& image, const ControlTable& controls, int band, int channel);
 
 // Computes a loaded slot's response row from its type, frequency, gain and Q.
-void ComputeSlotResponse(int slot);
+void ComputeSlotResponse(GraphState& graph, int slot);
 
 // The sum of the response rows of slots 0..last: the curve the graph draws.
-void SumSlotResponses(int last, ResponseRow& sum);
+void SumSlotResponses(const GraphState& graph, int last, ResponseRow& sum);

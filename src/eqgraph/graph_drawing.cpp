@@ -4,15 +4,12 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "binding_state.h"
 #include "decimal_format.h"
 #include "graph_bands.h"
 #include "graph_geometry.h"
 #include "image.h"
 #include "label.h"
 #include "ui_text.h"
-
-GraphView graphView;
 
 namespace {
 
@@ -26,8 +23,8 @@ constexpr double BrightFrequencyLines[] = {100, 1000, 10000};
 
 constexpr int FirstFrequencyLabelNumber = 11;  // the frequency labels are EQLabelX11 .. EQLabelX20
 
-int PlotWidth() { return graphView.Image1 ? graphView.Image1->width() : 0; }
-int PlotHeight() { return graphView.Image1 ? graphView.Image1->height() : 0; }
+int PlotWidth(const GraphView& view) { return view.Image1 ? view.Image1->width() : 0; }
+int PlotHeight(const GraphView& view) { return view.Image1 ? view.Image1->height() : 0; }
 int RoundToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 void HorizontalLine(QPainter& painter, const QColor& colour, double gain, int w, int h) {
@@ -42,9 +39,9 @@ void VerticalLine(QPainter& painter, const QColor& colour, int x, int h) {
 }
 
 // The grid on a new picture of the plot's size.
-QImage GridPicture() {
-  const int w = PlotWidth(), h = PlotHeight();
-  const qreal ratio = graphView.Image1->devicePixelRatioF();
+QImage GridPicture(const GraphView& view) {
+  const int w = PlotWidth(view), h = PlotHeight(view);
+  const qreal ratio = view.Image1->devicePixelRatioF();
   QImage picture(QSize(std::max(w, 1), std::max(h, 1)) * ratio, QImage::Format_RGB32);
   picture.setDevicePixelRatio(ratio);
   QPainter painter(&picture);
@@ -52,8 +49,8 @@ QImage GridPicture() {
   return picture;
 }
 
-Label* NewAxisLabel(const QString& name, const QString& caption) {
-  auto* label = new Label(caption, graphView.AdvPanel1);
+Label* NewAxisLabel(const GraphView& view, const QString& name, const QString& caption) {
+  auto* label = new Label(caption, view.AdvPanel1);
   label->setObjectName(name);
   QFont font = label->font();
   font.setBold(true);
@@ -65,15 +62,15 @@ Label* NewAxisLabel(const QString& name, const QString& caption) {
   return label;
 }
 
-Image* HandleOfSlot(int slot) {
-  const BandCode code = graphState.GraphBands[static_cast<std::size_t>(slot)].code;
+Image* HandleOfSlot(const GraphView& view, const GraphState& graph, int slot) {
+  const BandCode code = graph.GraphBands[static_cast<std::size_t>(slot)].code;
   const int handle = code < 100 ? slot : code < 200 ? HighPassHandle : code < 300 ? LowPassHandle : -1;
-  return handle < 0 ? nullptr : graphView.GraphHandles[static_cast<std::size_t>(handle)];
+  return handle < 0 ? nullptr : view.GraphHandles[static_cast<std::size_t>(handle)];
 }
 
-void ShowHandles(int bands, int filters) {
+void ShowHandles(const GraphView& view, int bands, int filters) {
   for (int i = 0; i < GraphSlotCount; ++i) {
-    Image* handle = graphView.GraphHandles[static_cast<std::size_t>(i)];
+    Image* handle = view.GraphHandles[static_cast<std::size_t>(i)];
     if (!handle) continue;
     const bool shown = i < HighPassHandle ? i < bands : i == HighPassHandle ? filters >= 1 : filters >= 2;
     handle->setVisible(shown);
@@ -101,11 +98,11 @@ QString ReadoutText(const GraphBand& slot) {
 
 // The read-out sits under a raised band's handle and over a lowered one's, under a filter's handle;
 // it is kept inside the plot so it is never cut off at an edge.
-void ShowReadout(int slot) {
-  Label* readout = graphView.EQlabel;
-  Image* handle = HandleOfSlot(slot);
+void ShowReadout(GraphView& view, const GraphState& graph, int slot) {
+  Label* readout = view.EQlabel;
+  Image* handle = HandleOfSlot(view, graph, slot);
   if (!readout || !handle) return;
-  const GraphBand& band = graphState.GraphBands[static_cast<std::size_t>(slot)];
+  const GraphBand& band = graph.GraphBands[static_cast<std::size_t>(slot)];
   const QString text = ReadoutText(band);
   if (readout->Caption() != text) {
     readout->SetCaption(text);
@@ -121,21 +118,19 @@ void ShowReadout(int slot) {
   }
   if (readout->pos() != QPoint(left, top)) readout->move(left, top);
   readout->show();
-  graphView.readoutSlot = slot;
+  view.readoutSlot = slot;
 }
 
-void DrawCurve() {
-  Image* plot = graphView.Image1;
+void DrawCurve(GraphView& view, std::uint32_t colour) {
+  Image* plot = view.Image1;
   QPixmap& canvas = plot->Canvas();
   if (canvas.isNull()) return;
-  CurvePoints(graphView.sum, PlotWidth(), PlotHeight(), canvas.devicePixelRatio(), graphView.points);
+  CurvePoints(view.sum, PlotWidth(view), PlotHeight(view), canvas.devicePixelRatio(), view.points);
   QPainter painter(&canvas);
-  PaintCurve(painter, graphView.points, graphState.CurveColour, graphView.segments);
+  PaintCurve(painter, view.points, colour, view.segments);
 }
 
 }  // namespace
-
-void DetachGraph() { graphView = {}; }
 
 void PaintGrid(QPainter& painter, int w, int h) {
   painter.save();
@@ -177,87 +172,87 @@ std::string GainAxisCaption(int label) {
 
 std::string FrequencyAxisCaption(const FrequencyLabel& label) { return UiText("Panel", label.caption); }
 
-void CaptionAxisLabels() {
+void CaptionAxisLabels(GraphView& view) {
   const auto recaption = [](Label* label, const std::string& caption) {
     if (!label) return;
     label->SetCaption(QString::fromStdString(caption));
     label->adjustSize();
   };
-  for (int i = 0; i < GainLabelCount; ++i)
-    recaption(graphView.GainLabels[static_cast<std::size_t>(i)], GainAxisCaption(i));
+  for (int i = 0; i < GainLabelCount; ++i) recaption(view.GainLabels[static_cast<std::size_t>(i)], GainAxisCaption(i));
   for (int i = 0; i < FrequencyLabelCount; ++i)
-    recaption(graphView.FrequencyLabels[static_cast<std::size_t>(i)], FrequencyAxisCaption(FrequencyAxisLabels[i]));
-  PlaceAxisLabels(GridResize);
+    recaption(view.FrequencyLabels[static_cast<std::size_t>(i)], FrequencyAxisCaption(FrequencyAxisLabels[i]));
+  PlaceAxisLabels(view, GridResize);
 }
 
-void DrawGrid(int mode) {
-  Image* plot = graphView.Image1;
+void DrawGrid(GraphView& view, int mode) {
+  Image* plot = view.Image1;
   if (!plot) return;
   if (mode == GridRestore) {
     QPixmap& canvas = plot->Canvas();
-    if (canvas.size() == graphView.GridBackground.size() &&
-        canvas.devicePixelRatio() == graphView.GridBackground.devicePixelRatio()) {
+    if (canvas.size() == view.GridBackground.size() &&
+        canvas.devicePixelRatio() == view.GridBackground.devicePixelRatio()) {
       QPainter painter(&canvas);
       painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, graphView.GridBackground);
+      painter.drawImage(0, 0, view.GridBackground);
     } else {
-      canvas = QPixmap::fromImage(graphView.GridBackground);
+      canvas = QPixmap::fromImage(view.GridBackground);
     }
     plot->update();
     return;
   }
-  graphView.GridBackground = GridPicture();
-  PlaceAxisLabels(mode);
-  plot->SetPicture(QPixmap::fromImage(graphView.GridBackground));
+  view.GridBackground = GridPicture(view);
+  PlaceAxisLabels(view, mode);
+  plot->SetPicture(QPixmap::fromImage(view.GridBackground));
 }
 
-void PlaceAxisLabels(int mode) {
-  const QWidget* area = graphView.AdvPanel2;
-  if (!area || !graphView.AdvPanel1) return;
-  const int w = PlotWidth(), h = PlotHeight();
+void PlaceAxisLabels(GraphView& view, int mode) {
+  const QWidget* area = view.AdvPanel2;
+  if (!area || !view.AdvPanel1) return;
+  const int w = PlotWidth(view), h = PlotHeight(view);
   for (int i = 0; i < GainLabelCount; ++i) {
-    Label*& label = graphView.GainLabels[static_cast<std::size_t>(i)];
+    Label*& label = view.GainLabels[static_cast<std::size_t>(i)];
     const int gain = GainLabelValue(i);
     if (!label) {
       if (mode != GridCreate) continue;
-      label = NewAxisLabel(QStringLiteral("EQLabelY%1").arg(i), QString::fromStdString(GainAxisCaption(i)));
+      label = NewAxisLabel(view, QStringLiteral("EQLabelY%1").arg(i), QString::fromStdString(GainAxisCaption(i)));
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     label->move(area->x() - label->width() - 2, RoundToInt(GainToY(gain, h)) + area->y() - label->height() / 2);
   }
   for (int i = 0; i < FrequencyLabelCount; ++i) {
-    Label*& label = graphView.FrequencyLabels[static_cast<std::size_t>(i)];
+    Label*& label = view.FrequencyLabels[static_cast<std::size_t>(i)];
     const FrequencyLabel& entry = FrequencyAxisLabels[i];
     if (!label) {
       if (mode != GridCreate) continue;
-      label = NewAxisLabel(QStringLiteral("EQLabelX%1").arg(FirstFrequencyLabelNumber + i),
+      label = NewAxisLabel(view, QStringLiteral("EQLabelX%1").arg(FirstFrequencyLabelNumber + i),
                            QString::fromStdString(FrequencyAxisCaption(entry)));
     }
     label->move(RoundToInt(FreqToX(entry.frequency, w)) + area->x() - label->width() / 2, area->y() + h);
   }
 }
 
-void DrawGraph(int band, int channel) {
-  if (band < 0 || band > AllGraphBands || bindingState.BindingBusy || channel < 0 || channel >= EqChannelCount) return;
-  if (!graphView.Image1 || !HasGraph(channel)) return;
-  const int r = LoadGraphBands(band, channel);
+void DrawGraph(GraphView& view, GraphState& graph, const ParamImage& image, const ControlTable& controls, int band,
+               int channel) {
+  if (band < 0 || band > AllGraphBands || channel < 0 || channel >= EqChannelCount) return;
+  if (!view.Image1 || !HasGraph(channel)) return;
+  const int r = LoadGraphBands(graph, image, controls, band, channel);
   const int bands = r % 100 + 1, filters = r / 100;
-  if (band == AllGraphBands) ShowHandles(bands, filters);
-  graphState.LastGraphSlot = bands - 1 + filters;
-  DrawGrid(GridRestore);
-  const int w = PlotWidth(), h = PlotHeight();
-  for (int i = 0; i <= graphState.LastGraphSlot; ++i) {
+  if (band == AllGraphBands) ShowHandles(view, bands, filters);
+  graph.LastGraphSlot = bands - 1 + filters;
+  DrawGrid(view, GridRestore);
+  const int w = PlotWidth(view), h = PlotHeight(view);
+  for (int i = 0; i <= graph.LastGraphSlot; ++i) {
     if (band != AllGraphBands && i != band) continue;
-    ComputeSlotResponse(i);
-    const GraphBand& slot = graphState.GraphBands[static_cast<std::size_t>(i)];
-    if (Image* handle = HandleOfSlot(i); handle && !graphState.HandleDragging) PlaceHandle(*handle, slot, w, h);
+    ComputeSlotResponse(graph, i);
+    const GraphBand& slot = graph.GraphBands[static_cast<std::size_t>(i)];
+    if (Image* handle = HandleOfSlot(view, graph, i); handle && !graph.HandleDragging) PlaceHandle(*handle, slot, w, h);
   }
   // A full draw (after a download, say) also brings the read-out's values up to date.
-  const int readout = band == AllGraphBands ? graphView.readoutSlot : band;
-  if (readout >= 0 && readout <= graphState.LastGraphSlot) ShowReadout(readout);
-  SumSlotResponses(graphState.LastGraphSlot, graphView.sum);
-  DrawCurve();
-  graphView.Image1->update();
+  const int readout = band == AllGraphBands ? view.readoutSlot : band;
+  if (readout >= 0 && readout <= graph.LastGraphSlot) ShowReadout(view, graph, readout);
+  SumSlotResponses(graph, graph.LastGraphSlot, view.sum);
+  DrawCurve(view, graph.CurveColour);
+  view.Image1->update();
 }
 
 void AppendCurve(QPainterPath& path, std::span<const SplinePoint> points, std::vector<BezierSegment>& segments) {

@@ -18,6 +18,7 @@
 
 class Image;
 class Label;
+struct ControlTable;
 class QPainter;
 class QPainterPath;
 class QWidget;
@@ -45,11 +46,9 @@ inline constexpr FrequencyLabel FrequencyAxisLabels[FrequencyLabelCount] = {
 // word their axes with these.
 std::string GainAxisCaption(int label);
 std::string FrequencyAxisCaption(const FrequencyLabel& label);
-// Words the window's axis labels anew in the language chosen and puts them back in place.
-void CaptionAxisLabels();
 
-// The graph's controls on the window (the window fills them in when it is created) and what the
-// drawing keeps between draws.
+// The graph's controls on the window (the window fills them in when it is created, and owns this with
+// the rest of its state) and what the drawing keeps between draws.
 struct GraphView {
   QWidget* AdvPanel1 = nullptr;                       // the graph panel; the axis labels lie on it
   QWidget* AdvPanel2 = nullptr;                       // the plot area: the plot, the read-out and the handles
@@ -66,22 +65,22 @@ struct GraphView {
   std::vector<BezierSegment> segments;
 };
 
-extern GraphView graphView;
+// Words the window's axis labels anew in the language chosen and puts them back in place.
+void CaptionAxisLabels(GraphView& view);
 
 enum GridMode { GridCreate = 0, GridResize = 1, GridRestore = 2 };
 
-// Forgets the window's controls (the window is going).
-void DetachGraph();
-
 // GridCreate and GridResize draw a new grid of the plot's size (GridCreate also makes the axis
 // labels); GridRestore puts the background back on the plot.
-void DrawGrid(int mode);
-void PlaceAxisLabels(int mode);
+void DrawGrid(GraphView& view, int mode);
+void PlaceAxisLabels(GraphView& view, int mode);
 
-// band AllGraphBands: loads and draws every band of the channel; 0..16: recomputes that slot only
-// and shows its read-out. Does nothing while the binding refreshes the panel, for a band past 20 or
-// for a channel without a graph.
-void DrawGraph(int band, int channel);
+// Draws `graph` loaded from the image on the view's plot, its handles bound to the controls of
+// `controls`. band AllGraphBands: loads and draws every band of the channel; 0..16: recomputes that
+// slot only and shows its read-out. Does nothing for a band past 20, for a channel without a graph or
+// for a view without its plot.
+void DrawGraph(GraphView& view, GraphState& graph, const ParamImage& image, const ControlTable& controls, int band,
+               int channel);
 
 // The drawing shared by the window's plot and the printed sheet, in plot units (a w x h plot with
 // its top left corner at the painter's origin):

@@ -1,6 +1,7 @@
 #pragma once
 // The equaliser graph's state: the band slots of the channel on show with their computed responses,
-// the colour of the curve, and where a handle drag stands. One process-wide instance.
+// the colour of the curve, and where a handle drag stands. The window owns one for its graph; the
+// printed sheet keeps its own for its curves.
 //
 // Slot i below the channel's band count is band i; a high-pass filter takes the slot after the last
 // band and a low-pass filter the one after that. Handles 0 to 14 move bands, handle 15 the high-pass
@@ -62,8 +63,6 @@ struct GraphState {
   ParamAddress DrawnAddress = 0;  // the last change the graph has drawn
   std::int32_t DrawnValue = 0;
 };
-
-extern GraphState graphState;
 
 // The curve's colour for a channel: the inputs' (0..4) and the outputs' colours; MIC B is orange.
 std::uint32_t CurveColourOf(int channel, bool micB);

@@ -1,7 +1,7 @@
 #pragma once
-// ValueKind: the number a control carries in its Hint, which selects the range its value is clamped
-// to and the text it shows (value_scales.h gives both). A Hint may carry any number; the kinds not
-// named here have neither a range nor a text form.
+// ValueKind: the kind a control carries, which selects the range its value is clamped to and the
+// text it shows (value_scales.h gives both). A kind may be any number; the kinds not named here have
+// neither a range nor a text form.
 
 #include "param_image.h"  // BandRole
 
@@ -27,7 +27,7 @@ enum class ValueKind : int {
   SubFilterQ = 19,  // the SUB filters' user Q, 0.40 to 1.50
 };
 
-// The kind a control's Hint number names.
+// The kind a number names.
 constexpr ValueKind KindOfHint(int hint) { return static_cast<ValueKind>(hint); }
 
 // The kind of a band field's edit: Frequency, Gain, or Q for either Q slot; the type has none here.

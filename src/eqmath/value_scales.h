@@ -2,7 +2,7 @@
 // The fixed scales behind every parameter step the user reads: frequency, Q, gain, the limiter's
 // ratio, release and attack. A step is what the image holds and the wire carries; the scale gives
 // the text a control shows and the number the equaliser graph computes with. Also the range and
-// text form of every ValueKind (the number a control carries in its Hint) and TextToIndex, which
+// text form of every ValueKind (the kind a control carries) and TextToIndex, which
 // turns a typed or dragged number back into a step.
 
 #include <array>

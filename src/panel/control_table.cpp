@@ -1,10 +1,8 @@
 #include "control_table.h"
 
-ControlTable controlTable;
-
-const PanelControls& BoundPanel() {
+const PanelControls& BoundPanel(const ControlTable& table) {
   static const PanelControls none;
-  return controlTable.panel ? *controlTable.panel : none;
+  return table.panel ? *table.panel : none;
 }
 
 namespace {
@@ -20,8 +18,8 @@ QWidget* CellOf(const LayerCells<QWidget*>& layer, ParamAddress address) {
   return layer[static_cast<std::size_t>(ChannelOf(address))][static_cast<std::size_t>(SlotOf(address))];
 }
 
-QWidget* TripleOf(ParamAddress address, int index) {
+QWidget* TripleOf(const ControlTable& table, ParamAddress address, int index) {
   if (!InTable(address) || index < 0 || index > 2) return nullptr;
-  return controlTable.TripleControls[static_cast<std::size_t>(ChannelOf(address))]
-                                    [static_cast<std::size_t>(SlotOf(address))][static_cast<std::size_t>(index)];
+  return table.TripleControls[static_cast<std::size_t>(ChannelOf(address))][static_cast<std::size_t>(SlotOf(address))]
+                             [static_cast<std::size_t>(index)];
 }

@@ -4,7 +4,7 @@
 // controls that the binding reaches. It refers to the window's controls without owning them; the
 // window fills it when it is first shown and empties it when it goes away.
 //
-// Plain data: the control classes are only named here, so the state resets without Qt. Callers tell
+// Plain data: the control classes are only named here, so the table builds without Qt. Callers tell
 // a cell's class with qobject_cast (see control_lookup.h) before they use it; an empty cell, or a
 // control of another class, means there is nothing to do.
 
@@ -16,6 +16,7 @@ class QWidget;
 class PanelWindow;
 struct PanelControls;
 class BmpButton;
+struct ButtonTemplates;
 class ComboBox;
 class Edit;
 class Image;
@@ -50,11 +51,11 @@ struct ControlTable {
 // The window's single controls that the binding and the page handlers reach. The window fills them
 // from what its builders made and keeps them while it lives.
 struct PanelControls {
-  QWidget* form = nullptr;        // the main window the table belongs to
-  PanelWindow* window = nullptr;  // its page handlers and graph
-  Edit* Example = nullptr;
-  BmpButton* ExampleBtn = nullptr;
-  BmpButton* SysInput = nullptr;  // lends the pressed mark to every radio group
+  QWidget* form = nullptr;                     // the main window the table belongs to
+  PanelWindow* window = nullptr;               // its page handlers and graph
+  Edit* Example = nullptr;                     // the placeholder in the cells of slots without a control of their own
+  const ButtonTemplates* templates = nullptr;  // the looks page buttons and radio groups take
+  BmpButton* SysInput = nullptr;               // lends the pressed mark to every radio group
   std::array<Image*, 3> ModeOnImages{};
   std::array<Image*, 3> ModeOffImages{};
   BmpButton* AutoModeBtn = nullptr;
@@ -97,13 +98,11 @@ struct PanelControls {
   Edit* PanelPassWordEdit = nullptr;
 };
 
-extern ControlTable controlTable;
-
 // The single controls of the window the table was built for; all null before the table is built and
 // after the window is gone.
-const PanelControls& BoundPanel();
+const PanelControls& BoundPanel(const ControlTable& table);
 
 // The cell of an address in a layer, or null for an empty cell or an address outside the table
 // (any channel or slot past its end, including an address read from an unstamped control).
 QWidget* CellOf(const LayerCells<QWidget*>& layer, ParamAddress address);
-QWidget* TripleOf(ParamAddress address, int index);
+QWidget* TripleOf(const ControlTable& table, ParamAddress address, int index);

@@ -6,8 +6,6 @@
 
 #include "folder_owner.h"
 
-ModeFolders modeFolders;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,18 +18,18 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
   return end == folder.end();
 }
 
-void SetBelow(const fs::path& folder) {
-  modeFolders.ModeRoot = folder / "Mode";
-  modeFolders.ModeFolder = modeFolders.ModeRoot / "DSP MODE";
+void SetBelow(ModeFolders& folders, const fs::path& folder) {
+  folders.ModeRoot = folder / "Mode";
+  folders.ModeFolder = folders.ModeRoot / "DSP MODE";
 }
 
 // Makes the mode folders below the current ModeRoot; true when a file can be written into them.
 // The probe's name stays clear of the mode files' mask, so no list ever shows it.
-bool MakeWritable() {
+bool MakeWritable(const ModeFolders& folders) {
   std::error_code error;
-  fs::create_directories(modeFolders.ModeFolder, error);
-  if (!fs::is_directory(modeFolders.ModeFolder, error)) return false;
-  const fs::path probe = modeFolders.ModeFolder / "~write-probe";
+  fs::create_directories(folders.ModeFolder, error);
+  if (!fs::is_directory(folders.ModeFolder, error)) return false;
+  const fs::path probe = folders.ModeFolder / "~write-probe";
   const bool written = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc));
   fs::remove(probe, error);
   return written;
@@ -52,16 +50,16 @@ ProgramFolderFacts InspectProgramFolder(const fs::path& programFolder) {
 
 bool KeepsModeFilesBesideProgram(const ProgramFolderFacts& facts) { return facts.ownedByUser && !facts.systemPlace; }
 
-void MakeModeFolders(const fs::path& programFolder, const fs::path& userDataFolder) {
+void MakeModeFolders(ModeFolders& folders, const fs::path& programFolder, const fs::path& userDataFolder) {
   const bool beside = KeepsModeFilesBesideProgram(InspectProgramFolder(programFolder));
   if (beside) {
-    SetBelow(programFolder);
-    if (MakeWritable()) return;
+    SetBelow(folders, programFolder);
+    if (MakeWritable(folders)) return;
   }
   if (!userDataFolder.empty()) {
-    SetBelow(userDataFolder);
-    if (MakeWritable()) return;
+    SetBelow(folders, userDataFolder);
+    if (MakeWritable(folders)) return;
   }
   // Made nowhere: the first choice stays, and saving into it says why.
-  SetBelow(beside || userDataFolder.empty() ? programFolder : userDataFolder);
+  SetBelow(folders, beside || userDataFolder.empty() ? programFolder : userDataFolder);
 }

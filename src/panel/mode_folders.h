@@ -13,8 +13,6 @@ struct ModeFolders {
   std::vector<std::string> ModeFileNames;
 };
 
-extern ModeFolders modeFolders;
-
 // What decides where a program keeps its mode files: whether it was installed or unpacked into a
 // folder of the user's own.
 struct ProgramFolderFacts {
@@ -33,4 +31,5 @@ bool KeepsModeFilesBesideProgram(const ProgramFolderFacts& facts);
 // Sets both folders and creates those that do not exist yet: below the program's folder when it
 // keeps them there and that folder can take them, else below the user's data folder. A folder that
 // cannot be made at all is not reported: saving into it fails later with its own message.
-void MakeModeFolders(const std::filesystem::path& programFolder, const std::filesystem::path& userDataFolder);
+void MakeModeFolders(ModeFolders& folders, const std::filesystem::path& programFolder,
+                     const std::filesystem::path& userDataFolder);

@@ -235,15 +235,15 @@ std::vector<RowColumn> OutputRows(const OutputPage& page) {
   return columns;
 }
 
-std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, const char* role, const char* hint,
-                                int design, const std::array<int, 3>& slots) {
+std::vector<PageRow> VolumeRows(const std::array<const char*, 3>& captions, const char* role, int place, int design,
+                                const std::array<int, 3>& slots) {
   static const std::array<const char*, 3> channels{"Mus", "Mic", "Eff"};
   std::vector<PageRow> rows;
   for (int i = 0; i < 3; ++i) {
     const std::string name = std::string("Sys") + channels[i] + role;
     PageRow row = SliderRow(captions[i], MakeAddress(9, slots[i]), name + "Bar", 84, name + "Pane", ValueKind::None);
     row.design = design;
-    row.sliderHint = hint;
+    row.triplePlace = place;
     rows.push_back(row);
   }
   return rows;
@@ -309,7 +309,7 @@ const PageRow& MusicPortRow() { return PageRows(0)[0][0]; }
 const std::vector<PageRow>& MasterVolumeRows() {
   static const std::vector<PageRow> rows =
       VolumeRows({UI_TEXT_NOOP("Panel", "Music"), UI_TEXT_NOOP("Panel", "MIC"), UI_TEXT_NOOP("Panel", "Effect")},
-                 "NormalVol", "0", 10, {32, 33, 34});
+                 "NormalVol", 0, 10, {32, 33, 34});
   return rows;
 }
 
@@ -318,11 +318,11 @@ const std::vector<PageRow>& VolumeManagementRows() {
     const std::vector<PageRow> starts =
         VolumeRows({UI_TEXT_NOOP("Panel", "Music Start："), UI_TEXT_NOOP("Panel", "MIC Start："),
                     UI_TEXT_NOOP("Panel", "Effect Start：")},
-                   "StartVol", "1", 50, {6, 8, 10});
+                   "StartVol", 1, 50, {6, 8, 10});
     const std::vector<PageRow> limits =
         VolumeRows({UI_TEXT_NOOP("Panel", "Music Limit："), UI_TEXT_NOOP("Panel", "MIC Limit："),
                     UI_TEXT_NOOP("Panel", "Effect Limit：")},
-                   "MaxVol", "2", 50, {7, 9, 11});
+                   "MaxVol", 2, 50, {7, 9, 11});
     std::vector<PageRow> all;
     for (int i = 0; i < 3; ++i) {
       all.push_back(starts[i]);

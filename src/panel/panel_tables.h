@@ -63,19 +63,19 @@ inline constexpr std::array<EqGroup, 7> EqGroups{{
 }};
 
 inline int BandCountOf(const EqGroup& group) { return EqBandCount[group.channel]; }
-// The slot of band 1's frequency field: the Hint of the group's band number labels.
+// The slot of band 1's frequency field: the Number of the group's band number labels.
 inline int FirstFrequencySlot(const EqGroup& group) { return BandFieldSlot(group.channel, 0, BandFrequencyRole); }
 
 enum class BandPart {
-  PointLabel,  // the band number, caption n; Tag = channel, Hint = FirstFrequencySlot
+  PointLabel,  // the band number, caption n; Tag = channel, Number = FirstFrequencySlot
   PeqImage,    // the three mode images
   LsqImage,
   HsqImage,
-  ModeBox,   // items BandModeItems, Hint "1"
+  ModeBox,   // items BandModeItems, kind 1
   GainBar,   // vertical slider 0..BandGainMax at BandGainMax
-  GainEdit,  // Hint "3", design text "-24.0dB"
-  FreEdit,   // Hint "2", design text "20000.0"
-  QEdit,     // Hint "4", design text "128.00"
+  GainEdit,  // kind 3, design text "-24.0dB"
+  FreEdit,   // kind 2, design text "20000.0"
+  QEdit,     // kind 4, design text "128.00"
   GainSpin,
   FreSpin,
   QSpin,
@@ -85,7 +85,7 @@ inline constexpr int BandPartCount = 12;
 inline constexpr std::array<const char*, 3> BandModeItems{"PEQ", "LSEQ", "HSEQ"};
 
 // A band's five fields in role order (type, frequency, gain, Q of a peaking band, Q of a shelving
-// band), each with the control that shows it (its value kind is that control's Hint) and the words a
+// band), each with the control that shows it (its value kind is that control's) and the words a
 // written record uses for it.
 struct BandField {
   BandPart part;
@@ -101,10 +101,10 @@ inline constexpr std::array<BandField, 5> BandFields{{
 }};
 inline constexpr int BandGainMax = 180;
 
-// What a band control carries at design: the value kind of an edit or a mode box (its Hint), and the
+// What a band control carries at design: the value kind of an edit or a mode box, and the
 // text an edit shows until the panel is first refreshed from the image.
 struct BandPartDesign {
-  ValueKind kind;          // None for controls without a kind (their Hint stays empty)
+  ValueKind kind;          // None for controls without a kind
   const char* designText;  // "" for controls without a text
 };
 const BandPartDesign& DesignOf(BandPart part);
@@ -120,7 +120,7 @@ std::string GraphHandleName(int handle);
 enum class RowType {
   Slider,  // caption, slider, phase button, read-out pane with spin buttons, unit
   Choice,  // caption and a drop-down list
-  Radio,   // caption and a radio group; the buttons' Hint is their index
+  Radio,   // caption and a radio group; the buttons' Number is their index
   Pair,    // caption and two buttons of which one is pressed
   Toggle,  // on/off buttons, no caption
 };
@@ -151,9 +151,9 @@ struct PageRow {
   int max = 0;
   int design = 1;  // the slider's position at design time
   bool disabled = false;
-  std::string sliderHint;  // the volume sliders' place in their triple
+  int triplePlace = 0;  // a volume slider's place in its triple
   std::string pane;
-  ValueKind kind = ValueKind::None;  // the pane's value kind, kept in its Hint
+  ValueKind kind = ValueKind::None;  // the pane's value kind
   std::string unit;
   std::string phase;
   ParamAddress phaseAddress = 0;
@@ -199,7 +199,7 @@ inline constexpr int LinkPairRow = 0, AutoManualRow = 1, SingDiscoRow = 2, EqRes
 // and the bottom bar.
 const std::vector<const PageRow*>& AllRows();
 
-// A radio group: the buttons sharing one parameter, in index order (a button's Hint is its index).
+// A radio group: the buttons sharing one parameter, in index order (a button's Number is its index).
 struct RadioGroup {
   ParamAddress address;
   std::vector<std::string> buttons;
@@ -209,7 +209,7 @@ const std::vector<RadioGroup>& RadioGroups();
 const RadioGroup* RadioGroupOf(ParamAddress address);
 
 // The three volume sliders of one channel (Music, MIC, Effect): master, start and limit; each
-// slider's Hint is its place in the triple ("0", "1", "2").
+// slider's Number is its place in the triple (0, 1, 2).
 struct VolumeTriple {
   std::string normal, start, limit;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up state of the main window.
+// The start-up state of the main window, which the window owns.
 
 #include <cstdint>
 
@@ -8,5 +8,3 @@ struct StartupState {
   // mode list keeps the keyboard focus where it is until then.
   std::uint8_t FormShown = 0;
 };
-
-extern StartupState startupState;

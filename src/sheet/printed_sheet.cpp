@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "control_table.h"
 #include "graph_bands.h"
 #include "graph_drawing.h"
 #include "graph_geometry.h"
@@ -128,17 +129,13 @@ std::string GroupHeading(const SheetGroup& group) {
   return heading;
 }
 
-// Lends the process-wide image and graph state to the sheet's curves and puts them back.
-struct BorrowedGraphState {
-  BorrowedGraphState() : image(paramImage), graph(graphState) {}
-  ~BorrowedGraphState() {
-    paramImage = image;
-    graphState = graph;
-  }
-  BorrowedGraphState(const BorrowedGraphState&) = delete;
-  BorrowedGraphState& operator=(const BorrowedGraphState&) = delete;
+// Lends the process-wide image to the sheet's curves, whose view is rebuilt in it, and puts it back.
+struct BorrowedImage {
+  BorrowedImage() : image(paramImage) {}
+  ~BorrowedImage() { paramImage = image; }
+  BorrowedImage(const BorrowedImage&) = delete;
+  BorrowedImage& operator=(const BorrowedImage&) = delete;
   const ParamImage image;
-  const GraphState graph;
 };
 
 class SheetPainter {
@@ -297,14 +294,16 @@ class SheetPainter {
 
   // The curve's points as the window computes them for the same settings.
   const std::vector<SplinePoint>& CurveOf(const SheetGroup& group) {
-    const BorrowedGraphState borrowed;
+    const BorrowedImage borrowed;
     paramImage.DeviceTable = source_.table;
     paramImage.MicGroupB = group.channel == 2 ? 1 : 0;
     RebuildView(group.bank);
-    const int loaded = LoadGraphBands(AllGraphBands, ViewChannel(group.channel));
+    // Paper has no controls to bind the bands to.
+    static const ControlTable noControls;
+    const int loaded = LoadGraphBands(graph_, paramImage, noControls, AllGraphBands, ViewChannel(group.channel));
     const int last = loaded % 100 + loaded / 100;
-    for (int i = 0; i <= last; ++i) ComputeSlotResponse(i);
-    SumSlotResponses(last, sum_);
+    for (int i = 0; i <= last; ++i) ComputeSlotResponse(graph_, i);
+    SumSlotResponses(graph_, last, sum_);
     CurvePoints(sum_, PlotWidth, PlotHeight, 1.0, points_);
     return points_;
   }
@@ -315,6 +314,7 @@ class SheetPainter {
   QString date_;
   double unit_ = 1;  // device units per millimetre
   double left_ = 0, right_ = 0, y_ = 0;
+  GraphState graph_;  // the sheet's own, never the window's
   ResponseRow sum_{};
   std::vector<SplinePoint> points_;
   std::vector<BezierSegment> segments_;

@@ -26,8 +26,8 @@ struct SheetSource {
 // The settings of a mode file's content as the device would hold them after loading it.
 DeviceTableCells TableOfContent(const ModeFileContent& content);
 
-// Paints the sheet onto a PDF writer or a printer. Needs a QGuiApplication. The parameter image and
-// the graph's state are borrowed for the curves and put back as they were.
+// Paints the sheet onto a PDF writer or a printer. Needs a QGuiApplication. The curves are drawn with
+// the sheet's own graph state; the parameter image is borrowed for them and put back as it was.
 void PaintSettingsSheet(QPagedPaintDevice& device, const SheetSource& source);
 
 // Writes the sheet as an A4 PDF to `file`, through a temporary file renamed into place, so a failure

@@ -25,25 +25,25 @@
 namespace {
 
 // A band edit of the table: its own address leads back to it (a Q edit through its shelving Q).
-bool IsBandEdit(const Edit& edit) { return PrimaryAs<Edit>(edit.Tag) == &edit; }
+bool IsBandEdit(const ControlTable& table, const Edit& edit) { return PrimaryAs<Edit>(table, edit.Tag) == &edit; }
 
 }  // namespace
 
 void BandHandlers::BandEditClicked(Edit& sender) {
-  Edit* edit = PrimaryAs<Edit>(sender.Tag);
+  Edit* edit = PrimaryAs<Edit>(panel_.table, sender.Tag);
   if (!edit) return;
-  bindingState.WheelArmed = 1;
-  bindingState.CurrentEdit = edit;
+  panel_.binding.WheelArmed = 1;
+  panel_.binding.CurrentEdit = edit;
   edit->setFocus();
-  bindingState.LastGoodText = edit->Text().toStdString();
+  panel_.binding.LastGoodText = edit->Text().toStdString();
   // The value is applied again, which writes its text in the scale's form and selects its band,
   // but nothing is sent.
   const FlagRaise suppressed(sendState.SendSuppressed);
-  CommitEdit(ValueStep::None);
+  CommitEdit(panel_, ValueStep::None);
 }
 
 void BandHandlers::BandEditKeyPressed(Edit& sender, QChar& key) {
-  bindingState.CurrentEdit = &sender;
+  panel_.binding.CurrentEdit = &sender;
   const char16_t c = key.unicode();
   const bool kept = c == 8 || c == 13 || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
   if (!kept) {
@@ -55,44 +55,45 @@ void BandHandlers::BandEditKeyPressed(Edit& sender, QChar& key) {
 
 void BandHandlers::BandEditKeyDown(Edit& sender, int key) {
   // The arrows step the edit they are typed into, wherever the last change was made.
-  if (IsBandEdit(sender)) bindingState.CurrentEdit = &sender;
-  Edit* current = bindingState.CurrentEdit;
-  if (!current || current == BoundPanel().Example || !current->isEnabled() || system_.PanelLocked()) return;
+  if (IsBandEdit(panel_.table, sender)) panel_.binding.CurrentEdit = &sender;
+  Edit* current = panel_.binding.CurrentEdit;
+  if (!current || !current->isEnabled() || system_.PanelLocked()) return;
   if (key == Qt::Key_Up || key == Qt::Key_Right)
-    CommitEdit(ValueStep::Up);
+    CommitEdit(panel_, ValueStep::Up);
   else if (key == Qt::Key_Down || key == Qt::Key_Left)
-    CommitEdit(ValueStep::Down);
+    CommitEdit(panel_, ValueStep::Down);
 }
 
 void BandHandlers::BandEditLeft(Edit&) {
-  Edit* current = bindingState.CurrentEdit;
-  if (!current || current == BoundPanel().Example) return;
+  Edit* current = panel_.binding.CurrentEdit;
+  if (!current) return;
   if (current->Text().isEmpty())
-    current->SetText(QString::fromStdString(bindingState.LastGoodText));
+    current->SetText(QString::fromStdString(panel_.binding.LastGoodText));
   else
-    CommitEdit(ValueStep::None);
+    CommitEdit(panel_, ValueStep::None);
 }
 
 bool BandHandlers::WheelTurned(int delta) {
-  if (bindingState.WheelArmed != 1) return false;
-  Edit* current = bindingState.CurrentEdit;
-  if (!current || !current->isEnabled() || system_.PanelLocked()) {
+  if (panel_.binding.WheelArmed != 1) return false;
+  // With no band edit current the turn is counted and steps nothing.
+  Edit* current = panel_.binding.CurrentEdit;
+  if ((current && !current->isEnabled()) || system_.PanelLocked()) {
     wheel_.Clear();
     return true;
   }
   const int notches = wheel_.Add(delta);
-  for (int i = 0; i < std::abs(notches); ++i) CommitEdit(notches > 0 ? ValueStep::Up : ValueStep::Down);
+  for (int i = 0; i < std::abs(notches); ++i) CommitEdit(panel_, notches > 0 ? ValueStep::Up : ValueStep::Down);
   return true;
 }
 
 namespace {
 
-void Spin(SpinButtons& sender, ValueStep step) {
-  QWidget* control = CellOf(controlTable.PrimaryControls, sender.Tag);
+void Spin(PanelState& panel, SpinButtons& sender, ValueStep step) {
+  QWidget* control = CellOf(panel.table.PrimaryControls, sender.Tag);
   if (auto* edit = qobject_cast<Edit*>(control)) {
-    bindingState.CurrentEdit = edit;
+    panel.binding.CurrentEdit = edit;
     edit->setFocus();
-    CommitEdit(step);
+    CommitEdit(panel, step);
   } else if (auto* slider = qobject_cast<TrackBar*>(control)) {
     // The slider's own change handler applies and writes the new position.
     slider->SetPosition(slider->Position() + (step == ValueStep::Up ? 1 : -1));
@@ -101,47 +102,48 @@ void Spin(SpinButtons& sender, ValueStep step) {
 
 }  // namespace
 
-void BandHandlers::SpinUpClicked(SpinButtons& sender) { Spin(sender, ValueStep::Up); }
+void BandHandlers::SpinUpClicked(SpinButtons& sender) { Spin(panel_, sender, ValueStep::Up); }
 
-void BandHandlers::SpinDownClicked(SpinButtons& sender) { Spin(sender, ValueStep::Down); }
+void BandHandlers::SpinDownClicked(SpinButtons& sender) { Spin(panel_, sender, ValueStep::Down); }
 
 void BandHandlers::BandSliderMoved(TrackBar& sender) {
-  if (bindingState.SliderSync) return;
-  auto* edit = PrimaryAs<Edit>(sender.Tag);
+  if (panel_.binding.SliderSync) return;
+  auto* edit = PrimaryAs<Edit>(panel_.table, sender.Tag);
   if (!edit) return;
-  bindingState.CurrentEdit = edit;
-  ApplyValue(edit, ValueStep::None, ApplyMode::Commit, sender.Position());
+  panel_.binding.CurrentEdit = edit;
+  ApplyValue(panel_, edit, ValueStep::None, ApplyMode::Commit, sender.Position());
 }
 
 void BandHandlers::BandModeChosen(ComboBox& sender) {
   const int mode = sender.ItemIndex();
   if (mode < 0 || mode > 2) return;  // no mode chosen: nothing to show, store or send
   const ParamAddress address = sender.Tag;
-  if (auto* image = TripleAs<Image>(address, mode)) ControlStateOp(image, StateAction::ShowModeImages);
+  if (auto* image = TripleAs<Image>(panel_.table, address, mode))
+    ControlStateOp(panel_, image, StateAction::ShowModeImages);
   if (sendState.SendSuppressed) return;  // a refresh only shows the mode
   WriteEqField(address, mode);
   // The Q edit shows the Q kept for the new mode, without sending it.
   const ParamAddress q = address + (mode == 0 ? 3 : 4);
-  if (auto* qEdit = PrimaryAs<Edit>(q)) {
-    bindingState.CurrentEdit = qEdit;
-    ApplyValue(qEdit, ValueStep::None, ApplyMode::ShowOnly,
+  if (auto* qEdit = PrimaryAs<Edit>(panel_.table, q)) {
+    panel_.binding.CurrentEdit = qEdit;
+    ApplyValue(panel_, qEdit, ValueStep::None, ApplyMode::ShowOnly,
                paramImage.ViewTable[static_cast<std::size_t>(ChannelOf(q))][static_cast<std::size_t>(SlotOf(q))]);
   }
-  bindingState.LastChangedAddress = address;
-  bindingState.LastChangedValue = mode;
+  panel_.binding.LastChangedAddress = address;
+  panel_.binding.LastChangedValue = mode;
   window_.LastChangeMoved();
 }
 
 void BandHandlers::BandModeImageClicked(Image& sender) {
-  auto* box = PrimaryAs<ComboBox>(sender.Tag);
+  auto* box = PrimaryAs<ComboBox>(panel_.table, sender.Tag);
   if (!box) return;
-  box->SetItemIndex(HintValue(sender));
+  box->SetItemIndex(sender.Number);
   BandModeChosen(*box);
 }
 
 void BandHandlers::BandNumberClicked(Label& sender) {
   const int band = sender.Caption().toInt();
-  const ParamAddress address = (sender.Tag << 8) + BandRoleCount * (band - 1) + HintValue(sender);
-  auto* edit = PrimaryAs<Edit>(address);
+  const ParamAddress address = (sender.Tag << 8) + BandRoleCount * (band - 1) + sender.Number;
+  auto* edit = PrimaryAs<Edit>(panel_.table, address);
   if (edit && edit->isEnabled()) BandEditClicked(*edit);
 }

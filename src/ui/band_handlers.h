@@ -12,14 +12,17 @@ class Edit;
 class Image;
 class Label;
 class PanelWindow;
+struct PanelState;
 class SpinButtons;
 class SystemHandlers;
 class TrackBar;
 
 class BandHandlers {
  public:
-  // window: told when a change moved the last change; system: whether the key lock holds the panel.
-  BandHandlers(PanelWindow& window, const SystemHandlers& system) : window_(window), system_(system) {}
+  // panel: the binding's state; window: told when a change moved the last change; system: whether the
+  // key lock holds the panel.
+  BandHandlers(PanelState& panel, PanelWindow& window, const SystemHandlers& system)
+      : panel_(panel), window_(window), system_(system) {}
 
   void BandEditClicked(Edit& sender);
   void BandEditKeyPressed(Edit& sender, QChar& key);
@@ -35,6 +38,7 @@ class BandHandlers {
   void BandNumberClicked(Label& sender);
 
  private:
+  PanelState& panel_;
   PanelWindow& window_;
   const SystemHandlers& system_;
   WheelNotches wheel_;  // the turn stepping the current band edit

@@ -17,10 +17,10 @@
 
 namespace {
 
-// A band control's Hint at design: its value kind's number, empty for a control without a kind.
-QString DesignHint(BandPart part) {
+// A band control's value kind at design; none for a control without a kind.
+std::optional<ValueKind> DesignKind(BandPart part) {
   const ValueKind kind = DesignOf(part).kind;
-  return kind == ValueKind::None ? QString() : QString::number(static_cast<int>(kind));
+  return kind == ValueKind::None ? std::nullopt : std::optional(kind);
 }
 
 constexpr int HeaderWidth = 58;
@@ -56,7 +56,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
   number->setAlignment(Qt::AlignCenter);
   number->setFont(theme::UiFont(12, true));
   number->Tag = group.channel;
-  number->Hint = QString::number(FirstFrequencySlot(group));
+  number->Number = FirstFrequencySlot(group);
   number->OnClick = handlers.bandNumber;
   view.number = number;
 
@@ -74,7 +74,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
   mode->SetItemIndex(0);
   mode->setFont(theme::UiFont(11));
   mode->setGeometry(at.mode);
-  mode->Hint = DesignHint(BandPart::ModeBox);
+  mode->Kind = DesignKind(BandPart::ModeBox);
   mode->OnChange = handlers.bandModeBox;
   view.modeBox = mode;
 
@@ -92,7 +92,7 @@ BandColumnView BuildColumn(const EqGroup& group, int band, const ColumnGeometry&
                 {BandPart::QEdit, BandPart::QSpin}};
   for (int i = 0; i < 3; ++i) {
     auto* edit = NewControl<Edit>(column, name(edits[i].edit));
-    edit->Hint = DesignHint(edits[i].edit);
+    edit->Kind = DesignKind(edits[i].edit);
     edit->SetText(QString::fromLatin1(DesignOf(edits[i].edit).designText));
     edit->setFont(theme::UiFont(11));
     edit->setAlignment(Qt::AlignCenter);

@@ -70,7 +70,7 @@ void LookPhase(BmpButton& button) {
         {.up = Look::Off, .down = Look::Pressed, .disabled = Look::Greyed});
   button.SetCaption(QString::fromUtf8(PhaseCaptions[1]));
   button.setFont(theme::UiFont(12, true));
-  button.Hint = QStringLiteral("1");
+  button.On = true;
   button.setCheckable(true);
   button.setChecked(true);
 }
@@ -82,13 +82,12 @@ void LookWindow(BmpButton& button, WindowGlyph glyph) {
   button.SetDown(WindowButtonPicture(glyph, Look::Pressed));
 }
 
-void LookTemplate(BmpButton& example, BmpButton& pressedRadio) {
-  // Page buttons take Up and Down; radio groups take the other three (released, released and
-  // greyed, pressed and greyed) and the pressed mark from the first music port button.
-  example.SetUp(ButtonPicture(PageButtonSize, Look::Off));
-  example.SetDown(ButtonPicture(PageButtonSize, Look::Selected));
-  example.SetDisabled(RadioPicture(false, true));
-  example.SetHot(RadioPicture(false, false));
-  example.SetStayDown(RadioPicture(true, false));
+ButtonTemplates LookTemplates(BmpButton& pressedRadio) {
+  // Radio groups take their pressed mark from the first music port button.
   pressedRadio.SetDown(RadioPicture(true, true));
+  return {.pageOff = ButtonPicture(PageButtonSize, Look::Off),
+          .pageSelected = ButtonPicture(PageButtonSize, Look::Selected),
+          .radioReleased = RadioPicture(false, true),
+          .radioReleasedGreyed = RadioPicture(false, false),
+          .radioPressedGreyed = RadioPicture(true, false)};
 }

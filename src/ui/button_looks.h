@@ -2,11 +2,12 @@
 // The pictures each kind of button of the main window starts with. The panel's state handlers later
 // swap a button's Up for one of its other pictures, so every kind keeps its looks where they expect:
 // an on/off button its lit look in Down and its off look in Disabled, the Sing/Disco pair its off
-// look in StayDown, a radio button its pressed mark in Down, and ExampleBtn the page button and radio
-// looks that the page buttons and radio groups borrow.
+// look in StayDown, a radio button its pressed mark in Down; the page buttons and radio groups take
+// their changing looks from the templates.
 
 #include <QSize>
 
+#include "button_templates.h"
 #include "panel_tables.h"
 #include "pictures.h"
 
@@ -23,4 +24,6 @@ void LookPage(BmpButton& button);                  // a page button, not selecte
 void LookRadio(BmpButton& button, bool pressed);   // a radio button of a group
 void LookPhase(BmpButton& button);                 // "+" or "-", 15 pixels wide
 void LookWindow(BmpButton& button, WindowGlyph glyph);
-void LookTemplate(BmpButton& example, BmpButton& pressedRadio);  // ExampleBtn, and SysInput's Down
+// The page and radio looks the binding hands out; the pressed radio (SysInput) takes the pressed mark
+// every radio group borrows in its Down.
+ButtonTemplates LookTemplates(BmpButton& pressedRadio);

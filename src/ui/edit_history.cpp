@@ -29,7 +29,7 @@ class CellsStep : public QUndoCommand {
 
 }  // namespace
 
-EditHistory::EditHistory(QObject* owner) : stack_(new QUndoStack(owner)) {}
+EditHistory::EditHistory(QObject* owner, PanelState& panel) : panel_(panel), stack_(new QUndoStack(owner)) {}
 
 void EditHistory::Begin() {
   End();
@@ -59,7 +59,7 @@ void EditHistory::Apply(const std::vector<CellChange>& cells, bool after) {
       WriteParam(cell.address, value);
     channels.insert(ChannelOf(cell.address));
   }
-  for (int channel : channels) RefreshPanel(channel);
+  for (int channel : channels) RefreshPanel(panel_, channel);
   // The history's own changes are not a gesture's.
   before_ = paramImage.ViewTable;
 }

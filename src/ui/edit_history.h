@@ -11,10 +11,12 @@
 
 class QObject;
 class QUndoStack;
+struct PanelState;
 
 class EditHistory {
  public:
-  explicit EditHistory(QObject* owner);
+  // panel: the binding that shows the channels a step changed.
+  EditHistory(QObject* owner, PanelState& panel);
 
   QUndoStack& Stack() { return *stack_; }
   // A gesture starts: a step still open is closed first, then the view is remembered.
@@ -27,6 +29,7 @@ class EditHistory {
   void Apply(const std::vector<CellChange>& cells, bool after);
 
  private:
+  PanelState& panel_;
   QUndoStack* stack_;
   bool open_ = false;
   ViewRows before_{};

@@ -22,6 +22,7 @@
 #include "graph_drawing.h"
 #include "image.h"
 #include "mode_library_panel.h"
+#include "window_state.h"
 #include "window_views.h"
 #include "mode_eq.h"
 #include "mode_library.h"
@@ -43,8 +44,8 @@ struct ShownEqualiser {
   EqChannelName name;
 };
 
-std::optional<ShownEqualiser> EqualiserOnShow() {
-  const int channel = ChannelOf(bindingState.CurrentPageAddress);
+std::optional<ShownEqualiser> EqualiserOnShow(const PanelState& panel) {
+  const int channel = ChannelOf(panel.binding.CurrentPageAddress);
   if (channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return std::nullopt;
   const int device = channel == 1 && paramImage.MicGroupB == 1 ? 2 : channel;
   const int bank = channel == 0 ? BankIndex(paramImage.ActiveBank) : 0;
@@ -82,15 +83,15 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 void ModeLibraryPanel::ImportFilters() {
-  if (!filterFiles || system_.PanelLocked()) return;
-  const std::optional<ShownEqualiser> shown = EqualiserOnShow();
+  if (!filterFiles_ || system_.PanelLocked()) return;
+  const std::optional<ShownEqualiser> shown = EqualiserOnShow(state_.panel);
   if (!shown) return;
-  if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) {
+  if (PageOnShow(state_.panel.table) == 0 && paramImage.ViewTable[0][0] == 0) {
     ShowMessage(ImportCaption,
                 QT_TRANSLATE_NOOP("Panel", "In Manual the Music equaliser follows the device's own controls."));
     return;
   }
-  const std::string path = filterFiles->OpenPath();
+  const std::string path = filterFiles_->OpenPath();
   if (path.empty()) return;
   const std::optional<std::string> text = ReadFilterFile(path);
   if (!text) {
@@ -111,17 +112,17 @@ void ModeLibraryPanel::ImportFilters() {
       StoreChange(BandAddress(shown->viewChannel, b, role), band[role]);
     WriteEqField(BandAddress(shown->viewChannel, b, BandTypeRole), band[BandTypeRole]);  // sends the whole band
   }
-  RefreshPanel(shown->viewChannel);
+  RefreshPanel(state_.panel, shown->viewChannel);
   graph_.DrawSelectedBand();
   history_.End();
   ShowMessage(ImportCaption, Joined(ImportReportLines(result.import)));
 }
 
 void ModeLibraryPanel::ExportFilters() {
-  if (!filterFiles) return;
-  const std::optional<ShownEqualiser> shown = EqualiserOnShow();
+  if (!filterFiles_) return;
+  const std::optional<ShownEqualiser> shown = EqualiserOnShow(state_.panel);
   if (!shown) return;
-  const std::string path = filterFiles->SavePath(std::string(shown->name.name) + "-filters.txt");
+  const std::string path = filterFiles_->SavePath(std::string(shown->name.name) + "-filters.txt");
   if (path.empty()) return;
   const ModeFileResult written = WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(shown->viewChannel))));
   if (!written.ok()) ShowMessage(ExportCaption, FillText(UiText("Panel", "%1 cannot be written."), {path}));
@@ -139,8 +140,8 @@ void ModeLibraryPanel::BuildFilterMenu(QWidget& window) {
   QAction* exportAction = menu->addAction(QString::fromUtf8(QT_TRANSLATE_NOOP("Panel", "Export filters…")), menu,
                                           [this] { ExportFilters(); });
   exportAction->setObjectName(QString::fromUtf8(ControlName::ExportFiltersAction));
-  const auto enable = [import, exportAction] {
-    const bool shown = EqualiserOnShow().has_value();
+  const auto enable = [this, import, exportAction] {
+    const bool shown = EqualiserOnShow(state_.panel).has_value();
     import->setEnabled(shown);
     exportAction->setEnabled(shown);
   };

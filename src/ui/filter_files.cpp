@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
-FilterFiles* filterFiles = nullptr;
-
 namespace {
 
 QString FilterTextFiles() { return QCoreApplication::translate("Panel", "Filter text (*.txt);;All files (*)"); }

@@ -15,9 +15,6 @@ class FilterFiles {
   virtual std::string SavePath(const std::string& suggestedName) = 0;
 };
 
-// Null until the program or a test installs one; the two actions do nothing while it is null.
-extern FilterFiles* filterFiles;
-
 class DialogFilterFiles : public FilterFiles {
  public:
   explicit DialogFilterFiles(QWidget* owner = nullptr) : owner_(owner) {}

@@ -24,39 +24,41 @@
 #include "startup_state.h"
 #include "value_ops.h"
 #include "value_scales.h"
+#include "window_state.h"
 
 namespace {
 
 constexpr int GainRole = 1, QRole = 2;  // past the band's frequency slot
 constexpr int PlotQStepPixels = 3;      // over the plot a Q step needs a longer move than on the handle
 
-int ChannelShown() { return ChannelOf(bindingState.CurrentPageAddress); }
+int ChannelShown(const WindowState& state) { return ChannelOf(state.panel.binding.CurrentPageAddress); }
 bool AutoMode() { return paramImage.ViewTable[0][0] == 0; }
-bool MusicLocked() { return PageOnShow() == MusicPage && AutoMode(); }
+bool MusicLocked(const WindowState& state) { return PageOnShow(state.panel.table) == MusicPage && AutoMode(); }
 bool IsBandHandle(int handle) { return handle >= 0 && handle < HighPassHandle; }
 
 // The frequency slot of the pressed band handle's band, from the page's band number label: its
-// caption is the band number, its Tag the channel and its Hint the slot of band 1's frequency.
-std::optional<ParamAddress> PressedBandAddress() {
-  const int page = PageOnShow(), handle = graphState.PressedHandle;
+// caption is the band number, its Tag the channel and its Number the slot of band 1's frequency.
+std::optional<ParamAddress> PressedBandAddress(const WindowState& state) {
+  const int page = PageOnShow(state.panel.table), handle = state.graph.PressedHandle;
   if (page < 0 || page >= EqGroupCount || !IsBandHandle(handle)) return std::nullopt;
-  const Label* number = controlTable.BandPointLabels[static_cast<std::size_t>(page)][static_cast<std::size_t>(handle)];
+  const Label* number =
+      state.panel.table.BandPointLabels[static_cast<std::size_t>(page)][static_cast<std::size_t>(handle)];
   if (!number) return std::nullopt;
-  return (number->Tag << 8) + HintValue(*number) + BandRoleCount * (number->Caption().toInt() - 1);
+  return (number->Tag << 8) + number->Number + BandRoleCount * (number->Caption().toInt() - 1);
 }
 
 // A new drag starts from the pressed handle's own values, so its first step that differs from them
 // is applied whatever an earlier drag left behind.
-void StartDragFromPressedHandle() {
-  GraphState& g = graphState;
+void StartDragFromPressedHandle(WindowState& state) {
+  GraphState& g = state.graph;
   if (IsBandHandle(g.PressedHandle)) {
-    const auto address = PressedBandAddress();
+    const auto address = PressedBandAddress(state);
     if (!address) return;
     g.SentFrequencyStep = static_cast<float>(ViewValue(*address));
     g.SentGainStep = static_cast<float>(ViewValue(*address + GainRole));
-  } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(), g.PressedHandle)) {
+  } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(state), g.PressedHandle)) {
     g.SentFrequencyStep =
-        static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(), rule->frequencySlot))));
+        static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(state), rule->frequencySlot))));
     g.SentGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, 0.0));
   } else {
     return;
@@ -67,59 +69,66 @@ void StartDragFromPressedHandle() {
 }
 
 // A Q step acts on the band's Q edit only: when that edit is disabled the drag steps nothing.
-void StepPressedBandQ(ValueStep step) {
-  const auto address = PressedBandAddress();
-  if (address && bindingState.CurrentEdit && bindingState.CurrentEdit == PrimaryAs<Edit>(*address + QRole))
-    CommitEdit(step);
+void StepPressedBandQ(WindowState& state, ValueStep step) {
+  const auto address = PressedBandAddress(state);
+  if (address && state.panel.binding.CurrentEdit &&
+      state.panel.binding.CurrentEdit == PrimaryAs<Edit>(state.panel.table, *address + QRole))
+    CommitEdit(state.panel, step);
 }
 
 }  // namespace
 
-GraphHandlers::GraphHandlers(BandHandlers& bands, QTimer& timer) : bands_(bands), graphTimer_(timer) {
+GraphHandlers::GraphHandlers(WindowState& state, BandHandlers& bands, QTimer& timer)
+    : state_(state), bands_(bands), graphTimer_(timer) {
   QObject::connect(&graphTimer_, &QTimer::timeout, &graphTimer_, [this] { OnGraphFollowTick(); });
 }
 
-void GraphHandlers::DrawGrid(int mode) { ::DrawGrid(mode); }
+void GraphHandlers::DrawGrid(int mode) { ::DrawGrid(state_.graphView, mode); }
 
-void GraphHandlers::DrawGraph(int band, int channel) { ::DrawGraph(band, channel); }
+// Nothing is drawn while the binding refreshes the panel: the refresh draws once it is done.
+void GraphHandlers::DrawGraph(int band, int channel) {
+  if (state_.panel.binding.BindingBusy) return;
+  ::DrawGraph(state_.graphView, state_.graph, paramImage, state_.panel.table, band, channel);
+}
 
 void GraphHandlers::DrawSelectedBand() {
-  const int page = SlotOf(bindingState.CurrentPageAddress);
+  const int page = SlotOf(state_.panel.binding.CurrentPageAddress);
   if (page >= EqGroupCount) return;  // the System page has no graph
-  DrawGraph(bindingState.SelectedBand[static_cast<std::size_t>(page)], ChannelOf(bindingState.CurrentPageAddress));
+  DrawGraph(state_.panel.binding.SelectedBand[static_cast<std::size_t>(page)],
+            ChannelOf(state_.panel.binding.CurrentPageAddress));
 }
 
 bool GraphHandlers::ClickPressedBandEdit(int role) {
-  const auto address = PressedBandAddress();
-  Edit* edit = address ? PrimaryAs<Edit>(*address + role) : nullptr;
+  const auto address = PressedBandAddress(state_);
+  Edit* edit = address ? PrimaryAs<Edit>(state_.panel.table, *address + role) : nullptr;
   if (!edit) return false;
   if (edit->isEnabled()) bands_.BandEditClicked(*edit);
   return true;
 }
 
 void GraphHandlers::HandlePressed(Image& sender, Qt::MouseButton button, QPoint at) {
-  GraphState& g = graphState;
+  GraphState& g = state_.graph;
   sender.setCursor(Qt::CrossCursor);
   g.PressPoint = {at.x(), at.y()};
   g.HandleDragging = true;
   g.PressedHandle = sender.Tag >= 0 && sender.Tag < GraphSlotCount ? sender.Tag : -1;
-  if (g.PressedHandle == -1 || !startupState.FormShown) return;
+  if (g.PressedHandle == -1 || !state_.startup.FormShown) return;
   g.QDragMode = false;
-  StartDragFromPressedHandle();
+  StartDragFromPressedHandle(state_);
   const bool band = IsBandHandle(g.PressedHandle);
   if (button == Qt::LeftButton && !band) {
-    const int slot = FilterSlotOfHandle(ChannelShown(), g.PressedHandle);
-    if (slot >= 0) DrawGraph(slot, ChannelShown());
+    const int slot = FilterSlotOfHandle(ChannelShown(state_), g.PressedHandle);
+    if (slot >= 0) DrawGraph(slot, ChannelShown(state_));
   } else if (button == Qt::LeftButton) {
-    if (!MusicLocked()) ClickPressedBandEdit(GainRole);
-  } else if (button == Qt::RightButton && band && !MusicLocked()) {
+    if (!MusicLocked(state_)) ClickPressedBandEdit(GainRole);
+  } else if (button == Qt::RightButton && band && !MusicLocked(state_)) {
     if (ClickPressedBandEdit(QRole)) g.QDragMode = true;
   }
 }
 
 void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
-  GraphState& g = graphState;
-  if (!g.HandleDragging || !startupState.FormShown || g.PressedHandle == -1) return;
+  GraphState& g = state_.graph;
+  if (!g.HandleDragging || !state_.startup.FormShown || g.PressedHandle == -1) return;
   if (g.QDragMode) {
     if (!IsBandHandle(g.PressedHandle)) return;
     const ValueStep step = at.x() > g.PressPoint.x   ? ValueStep::Up
@@ -127,11 +136,12 @@ void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
                                                      : ValueStep::None;
     g.PressPoint = {at.x(), at.y()};
     g.DragHandle = g.PressedHandle;
-    StepPressedBandQ(step);
+    StepPressedBandQ(state_, step);
     return;
   }
-  const HandleDrag drag{PageOnShow(), g.PressedHandle, AutoMode(), graphView.Image1 ? graphView.Image1->width() : 0,
-                        graphView.Image1 ? graphView.Image1->height() : 0};
+  const HandleDrag drag{PageOnShow(state_.panel.table), g.PressedHandle, AutoMode(),
+                        state_.graphView.Image1 ? state_.graphView.Image1->width() : 0,
+                        state_.graphView.Image1 ? state_.graphView.Image1->height() : 0};
   const auto moved =
       DragHandleBy(drag, {sender.x(), sender.y(), sender.height()}, at.x() - g.PressPoint.x, at.y() - g.PressPoint.y);
   if (!moved) return;
@@ -146,17 +156,17 @@ void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
 }
 
 void GraphHandlers::HandleReleased(Image& sender, Qt::MouseButton, QPoint) {
-  GraphState& g = graphState;
+  GraphState& g = state_.graph;
   g.QDragMode = false;
   if (!g.HandleDragging) return;
   g.HandleDragging = false;
   sender.unsetCursor();
-  if (!IsBandHandle(g.PressedHandle) || MusicLocked()) return;
+  if (!IsBandHandle(g.PressedHandle) || MusicLocked(state_)) return;
   ClickPressedBandEdit(GainRole);
 }
 
 void GraphHandlers::PlotPointerMoved(Qt::MouseButtons buttons, QPoint at) {
-  GraphState& g = graphState;
+  GraphState& g = state_.graph;
   if (!(buttons & Qt::RightButton) || !g.QDragMode || !IsBandHandle(g.PressedHandle)) return;
   ValueStep step;
   if (at.x() - g.PressPoint.x >= PlotQStepPixels)
@@ -165,7 +175,7 @@ void GraphHandlers::PlotPointerMoved(Qt::MouseButtons buttons, QPoint at) {
     step = ValueStep::Down;
   else
     return;
-  StepPressedBandQ(step);
+  StepPressedBandQ(state_, step);
   // The timer draws the new Q while the button is still held.
   g.HandleDragging = false;
   g.PressPoint = {at.x(), at.y()};
@@ -173,33 +183,33 @@ void GraphHandlers::PlotPointerMoved(Qt::MouseButtons buttons, QPoint at) {
 }
 
 void GraphHandlers::PlotReleased(Qt::MouseButton button, QPoint) {
-  GraphState& g = graphState;
-  if (button != Qt::RightButton || !g.QDragMode || MusicLocked()) return;
+  GraphState& g = state_.graph;
+  if (button != Qt::RightButton || !g.QDragMode || MusicLocked(state_)) return;
   g.HandleDragging = false;
   g.QDragMode = false;
   if (IsBandHandle(g.PressedHandle)) ClickPressedBandEdit(GainRole);
 }
 
 void GraphHandlers::ReadoutReleased() {
-  graphState.QDragMode = false;
-  graphState.HandleDragging = false;
+  state_.graph.QDragMode = false;
+  state_.graph.HandleDragging = false;
 }
 
 void GraphHandlers::OnGraphFollowTick() {
-  const GraphState& g = graphState;
+  const GraphState& g = state_.graph;
   if (!g.HandleDragging) ApplyHandleDrag();
-  const bool caughtUp = !g.HandleDragging && bindingState.LastChangedAddress == g.DrawnAddress &&
-                        bindingState.LastChangedValue == g.DrawnValue;
+  const bool caughtUp = !g.HandleDragging && state_.panel.binding.LastChangedAddress == g.DrawnAddress &&
+                        state_.panel.binding.LastChangedValue == g.DrawnValue;
   if (caughtUp) graphTimer_.stop();
 }
 
 // Before the first show the graph timer is not running yet; the show starts it.
 void GraphHandlers::LastChangeMoved() {
-  if (startupState.FormShown && !graphTimer_.isActive()) graphTimer_.start();
+  if (state_.startup.FormShown && !graphTimer_.isActive()) graphTimer_.start();
 }
 
 void GraphHandlers::ApplyHandleDrag() {
-  GraphState& g = graphState;
+  GraphState& g = state_.graph;
   const auto index = static_cast<std::size_t>(std::clamp(g.DragHandle, 0, GraphSlotCount - 1));
   const GraphBand& dragged = g.GraphBands[index];
   QWidget* frequency = dragged.frequencyControl;
@@ -210,27 +220,27 @@ void GraphHandlers::ApplyHandleDrag() {
     const int v = dragged.filter ? FilterValueOfStep(*dragged.filter, step) : step;
     if (gainChanged && gain) {
       // The band goes out once, with the gain: its frame carries the new frequency too.
-      ApplyValue(frequency, ValueStep::None, ApplyMode::ShowOnly, v);
+      ApplyValue(state_.panel, frequency, ValueStep::None, ApplyMode::ShowOnly, v);
       g.SentFrequencyStep = g.DragFrequencyStep;
       g.SentGainStep = g.DragGainStep;
-      ApplyValue(gain, ValueStep::None, ApplyMode::Commit, g.DragGainStep);
+      ApplyValue(state_.panel, gain, ValueStep::None, ApplyMode::Commit, g.DragGainStep);
     } else {
-      ApplyValue(frequency, ValueStep::None, ApplyMode::Commit, v);
+      ApplyValue(state_.panel, frequency, ValueStep::None, ApplyMode::Commit, v);
       g.SentFrequencyStep = g.DragFrequencyStep;
       if (gainChanged) g.SentGainStep = g.DragGainStep;
     }
   } else if (gainChanged) {
     g.SentGainStep = g.DragGainStep;
-    ApplyValue(gain, ValueStep::None, ApplyMode::Commit, g.DragGainStep);
+    ApplyValue(state_.panel, gain, ValueStep::None, ApplyMode::Commit, g.DragGainStep);
   }
 
-  const ParamAddress changed = bindingState.LastChangedAddress;
-  if (changed == g.DrawnAddress && bindingState.LastChangedValue == g.DrawnValue) return;
+  const ParamAddress changed = state_.panel.binding.LastChangedAddress;
+  if (changed == g.DrawnAddress && state_.panel.binding.LastChangedValue == g.DrawnValue) return;
   g.DrawnAddress = changed;
-  g.DrawnValue = bindingState.LastChangedValue;
+  g.DrawnValue = state_.panel.binding.LastChangedValue;
   // Only a band or filter of the channel on show changes what the graph shows.
   const BandLocation located = LocateBand(changed);
-  if (located == NoGraphBand || located == NotAnEqSlot || ChannelOf(changed) != ChannelShown()) return;
+  if (located == NoGraphBand || located == NotAnEqSlot || ChannelOf(changed) != ChannelShown(state_)) return;
   DrawGraph(located.band, ChannelOf(changed));
 }
 
@@ -242,10 +252,10 @@ void GraphHandlers::HandlePointerMoved(Image& handle, Qt::MouseButtons buttons, 
   QWidget* area = handle.parentWidget();
   const QPoint inArea = handle.mapToParent(at);
   QWidget* under = area ? area->childAt(inArea) : nullptr;
-  if (auto* other = qobject_cast<Image*>(under); other && other != graphView.Image1)
+  if (auto* other = qobject_cast<Image*>(under); other && other != state_.graphView.Image1)
     HandleMoved(*other, other->mapFromParent(inArea));
-  else if (under && under == graphView.Image1)
-    PlotPointerMoved(buttons, graphView.Image1->mapFromParent(inArea));
+  else if (under && under == state_.graphView.Image1)
+    PlotPointerMoved(buttons, state_.graphView.Image1->mapFromParent(inArea));
 }
 
 void GraphHandlers::HandlePointerReleased(Image& handle, Qt::MouseButton button, QPoint at) {
@@ -255,10 +265,10 @@ void GraphHandlers::HandlePointerReleased(Image& handle, Qt::MouseButton button,
   auto* other = qobject_cast<Image*>(under);
   if (button == Qt::LeftButton || other == &handle)
     HandleReleased(handle, button, at);
-  else if (other && other != graphView.Image1)
+  else if (other && other != state_.graphView.Image1)
     HandleReleased(*other, button, other->mapFromParent(inArea));
-  else if (under && under == graphView.Image1)
-    PlotReleased(button, graphView.Image1->mapFromParent(inArea));
+  else if (under && under == state_.graphView.Image1)
+    PlotReleased(button, state_.graphView.Image1->mapFromParent(inArea));
   else
     ReadoutReleased();  // the read-out, the notice, or anywhere off the plot: the drag ends
   handle.unsetCursor();

@@ -7,11 +7,13 @@
 class BandHandlers;
 class Image;
 class QTimer;
+struct WindowState;
 
 class GraphHandlers {
  public:
-  // bands: a pressed handle makes its band's edit the current one; timer: the follow-up draw's.
-  GraphHandlers(BandHandlers& bands, QTimer& timer);
+  // state: the graph's state and view, the binding's and the start-up state; bands: a pressed handle
+  // makes its band's edit the current one; timer: the follow-up draw's.
+  GraphHandlers(WindowState& state, BandHandlers& bands, QTimer& timer);
 
   void DrawGrid(int mode);
   void DrawGraph(int band, int channel);
@@ -39,6 +41,7 @@ class GraphHandlers {
   // enabled; false when there is no such edit.
   bool ClickPressedBandEdit(int role);
 
+  WindowState& state_;
   BandHandlers& bands_;
   QTimer& graphTimer_;
 };

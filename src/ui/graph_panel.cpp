@@ -90,7 +90,6 @@ BmpButton* BarButton(QWidget* parent, const RowButton& entry, int row, const Eve
     LookSingDisco(*button, BarButtonWidth);
   else
     LookOnOff(*button, BarButtonWidth);
-  if (row == EqPassRow) button->Hint = QStringLiteral("0");
   button->OnClick = handler;
   return button;
 }

@@ -137,10 +137,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 // The binding, the graph and the link refer to this window's controls; none may keep them once it
 // is gone.
-MainWindow::~MainWindow() {
-  ReleaseControlTable(*this);
-  DetachGraph();
-}
+MainWindow::~MainWindow() { ReleaseControlTable(state_.panel, *this); }
 
 void MainWindow::BuildSurface() {
   scroller_->setObjectName(QStringLiteral("WindowScroller"));
@@ -181,23 +178,23 @@ void MainWindow::BuildControls() {
 
 void MainWindow::BuildHiddenControls() {
   auto* example = NewControl<Edit>(surface_, ControlName::Example);
-  example->Hint = QStringLiteral("0");
+  example->Kind = ValueKind::None;
   example->SetText(QStringLiteral("0Example"));
   example->hide();
 
-  auto* exampleButton = NewControl<BmpButton>(surface_, ControlName::ExampleBtn);
-  LookTemplate(*exampleButton, *RowViewOf(views_, MusicPortRow())->buttons.front());
-  exampleButton->hide();
+  views_.buttonTemplates = LookTemplates(*RowViewOf(views_, MusicPortRow())->buttons.front());
 
-  auto* ports = NewControl<ComboBox>(surface_, ControlName::ComComboBox1);
-  ports->hide();
+  // The form has always had these, never shown and holding nothing: they stay for whoever finds the
+  // window's controls by name.
+  NewControl<BmpButton>(surface_, ControlName::ExampleBtn)->hide();
+  NewControl<ComboBox>(surface_, ControlName::ComComboBox1)->hide();
 
   auto* group = NewControl<Panel>(surface_, ControlName::RzGroupBox10);
   auto* bandSlider = NewControl<TrackBar>(group, ControlName::MusEQTrackBar1);
   bandSlider->SetMax(361);
   NewControl<BmpButton>(group, ControlName::MusEQBmpBtn1);
   group->hide();
-  views_.hidden = {example, exampleButton, ports, bandSlider};
+  views_.hidden = {example, bandSlider};
 
   graphTimer_->setObjectName(QStringLiteral("Timer1"));
   graphTimer_->setInterval(GraphTimerMs);
@@ -296,6 +293,7 @@ void MainWindow::UpdateMinimumSize() {
 void MainWindow::PrepareGraph() {
   // Every Qt widget paints through a back buffer already. The graph learns its controls; each handle
   // carries its index in the handle list.
+  GraphView& graphView = state_.graphView;
   graphView.AdvPanel1 = views_.graph.AdvPanel1;
   graphView.AdvPanel2 = views_.graph.AdvPanel2;
   graphView.Image1 = views_.graph.Image1;
@@ -312,11 +310,12 @@ void MainWindow::PrepareGraph() {
 // First showing: the start-up sequence, each step from the part of the program that provides it.
 void MainWindow::RunStartup() {
   // 1. The control table: every bound control learns its parameter.
-  BuildControlTable(bound_);
+  BuildControlTable(state_.panel, bound_);
   // The MIC page starts on the group the image shows; nothing but its buttons changes it later.
-  ControlStateOp(paramImage.MicGroupB == 1 ? bound_.MicBBtn : bound_.MicABtn, StateAction::SelectMicGroup);
+  ControlStateOp(state_.panel, paramImage.MicGroupB == 1 ? bound_.MicBBtn : bound_.MicABtn,
+                 StateAction::SelectMicGroup);
   // 2. Factory band values for every channel, shown on the controls; nothing is sent.
-  ResetEqualisers(20);
+  ResetEqualisers(state_.panel, 20);
   // 3. List the serial ports and press Connect. Whatever goes wrong here is shown with its reason and
   //    start-up goes on: the window opens unconnected and Connect can be pressed again.
   try {
@@ -329,7 +328,7 @@ void MainWindow::RunStartup() {
   // 4. The mode folders beside the program, or below the user's data folder where the program's
   //    folder cannot take them.
   MakeModeFolders(
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+      state_.modeFolders, std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
       std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String()));
   // 5. The mode files of that folder in the System page's list.
   areas_.library.RefreshModeList();
@@ -341,7 +340,7 @@ void MainWindow::RunStartup() {
   graphTimer_->start();
   ShowSyncState();
   // 8.
-  startupState.FormShown = 1;
+  state_.startup.FormShown = 1;
 }
 
 void MainWindow::MaximiseClicked(BmpButton&) {
@@ -374,7 +373,7 @@ void MainWindow::LastChangeMoved() { areas_.graph.LastChangeMoved(); }
 void MainWindow::RebuildPlot() {
   areas_.graph.DrawGrid(GridResize);
   if (!firstShowDone_) return;  // no page is on show yet
-  areas_.graph.DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
+  areas_.graph.DrawGraph(AllGraphBands, ChannelOf(state_.panel.binding.CurrentPageAddress));
   areas_.graph.DrawSelectedBand();
 }
 

@@ -23,10 +23,13 @@
 #include "panel_window.h"
 #include "window_areas.h"
 #include "window_captions.h"
+#include "window_state.h"
 #include "window_views.h"
 
+class FilterFiles;
 class QScrollArea;
 class QUndoStack;
+class SheetPrinter;
 
 class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   Q_OBJECT
@@ -45,6 +48,15 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   T* Control(const std::string& name) const {
     return findChild<T*>(QString::fromStdString(name));
   }
+
+  // What the window keeps besides its controls (window_state.h).
+  WindowState& State() { return state_; }
+  const WindowState& State() const { return state_; }
+
+  // Where "Print settings sheet…" prints and where the filter exchange reads and writes: Qt's dialogs
+  // in the program, fakes in tests; those actions do nothing until they are given.
+  void SetSheetPrinter(SheetPrinter* printer) { areas_.library.SetSheetPrinter(printer); }
+  void SetFilterFiles(FilterFiles* files) { areas_.library.SetFilterFiles(files); }
 
   // The areas.
   PageHandlers& ChannelPages() { return areas_.pages; }
@@ -119,7 +131,8 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   void RunStartup();
   void RebuildPlot();
 
-  EditHistory history_{this};
+  WindowState state_;
+  EditHistory history_{this, state_.panel};
   // Every region lies on the surface, which a scroll area inside the border holds: the surface grows
   // with the window and never shrinks below what the layout needs.
   QScrollArea* scroller_;
@@ -127,7 +140,7 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   QTimer* graphTimer_ = new QTimer(this);  // the graph's follow-up draw
   WindowViews views_;                      // every control, as the builders made it
   PanelControls bound_;                    // what the binding reaches, from views_
-  WindowAreas areas_{views_, history_, *this, *graphTimer_};
+  WindowAreas areas_{state_, views_, history_, *this, *graphTimer_};
   std::string shownSync_;
   bool firstShowDone_ = false;
   // Moving the window by hand where the window system cannot move it itself.

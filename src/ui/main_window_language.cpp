@@ -19,12 +19,12 @@ void MainWindow::ShowInLanguage() {
   NameControls(*this);
   // The texts the window sets as it goes, each from what it stands for.
   views_.titleBar.language->SetCaption(LanguageName(CurrentLanguage()));
-  CaptionAxisLabels();
+  CaptionAxisLabels(state_.graphView);
   ShowLinkTexts();
   shownSync_.clear();
   ShowSyncState();
-  ShowBandEditorTitle();
-  ShowCurrentMode(paramImage.DeviceTable[9][2]);
+  ShowBandEditorTitle(state_.panel);
+  ShowCurrentMode(state_.panel, paramImage.DeviceTable[9][2]);
   // Texts of another length need another room.
   UpdateMinimumSize();
 }

@@ -15,16 +15,12 @@
 
 void MainWindow::SelectLinkButton(bool connect) {
   // The pressed button of the pair shows its lit look, the other its off look.
-  ControlStateOp(connect ? BoundPanel().LinkBtn : BoundPanel().UnLinkBtn, StateAction::SelectLinkButton);
-  // The port list the scan works through is the one the session read at Connect.
-  QStringList names;
-  for (const auto& name : sessionState.Ports) names << QString::fromStdString(name);
-  views_.hidden.ComComboBox1->SetItems(names);
+  ControlStateOp(state_.panel, connect ? bound_.LinkBtn : bound_.UnLinkBtn, StateAction::SelectLinkButton);
 }
 
 // The device's values replace the window's: the edits made before can no longer be undone.
 void MainWindow::ImageReloaded() {
-  RefreshPanel(20);
+  RefreshPanel(state_.panel, 20);
   history_.Clear();
 }
 
@@ -34,7 +30,7 @@ void MainWindow::ShowMainWindow() {
 }
 
 void MainWindow::RebuildPresetList() {
-  if (auto* presets = BoundPanel().SysModeBox) ShowPresetNames(presets->ItemIndex());
+  if (auto* presets = bound_.SysModeBox) ShowPresetNames(state_.panel, presets->ItemIndex());
 }
 
 void MainWindow::ShowLinkTexts() {

@@ -16,13 +16,13 @@
 #include "edit_history.h"
 #include "link_session.h"
 #include "window_captions.h"
+#include "window_state.h"
 #include "window_views.h"
 #include "mode_folders.h"
 #include "mode_library.h"
 #include "mode_name.h"
 #include "link_texts.h"
 #include "sheet_printer.h"
-#include "startup_state.h"
 #include "ui_text.h"
 #include "value_list.h"
 
@@ -44,17 +44,17 @@ bool Usable(const std::string& name) {
 
 // Whether saving under the name replaces a file: one in the list, or one that came since the list
 // was read (another program may have put it there).
-bool Exists(const std::string& name) {
-  const auto& names = modeFolders.ModeFileNames;
+bool Exists(const ModeFolders& folders, const std::string& name) {
+  const auto& names = folders.ModeFileNames;
   if (std::find(names.begin(), names.end(), name) != names.end()) return true;
   std::error_code error;
-  return std::filesystem::exists(ModeFilePath(modeFolders.ModeFolder, name), error);
+  return std::filesystem::exists(ModeFilePath(folders.ModeFolder, name), error);
 }
 
 // Loads the file and, when it is good, uploads the whole set; the diagnostic log lists the values
 // it applied. A refused file changes nothing. True when the file was loaded.
-bool LoadModeSet(const std::string& name) {
-  const ModeFileReport report = LoadModeFile(modeFolders.ModeFolder, name);
+bool LoadModeSet(const ModeFolders& folders, const std::string& name) {
+  const ModeFileReport report = LoadModeFile(folders.ModeFolder, name);
   if (!report.result.ok()) {
     AppendLog("mode file \"" + name + "\" not loaded: " + report.result.detail);
     ShowModeMessage(report.result.message);
@@ -72,15 +72,15 @@ void ModeLibraryPanel::RefreshModeList() {
   ValueList* list = views_.systemPage.ValueListEditor1;
   Edit* field = views_.systemPage.FileEdit;
   if (!list || !field) return;
-  std::vector<std::string>& names = modeFolders.ModeFileNames;
+  std::vector<std::string>& names = state_.modeFolders.ModeFileNames;
   const std::string typed = field->Text().toStdString();
   list->Clear();
   names.clear();
-  for (const std::string& file : ListModeFiles(modeFolders.ModeFolder)) {
+  for (const std::string& file : ListModeFiles(state_.modeFolders.ModeFolder)) {
     names.push_back(StripModeExtension(file));
     list->AppendRow(QString::number(names.size() - 1), QString::fromStdString(names.back()));
   }
-  list->setToolTip(QString::fromStdU16String(modeFolders.ModeFolder.u16string()));
+  list->setToolTip(QString::fromStdU16String(state_.modeFolders.ModeFolder.u16string()));
   // The row of the name in the field stays chosen (a name just saved); otherwise the first row.
   const auto at = std::find(names.begin(), names.end(), typed);
   if (!names.empty()) list->SetRow(at == names.end() ? 1 : static_cast<int>(at - names.begin()) + 1);
@@ -92,7 +92,7 @@ void ModeLibraryPanel::ModeListClicked(ValueList& sender) {
   if (!field) return;
   // The rows already show the names without their extension.
   field->SetText(sender.Value(sender.Row() - 1));
-  if (startupState.FormShown == 1) field->setFocus();
+  if (state_.startup.FormShown == 1) field->setFocus();
 }
 
 // The name field always names the selected row, so Save and Upload act on the name shown selected;
@@ -108,10 +108,10 @@ void ModeLibraryPanel::SaveModeFileClicked(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(name)) return;
-  if (Exists(name) &&
+  if (Exists(state_.modeFolders, name) &&
       (!dialogs || dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
     return;
-  const ModeFileResult saved = SaveModeFile(modeFolders.ModeFolder, name);
+  const ModeFileResult saved = SaveModeFile(state_.modeFolders.ModeFolder, name);
   if (!saved.ok()) {
     ShowModeMessage(saved.message);
     return;
@@ -126,12 +126,12 @@ void ModeLibraryPanel::UploadModeFileClicked(BmpButton&) {
   const std::string question = FillText(UiText("Panel", "Load Mode：%1 ?"), {name});
   if (!dialogs || dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
   // The file's set replaces the user's edits: they can no longer be undone.
-  if (LoadModeSet(name)) history_.Clear();
+  if (LoadModeSet(state_.modeFolders, name)) history_.Clear();
 }
 
 // The sheet of the set the panel holds: what the device has, as far as the panel knows it.
 void ModeLibraryPanel::PrintSheetClicked(BmpButton&) {
-  if (!sheetPrinter) return;
-  sheetPrinter->Print({"device", linkTexts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
-                       paramImage.DeviceTable});
+  if (!printer_) return;
+  printer_->Print({"device", linkTexts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
+                   paramImage.DeviceTable});
 }

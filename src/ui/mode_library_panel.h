@@ -6,18 +6,27 @@
 #include <QChar>
 
 class BmpButton;
+class FilterFiles;
+class SheetPrinter;
 class EditHistory;
 class GraphHandlers;
 class QMenu;
 class QWidget;
 class SystemHandlers;
 class ValueList;
+struct WindowState;
 struct WindowViews;
 
 class ModeLibraryPanel {
  public:
-  ModeLibraryPanel(const WindowViews& views, EditHistory& history, const SystemHandlers& system, GraphHandlers& graph)
-      : views_(views), history_(history), system_(system), graph_(graph) {}
+  ModeLibraryPanel(WindowState& state, const WindowViews& views, EditHistory& history, const SystemHandlers& system,
+                   GraphHandlers& graph)
+      : state_(state), views_(views), history_(history), system_(system), graph_(graph) {}
+
+  // Where the sheet is printed and where filter text is read and written: the program hands in Qt's
+  // dialogs, a test its fakes. Printing, import and export do nothing while theirs is null.
+  void SetSheetPrinter(SheetPrinter* printer) { printer_ = printer; }
+  void SetFilterFiles(FilterFiles* files) { filterFiles_ = files; }
 
   void RefreshModeList();
   void SaveModeFileClicked(BmpButton& sender);
@@ -35,9 +44,12 @@ class ModeLibraryPanel {
   void FilterMenuClicked(BmpButton& sender);
 
  private:
+  WindowState& state_;
   const WindowViews& views_;
   EditHistory& history_;
   const SystemHandlers& system_;
   GraphHandlers& graph_;
   QMenu* filterMenu_ = nullptr;
+  SheetPrinter* printer_ = nullptr;
+  FilterFiles* filterFiles_ = nullptr;
 };

@@ -10,12 +10,13 @@ class ComboBox;
 class EditHistory;
 class GraphHandlers;
 class TrackBar;
+struct WindowState;
 struct WindowViews;
 
 class PageHandlers {
  public:
-  PageHandlers(const WindowViews& views, GraphHandlers& graph, EditHistory& history)
-      : views_(views), graph_(graph), history_(history) {}
+  PageHandlers(WindowState& state, const WindowViews& views, GraphHandlers& graph, EditHistory& history)
+      : state_(state), views_(views), graph_(graph), history_(history) {}
 
   void PageButtonClicked(BmpButton& sender);  // the sender's Tag is the page
   void MicGroupClicked(BmpButton& sender);
@@ -36,6 +37,7 @@ class PageHandlers {
   void PresetListChosen(ComboBox& sender);
 
  private:
+  WindowState& state_;
   const WindowViews& views_;
   GraphHandlers& graph_;
   EditHistory& history_;

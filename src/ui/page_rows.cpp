@@ -95,17 +95,16 @@ BmpButton* NewButton(const PageRow& row, int index, const ControlHandlers& handl
     case RowType::Radio:
     case RowType::Choice:  // the hidden radio buttons beside a list
       LookRadio(*button, index == 0);
-      button->Hint = QString::number(index);
+      button->Number = index;
       break;
     case RowType::Pair:
       LookOnOff(*button, PairWidth);
       button->SetCaption(FromUtf8(entry.caption));
-      button->Hint = QString::number(index);
+      button->Number = index;
       break;
     default:
       LookOnOff(*button, ToggleWidth);
-      button->SetCaption(FromUtf8(entry.caption));
-      button->Hint = QStringLiteral("0");
+      button->SetCaption(FromUtf8(entry.caption));  // off
       break;
   }
   button->OnClick = ButtonHandler(row, handlers);
@@ -121,7 +120,7 @@ TrackBar* NewRowSlider(const PageRow& row, const ControlHandlers& handlers, QWid
   if (system) slider->SetAccent(theme::SystemAccent);
   slider->SetMax(row.max);
   slider->SetPosition(row.design);
-  slider->Hint = FromUtf8(row.sliderHint);
+  slider->Number = row.triplePlace;
   slider->setEnabled(!row.disabled);
   slider->OnChange = system ? handlers.volumeSlider : handlers.rowSlider;
   return slider;
@@ -129,7 +128,7 @@ TrackBar* NewRowSlider(const PageRow& row, const ControlHandlers& handlers, QWid
 
 StatusPane* NewRowPane(const PageRow& row, QWidget* parent) {
   auto* pane = NewControl<StatusPane>(parent, row.pane);
-  pane->Hint = QString::number(static_cast<int>(row.kind));
+  pane->Kind = row.kind;
   pane->SetCaption(DesignReadout);
   pane->setFont(ReadoutFont());
   return pane;

@@ -70,7 +70,7 @@ QRect PlaceOnScreens(const QRect& kept, const QList<QRect>& screens, const QRect
 void CaptureWindow(const MainWindow& form, PanelSettings& values) {
   values.maximised = form.isMaximized();
   values.geometry = values.maximised ? form.normalGeometry() : form.geometry();
-  const int page = SlotOf(bindingState.CurrentPageAddress);
+  const int page = SlotOf(form.State().panel.binding.CurrentPageAddress);
   if (page >= 0 && page < PageCount) values.page = page;
 }
 

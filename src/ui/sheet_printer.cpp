@@ -6,8 +6,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-SheetPrinter* sheetPrinter = nullptr;
-
 bool DialogSheetPrinter::Print(const SheetSource& source) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));

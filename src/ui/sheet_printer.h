@@ -14,9 +14,6 @@ class SheetPrinter {
   virtual bool Print(const SheetSource& source) = 0;
 };
 
-// Null until the program or a test installs one; the button does nothing while it is null.
-extern SheetPrinter* sheetPrinter;
-
 class DialogSheetPrinter : public SheetPrinter {
  public:
   explicit DialogSheetPrinter(QWidget* owner = nullptr) : owner_(owner) {}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "binding_state.h"
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_table.h"
@@ -111,7 +112,7 @@ std::string PresetNameBytes(const QString& text) {
 }  // namespace
 
 bool SystemHandlers::PanelLocked() const {
-  const QWidget* lock = BoundPanel().FirstCheckGrop;
+  const QWidget* lock = panel_.Bound().FirstCheckGrop;
   return lock && lock->isVisible();
 }
 
@@ -129,7 +130,7 @@ void SystemHandlers::SystemPasswordOkClicked(BmpButton&) {
   }
   if (!Connected()) return;
   // The user level may now be chosen once; the device is told the password was given.
-  SetEnabled(BoundPanel().SysUserMangerGrop, true);
+  SetEnabled(panel_.Bound().SysUserMangerGrop, true);
   WriteText(SystemPasswordAddress, typed.toStdString());
 }
 
@@ -142,20 +143,20 @@ void SystemHandlers::KeyLockPasswordChangeKeyPressed(Edit&, QChar& key) {
 }
 
 void SystemHandlers::UnlockOkClicked(BmpButton&) {
-  auto* field = BoundPanel().PanelPassWordEdit;
+  auto* field = panel_.Bound().PanelPassWordEdit;
   if (!field) return;
   const QString typed = field->Text();
   field->clear();
   const QString stored = QString::fromStdString(paramImage.PanelPassword);
   if (typed != stored || stored.size() != KeyLockPasswordChange.length) return;
-  if (BoundPanel().FirstCheckGrop) BoundPanel().FirstCheckGrop->hide();
-  SetEnabled(BoundPanel().TopTileGrop, true);
-  SetEnabled(BoundPanel().FormPageItem, true);
+  if (panel_.Bound().FirstCheckGrop) panel_.Bound().FirstCheckGrop->hide();
+  SetEnabled(panel_.Bound().TopTileGrop, true);
+  SetEnabled(panel_.Bound().FormPageItem, true);
   ShowMessage(ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
 }
 
 void SystemHandlers::PresetCommandClicked(BmpButton& sender) {
-  ComboBox* presets = BoundPanel().SysModeBox;
+  ComboBox* presets = panel_.Bound().SysModeBox;
   const int slot = presets ? presets->ItemIndex() : -1;
   // A preset number the device reported outside 1..15 leaves the list without a choice: there is
   // nothing to recall or save then.
@@ -176,7 +177,7 @@ void SystemHandlers::PresetCommandClicked(BmpButton& sender) {
     ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "The device is not connected or busy: nothing was saved."));
     return;
   }
-  const QString name = BoundPanel().PresetModeEdit ? BoundPanel().PresetModeEdit->Text() : QString();
+  const QString name = panel_.Bound().PresetModeEdit ? panel_.Bound().PresetModeEdit->Text() : QString();
   const std::string question =
       "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
   if (!dialogs || dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;

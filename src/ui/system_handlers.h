@@ -6,11 +6,12 @@
 
 class BmpButton;
 class Edit;
+struct PanelState;
 struct WindowViews;
 
 class SystemHandlers {
  public:
-  explicit SystemHandlers(const WindowViews& views) : views_(views) {}
+  SystemHandlers(const WindowViews& views, const PanelState& panel) : views_(views), panel_(panel) {}
 
   void DigitsOnlyKeyPressed(Edit& sender, QChar& key);  // digits only: SysPassEdit, PanelPassWordEdit
   void SystemPasswordOkClicked(BmpButton& sender);
@@ -23,4 +24,5 @@ class SystemHandlers {
 
  private:
   const WindowViews& views_;
+  const PanelState& panel_;
 };

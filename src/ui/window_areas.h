@@ -8,21 +8,24 @@
 #include "mode_library_panel.h"
 #include "page_handlers.h"
 #include "system_handlers.h"
+#include "window_state.h"
 
 class EditHistory;
 class PanelWindow;
 class QTimer;
+struct WindowState;
 struct WindowViews;
 
 struct WindowAreas {
-  // views: the controls as built (filled in after the areas exist); window: what the binding asks of
-  // the window; graphTimer: the graph's follow-up draw.
-  WindowAreas(const WindowViews& views, EditHistory& history, PanelWindow& window, QTimer& graphTimer)
-      : system(views),
-        bands(window, system),
-        graph(bands, graphTimer),
-        pages(views, graph, history),
-        library(views, history, system, graph) {}
+  // state: the window's state the areas work on; views: the controls as built (filled in after the
+  // areas exist); window: what the binding asks of the window; graphTimer: the graph's follow-up draw.
+  WindowAreas(WindowState& state, const WindowViews& views, EditHistory& history, PanelWindow& window,
+              QTimer& graphTimer)
+      : system(views, state.panel),
+        bands(state.panel, window, system),
+        graph(state, bands, graphTimer),
+        pages(state, views, graph, history),
+        library(state, views, history, system, graph) {}
 
   // Each control's handler, from the area it belongs to.
   ControlHandlers Handlers();

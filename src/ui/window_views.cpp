@@ -61,7 +61,7 @@ PanelControls BoundControlsOf(const WindowViews& views, QWidget& form, PanelWind
   p.form = &form;
   p.window = &window;
   p.Example = views.hidden.Example;
-  p.ExampleBtn = views.hidden.ExampleBtn;
+  p.templates = views.buttonTemplates ? &*views.buttonTemplates : nullptr;
   p.SysInput = ButtonOf(RowViewOf(views, MusicPortRow()), 0);
   p.ModeOnImages = views.graph.modeOnImages;
   p.ModeOffImages = views.graph.modeOffImages;

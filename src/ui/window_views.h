@@ -3,9 +3,11 @@
 // their controls through these, and the window fills what the binding reaches from them.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "band_editor.h"
+#include "button_templates.h"
 #include "channel_pages.h"
 #include "control_table.h"
 #include "graph_panel.h"
@@ -15,12 +17,10 @@
 class PageControl;
 class PanelWindow;
 
-// Controls the window keeps out of sight: the stand-in for "no band edit", the look template of
-// radio buttons, the port list, and the band slider all band frequencies share.
+// Controls the window keeps out of sight: the placeholder edit in the control table's cells of slots
+// without a control of their own, and the band slider all band frequencies share.
 struct HiddenControlsView {
   Edit* Example = nullptr;
-  BmpButton* ExampleBtn = nullptr;
-  ComboBox* ComComboBox1 = nullptr;
   TrackBar* MusEQTrackBar1 = nullptr;
 };
 
@@ -35,6 +35,7 @@ struct WindowViews {
   GraphPanelView graph;
   LockPanelView lock;
   HiddenControlsView hidden;
+  std::optional<ButtonTemplates> buttonTemplates;  // made with the hidden controls
 };
 
 // The built controls of a row of the tables; null for a row the window has not built.

@@ -178,7 +178,7 @@ TEST_F(BandEditTest, SpinButtonsStepAnEditOrMoveASliderWhoseHandlerSends) {
   QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(6, 16));
   EXPECT_EQ(View(0x010B), 119);  // one gain step below 0 dB
   EXPECT_EQ(C<Edit>("MicGainEdit2")->Text(), QStringLiteral("-0.2"));
-  EXPECT_EQ(bindingState.CurrentEdit, C<Edit>("MicGainEdit2"));
+  EXPECT_EQ(State().panel.binding.CurrentEdit, C<Edit>("MicGainEdit2"));
 }
 
 TEST_F(BandEditTest, ChoosingAShelfSendsTheModeAndShowsTheShelfsOwnQWithoutSendingIt) {
@@ -191,7 +191,7 @@ TEST_F(BandEditTest, ChoosingAShelfSendsTheModeAndShowsTheShelfsOwnQWithoutSendi
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].values[1], 1);
   EXPECT_EQ(C<Edit>("MusQEdit1")->Text(), QStringLiteral("1.26"));
-  EXPECT_EQ(bindingState.LastChangedAddress, 0x0004);
+  EXPECT_EQ(State().panel.binding.LastChangedAddress, 0x0004);
   // The mode image of the shelf lights, the others dim.
   EXPECT_EQ(C<Image>("MusLSQBtn1")->Picture().cacheKey(), C<Image>(ControlName::ModeOnImages[1])->Picture().cacheKey());
   EXPECT_EQ(C<Image>("MusPEQBtn1")->Picture().cacheKey(),
@@ -205,9 +205,9 @@ TEST_F(BandEditTest, ChoosingAShelfSendsTheModeAndShowsTheShelfsOwnQWithoutSendi
 TEST_F(BandEditTest, ABandNumberSelectsItsFrequencyEdit) {
   C<BmpButton>("FormTabBtn4")->Click();
   QTest::mouseClick(C<Label>("MainEQPointLabel3"), Qt::LeftButton);
-  EXPECT_EQ(bindingState.CurrentEdit, C<Edit>("MainFreEdit3"));
-  EXPECT_EQ(bindingState.CurrentEdit->Tag, 0x0529);
-  EXPECT_EQ(bindingState.SelectedBand[3], 2);
+  EXPECT_EQ(State().panel.binding.CurrentEdit, C<Edit>("MainFreEdit3"));
+  EXPECT_EQ(State().panel.binding.CurrentEdit->Tag, 0x0529);
+  EXPECT_EQ(State().panel.binding.SelectedBand[3], 2);
   EXPECT_FALSE(C<Label>("MainEQPointLabel3")->Transparent());
   EXPECT_TRUE(C<Label>("MainEQPointLabel2")->Transparent());
 }
@@ -227,7 +227,7 @@ TEST_F(BandEditTest, ClickingAButtonCommitsTheEditBeingTypedInFirst) {
 TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeOnThePageAndItsEditsNeverWrite) {
   Type(C<Edit>("MusGainEdit2"), QStringLiteral("-3"));
   EXPECT_EQ(C<TrackBar>("ComEQGainBar")->Tag, 0x000B);
-  RefreshPanel(0);
+  RefreshPanel(State().panel, 0);
   EXPECT_EQ(C<Label>("COMEQlabel")->Caption(), QString::fromUtf8("调节当前EQ段：2"));
   EXPECT_EQ(C<Edit>("ComEQGainEdit")->Text(), QStringLiteral("-3.0dB"));
   EXPECT_EQ(C<TrackBar>("ComEQGainBar")->Position(), 105);
@@ -323,7 +323,7 @@ TEST_F(BandEditorTest, ItShowsTheSelectedBandOfThePageOnShow) {
   Type(C<Edit>("MainGainEdit2"), QStringLiteral("3"));
   C<BmpButton>("FormTabBtn1")->Click();
   paramImage.DeviceTable[0][16] = 150;  // Music band 3's gain on the device
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   EXPECT_EQ(Title(), Titled(3));
   ExpectShows(0x000F, 0x0011);
   EXPECT_EQ(Gain().slider->Position(), 150);
@@ -404,7 +404,7 @@ TEST_F(BandEditTest, TheWheelActsOnTheSliderOrSpinButtonUnderIt) {
 
   // Elsewhere: the current edit, now band 3's gain edit, which the spin buttons made current.
   Wheel(C<QWidget>("MusScrollBox"), 120);
-  Wheel(graphView.Image1, 120);
+  Wheel(State().graphView.Image1, 120);
   EXPECT_EQ(View(0x0010), gain3 + 2);
   EXPECT_EQ(volume->Position(), level);
 }
@@ -442,8 +442,8 @@ TEST_F(BandEditTest, APageSwitchMakesThatPagesSelectedBandEditCurrent) {
   const int main3 = View(0x0529);
 
   C<BmpButton>("FormTabBtn4")->Click();
-  EXPECT_EQ(bindingState.CurrentEdit, C<Edit>("MainFreEdit3"));
-  Wheel(graphView.Image1, 120);
+  EXPECT_EQ(State().panel.binding.CurrentEdit, C<Edit>("MainFreEdit3"));
+  Wheel(State().graphView.Image1, 120);
   EXPECT_EQ(View(0x0529), main3 + 1);
   Wheel(C<QWidget>("MainScrollBar"), -120);
   Wheel(C<QWidget>("MainScrollBar"), -120);
@@ -461,7 +461,7 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
   EXPECT_EQ(View(0x0005), before);
 
   C<BmpButton>("ManulModeBtn")->Click();
-  BoundPanel().FirstCheckGrop->show();
+  State().panel.Bound().FirstCheckGrop->show();
   Wheel(edit, 120);
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(View(0x0005), before);
@@ -475,13 +475,13 @@ TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
   sendState.LinkState = LinkState::NotReady;
   sessionState.Timer2On = true;
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
-  ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);
+  ApplyValue(State().panel, C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);
   EXPECT_EQ(View(0x0006), 150);
   EXPECT_EQ(View(0x000A), 100);
   EXPECT_EQ(paramImage.DeviceTable, deviceSide);
   EXPECT_EQ(sendState.ReplacedChanges.count(), 2u);
   EXPECT_TRUE(port.writes.empty());
-  RefreshPanel(0);
+  RefreshPanel(State().panel, 0);
   EXPECT_EQ(View(0x0006), deviceSide[0][6]);
   EXPECT_EQ(View(0x000A), deviceSide[0][10]);
 }

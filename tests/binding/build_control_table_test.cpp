@@ -17,17 +17,17 @@ using ControlTableTest = PanelTest;
 TEST_F(ControlTableTest, EveryCellFindsItsControl) {
   for (const ControlCell& cell : ControlCells()) {
     SCOPED_TRACE(cell.name);
-    QWidget* found = cell.layer == Layer::Primary   ? CellOf(controlTable.PrimaryControls, cell.address)
-                     : cell.layer == Layer::Readout ? CellOf(controlTable.ReadoutControls, cell.address)
-                     : cell.layer == Layer::Step    ? CellOf(controlTable.StepControls, cell.address)
-                                                    : TripleOf(cell.address, cell.index);
+    QWidget* found = cell.layer == Layer::Primary   ? CellOf(State().panel.table.PrimaryControls, cell.address)
+                     : cell.layer == Layer::Readout ? CellOf(State().panel.table.ReadoutControls, cell.address)
+                     : cell.layer == Layer::Step    ? CellOf(State().panel.table.StepControls, cell.address)
+                                                    : TripleOf(State().panel.table, cell.address, cell.index);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->objectName().toStdString(), cell.name);
   }
   for (int g = 0; g < EqGroupCount; ++g)
     for (int band = 0; band < BandCountOf(EqGroups[g]); ++band) {
-      EXPECT_NE(controlTable.BandPointLabels[g][band], nullptr);
-      EXPECT_EQ(controlTable.BandFreqSliders[g][band], C<TrackBar>("MusEQTrackBar1"));
+      EXPECT_NE(State().panel.table.BandPointLabels[g][band], nullptr);
+      EXPECT_EQ(State().panel.table.BandFreqSliders[g][band], C<TrackBar>("MusEQTrackBar1"));
     }
 }
 
@@ -44,7 +44,7 @@ TEST_F(ControlTableTest, BoundControlsCarryTheAddressOfTheLastCellTheySitIn) {
   for (int mode = 0; mode < 3; ++mode) {
     auto* image = C<Image>(std::string(mode == 0 ? "MusPEQBtn1" : mode == 1 ? "MusLSQBtn1" : "MusHSQBtn1"));
     EXPECT_EQ(image->Tag, 0x0004);
-    EXPECT_EQ(image->Hint, QString::number(mode));
+    EXPECT_EQ(image->Number, mode);
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(ControlTableTest, TheDeviceStartsInManualAndStrayAddressesFindNothing) {
   EXPECT_EQ(paramImage.DeviceTable[0][0], 1);
   EXPECT_TRUE(C<BmpButton>("ManulModeBtn")->isChecked());
   for (ParamAddress stray : {0x0200, 0x0A00, 0x0B00, 0x0051, 0x10000, -1, 0x0935})
-    EXPECT_EQ(CellOf(controlTable.PrimaryControls, stray), nullptr) << stray;
+    EXPECT_EQ(CellOf(State().panel.table.PrimaryControls, stray), nullptr) << stray;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "panel_fixture.h"
 #include "panel_window.h"
 #include "window_areas.h"
+#include "window_state.h"
 #include "window_views.h"
 
 // The page's window: what the binding asks of it goes to the areas, as the real window's does.
@@ -21,9 +22,9 @@ class OnePageWindow : public PanelWindow {
   explicit OnePageWindow(int page) {
     views.channelPages[static_cast<std::size_t>(page)] = BuildChannelPage(page, sheet, areas.Handlers());
     bound = BoundControlsOf(views, host, *this);
-    BuildControlTable(bound);
+    BuildControlTable(state.panel, bound);
   }
-  ~OnePageWindow() override { ReleaseControlTable(host); }
+  ~OnePageWindow() override { ReleaseControlTable(state.panel, host); }
 
   void PhaseButtonClicked(BmpButton& sender) override { areas.pages.PhaseButtonClicked(sender); }
   void ToggleButtonClicked(BmpButton& sender) override { areas.pages.ToggleButtonClicked(sender); }
@@ -35,13 +36,14 @@ class OnePageWindow : public PanelWindow {
   void DrawGraph(int band, int channel) override { areas.graph.DrawGraph(band, channel); }
   void LastChangeMoved() override { areas.graph.LastChangeMoved(); }
 
+  WindowState state;
   QWidget host;
   TabSheet sheet{QString(), &host};
-  EditHistory history{&host};
+  EditHistory history{&host, state.panel};
   QTimer graphTimer;
   WindowViews views;
   PanelControls bound;
-  WindowAreas areas{views, history, *this, graphTimer};
+  WindowAreas areas{state, views, history, *this, graphTimer};
 };
 
 // A test on one page: the page is built before the link connects.
@@ -64,6 +66,7 @@ class OnePageTest : public LinkedPanelTest {
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
+  WindowState& State() { return window->state; }
 
   std::unique_ptr<OnePageWindow> window;
 };

@@ -43,16 +43,16 @@ TEST_F(PageHandlersTest, PageButtonsBindThePageAndShowItsRegions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     C<BmpButton>(c.button)->Click();
-    EXPECT_EQ(bindingState.CurrentPageAddress, c.page);
+    EXPECT_EQ(State().panel.binding.CurrentPageAddress, c.page);
     EXPECT_EQ(C<BmpButton>("MusEQAllpassBtn")->Tag, c.eqPass);
     EXPECT_EQ(C<QWidget>("SingleDiscoGrop")->isVisible(), c.modes);
     EXPECT_EQ(C<QWidget>("AdvPanel1")->isVisible(), c.graph);
     EXPECT_EQ(C<QWidget>("EQCotrolGrop")->isVisible(), c.graph);
-    EXPECT_EQ(graphState.CurveColour, c.curve);
+    EXPECT_EQ(State().graph.CurveColour, c.curve);
     EXPECT_TRUE(C<BmpButton>(c.button)->isChecked());
     EXPECT_EQ(C<BmpButton>(c.button)->CaptionColor(), QColor(Qt::white));
     if (c.page == 0x0907) {
-      EXPECT_EQ(bindingState.CurrentEdit, BoundPanel().Example) << "the System page leaves no band edit current";
+      EXPECT_EQ(State().panel.binding.CurrentEdit, nullptr) << "the System page leaves no band edit current";
     }
   }
   EXPECT_FALSE(C<BmpButton>("FormTabBtn8")->isChecked());
@@ -60,7 +60,7 @@ TEST_F(PageHandlersTest, PageButtonsBindThePageAndShowItsRegions) {
   // A resize on the System page redraws nothing there.
   C<BmpButton>("FormTabBtn8")->Click();
   form->resize(form->width() + 40, form->height() + 20);
-  EXPECT_EQ(bindingState.CurrentPageAddress, 0x0907);
+  EXPECT_EQ(State().panel.binding.CurrentPageAddress, 0x0907);
 }
 
 TEST_F(PageHandlersTest, TheMicBGroupShowsAndEditsMicBAndDrawsOrange) {
@@ -73,7 +73,7 @@ TEST_F(PageHandlersTest, TheMicBGroupShowsAndEditsMicBAndDrawsOrange) {
   EXPECT_FALSE(C<BmpButton>("MicABtn")->isChecked());
   EXPECT_TRUE(Sends().empty()) << "choosing a group writes nothing";
   EXPECT_EQ(C<TrackBar>("MicHPFreBar")->Position(), 77);
-  EXPECT_EQ(graphState.CurveColour, CurveMicBColour);
+  EXPECT_EQ(State().graph.CurveColour, CurveMicBColour);
   EXPECT_EQ(C<Label>("EQlabel")->FontColor(), QColor(255, 102, 0));
 
   C<TrackBar>("MicHPFreBar")->setValue(80);
@@ -87,14 +87,14 @@ TEST_F(PageHandlersTest, TheMicBGroupShowsAndEditsMicBAndDrawsOrange) {
   for (const Sent& s : sent) EXPECT_EQ(s.address, 0x0202);
 
   C<BmpButton>("FormTabBtn1")->Click();
-  EXPECT_EQ(graphState.CurveColour, CurveInputColour);
+  EXPECT_EQ(State().graph.CurveColour, CurveInputColour);
   EXPECT_EQ(C<Label>("EQlabel")->FontColor(), QColor(199, 255, 255));
 }
 
 TEST_F(PageHandlersTest, AMasterVolumeRisesOneStepAChangeAndFallsAtOnce) {
   paramImage.DeviceTable[9][32] = 20;
   paramImage.DeviceTable[9][7] = 84;
-  RefreshPanel(9);
+  RefreshPanel(State().panel, 9);
   auto* master = C<TrackBar>("SysMusNormalVolBar");
   ASSERT_EQ(master->Position(), 20);
   master->setValue(60);
@@ -109,7 +109,7 @@ TEST_F(PageHandlersTest, LoweringALimitPullsStartAndMasterDownEachSent) {
   paramImage.DeviceTable[9][7] = 84;
   paramImage.DeviceTable[9][6] = 50;
   paramImage.DeviceTable[9][32] = 40;
-  RefreshPanel(9);
+  RefreshPanel(State().panel, 9);
   Sends();
   C<TrackBar>("SysMusMaxVolBar")->setValue(30);
   const std::vector<Sent> sent = Sends();
@@ -202,7 +202,7 @@ class PhaseClickTest : public OnePageTest, public testing::WithParamInterface<Ph
 TEST_P(PhaseClickTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
   const PhaseCase& c = GetParam();
   paramImage.DeviceTable[ChannelOf(c.address)][SlotOf(c.address)] = 0;
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   auto* phase = C<BmpButton>(c.button);
   ASSERT_NE(phase, nullptr);
   ASSERT_EQ(phase->Caption(), QStringLiteral("-"));
@@ -266,7 +266,7 @@ TEST_F(PageHandlersTest, TheEqPassButtonShowsThePagesSlotAfterAPageSwitchOrARefr
 
     // A download that finds the pass on.
     paramImage.DeviceTable[ChannelOf(c.pass)][SlotOf(c.pass)] = 1;
-    RefreshPanel(20);
+    RefreshPanel(State().panel, 20);
     EXPECT_TRUE(lit()) << "after a refresh";
     EXPECT_TRUE(labelShown());
     C<BmpButton>("MusEQAllpassBtn")->Click();

@@ -35,17 +35,17 @@ TEST_F(PanelRefreshTest, EveryKindOfControlShowsItsSlotAndNothingIsSent) {
   device[6][8] = 3;    // SUB high-pass "USER 12dB"
   device[3][7] = 100;  // echo delay 200 ms
   Sends();
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   EXPECT_TRUE(Sends().empty());
 
   EXPECT_EQ(C<BmpButton>("MainMusPhaseBtn")->Caption(), QStringLiteral("-"));
   EXPECT_EQ(C<BmpButton>("MainMicPhaseBtn")->Caption(), QStringLiteral("+"));
-  EXPECT_EQ(C<BmpButton>("MainMusPhaseBtn")->Hint, QStringLiteral("0"));
+  EXPECT_FALSE(C<BmpButton>("MainMusPhaseBtn")->On);
   EXPECT_TRUE(Lit(C<BmpButton>("MainLmuteBtn")));
-  EXPECT_EQ(C<BmpButton>("MainLmuteBtn")->Hint, QStringLiteral("1"));
+  EXPECT_TRUE(C<BmpButton>("MainLmuteBtn")->On);
   EXPECT_FALSE(Lit(C<BmpButton>("MainRmuteBtn")));
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(C<BmpButton>("MicFBERadioBtn" + std::to_string(i))->isChecked(), i == 3) << i;
-  EXPECT_EQ(C<BmpButton>("MicFBERadioBtn1")->Hint, QStringLiteral("0"));
+  EXPECT_EQ(C<BmpButton>("MicFBERadioBtn1")->Number, 0);
   EXPECT_EQ(C<ComboBox>("MusModeBox1")->currentText(), QStringLiteral("LSEQ"));
   EXPECT_EQ(C<Image>("MusLSQBtn1")->Picture().cacheKey(), C<Image>(ControlName::ModeOnImages[1])->Picture().cacheKey());
   EXPECT_EQ(C<Edit>("MusQEdit1")->Text(), QStringLiteral("1.26"));
@@ -59,26 +59,26 @@ TEST_F(PanelRefreshTest, EveryKindOfControlShowsItsSlotAndNothingIsSent) {
 TEST_F(PanelRefreshTest, ARefreshInsideARaisedFlagLeavesItRaised) {
   for (const bool raised : {false, true}) {
     SCOPED_TRACE(raised ? "raised by the caller" : "down before");
-    bindingState.BindingBusy = raised;
+    State().panel.binding.BindingBusy = raised;
     sendState.SendSuppressed = raised;
-    RefreshPanel(20);
-    EXPECT_EQ(bindingState.BindingBusy, raised);
+    RefreshPanel(State().panel, 20);
+    EXPECT_EQ(State().panel.binding.BindingBusy, raised);
     EXPECT_EQ(sendState.SendSuppressed, raised);
   }
-  bindingState.BindingBusy = false;
+  State().panel.binding.BindingBusy = false;
   sendState.SendSuppressed = false;
 }
 
 TEST_F(PanelRefreshTest, ASliderThatStaysWhereItIsStillShowsItsSlot) {
   C<StatusPane>("EchoTimePane")->SetCaption(QStringLiteral("stale"));
-  RefreshPanel(3);
+  RefreshPanel(State().panel, 3);
   EXPECT_EQ(C<StatusPane>("EchoTimePane")->Caption(), QStringLiteral("0"));
 }
 
 TEST_F(PanelRefreshTest, ARefreshOfMicBIsARefreshOfTheMicPage) {
   paramImage.MicGroupB = 1;
   paramImage.DeviceTable[2][0] = 50;
-  RefreshPanel(2);
+  RefreshPanel(State().panel, 2);
   EXPECT_EQ(C<TrackBar>("MicHPFreBar")->Position(), 50);
 }
 
@@ -89,7 +89,7 @@ TEST_F(PanelRefreshTest, ValuesTheControlsCannotShowAreShownAtTheirNearestEntryO
   device[0][9] = 5;    // a band mode without an item
   device[6][8] = 9;    // a SUB filter type without an item
   device[9][14] = 1;   // the music port: its own group is untouched by the MIC group's value
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   EXPECT_EQ(C<Edit>("MusFreEdit1")->Text(), QStringLiteral("20600.0"));
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(C<BmpButton>("MicFBERadioBtn" + std::to_string(i))->isChecked()) << i;
   EXPECT_TRUE(C<BmpButton>("SysInput2")->isChecked());
@@ -104,7 +104,7 @@ TEST_F(PanelRefreshTest, VolumesAreShownAsTheyAreEvenAboveTheirLimit) {
   paramImage.DeviceTable[9][10] = 60;  // Effect start
   paramImage.DeviceTable[9][34] = 70;  // Effect master
   paramImage.DeviceTable[9][11] = 50;  // Effect limit
-  RefreshPanel(9);
+  RefreshPanel(State().panel, 9);
   EXPECT_EQ(C<TrackBar>("SysEffStartVolBar")->Position(), 60);
   EXPECT_EQ(C<TrackBar>("SysEffNormalVolBar")->Position(), 70);
   EXPECT_EQ(C<StatusPane>("SysEffNormalVolPane")->Caption(), QStringLiteral("70"));
@@ -117,13 +117,13 @@ TEST_F(PanelRefreshTest, VolumesAreShownAsTheyAreEvenAboveTheirLimit) {
 
 TEST_F(PanelRefreshTest, TheKeysKeepActingOnTheEditTheUserLeft) {
   QTest::mouseClick(C<Edit>("MusGainEdit4"), Qt::LeftButton);
-  RefreshPanel(20);
-  EXPECT_EQ(bindingState.CurrentEdit, C<Edit>("MusGainEdit4"));
+  RefreshPanel(State().panel, 20);
+  EXPECT_EQ(State().panel.binding.CurrentEdit, C<Edit>("MusGainEdit4"));
 }
 
 TEST_F(PanelRefreshTest, TheResetOfAllChannelsFillsBothMusicBanksAndSendsNothing) {
   Sends();
-  ResetEqualisers(20);
+  ResetEqualisers(State().panel, 20);
   EXPECT_TRUE(Sends().empty());
   for (int b = 0; b < 10; ++b) {
     EXPECT_EQ(paramImage.DeviceTable[0][5 + 5 * b], 5 + 36 * b) << b;
@@ -135,9 +135,9 @@ TEST_F(PanelRefreshTest, TheResetOfAllChannelsFillsBothMusicBanksAndSendsNothing
 
 TEST_F(PanelRefreshTest, TheResetOfOneChannelSendsEachOfItsBands) {
   paramImage.DeviceTable[5][31] = 300;
-  RefreshPanel(5);
+  RefreshPanel(State().panel, 5);
   Sends();
-  ResetEqualisers(5);
+  ResetEqualisers(State().panel, 5);
   const std::vector<Sent> sent = Sends();
   ASSERT_EQ(sent.size(), 5u);
   for (int band = 0; band < 5; ++band)
@@ -157,7 +157,7 @@ TEST_F(PanelRefreshTest, EqResetInTheDiscoBankWritesTheDiscoCopysDefaults) {
     paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)] = Untouched;
     paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)] = Untouched;
   }
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   C<BmpButton>(Pages[0].button)->Click();
   Sends();
   C<BmpButton>("EQResetBtn")->Click();
@@ -185,8 +185,8 @@ TEST_F(PanelRefreshTest, TheCommonBandEditorBindsToTheBandFieldChangedLast) {
     SCOPED_TRACE(c.changed);
     // The editor edits a band of the page on show only.
     if (ChannelOf(c.changed) == 5) C<BmpButton>("FormTabBtn4")->Click();
-    bindingState.LastChangedAddress = c.changed;  // a mode field keeps the binding it had
-    RefreshPanel(20);
+    State().panel.binding.LastChangedAddress = c.changed;  // a mode field keeps the binding it had
+    RefreshPanel(State().panel, 20);
     EXPECT_EQ(C<TrackBar>("ComEQFreBar")->Tag, c.fre);
     EXPECT_EQ(C<SpinButtons>("ComEQGainUpDownBtn")->Tag, c.gain);
     EXPECT_EQ(C<TrackBar>("ComEQQvalueBar")->Tag, c.q);
@@ -203,7 +203,7 @@ TEST_F(PanelRefreshTest, TheKeyLockEngagesAtTheFirstRefreshAfterConnect) {
   paramImage.DeviceTable[9][2] = 4;
   paramImage.PresetNames[4] = "Party";
   sessionState.FirstRefreshStage = 1;
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   EXPECT_EQ(sessionState.FirstRefreshStage, 2);
   EXPECT_TRUE(C<QWidget>("FirstCheckGrop")->isVisible());
   EXPECT_EQ(C<PageControl>("FormPageItem")->ActivePageIndex(), 7);

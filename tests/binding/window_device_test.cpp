@@ -162,7 +162,7 @@ TEST_F(DiscoDeviceTest, AfterTheDownloadDiscoIsPressedAndItsBankShown) {
   EXPECT_FALSE(C<BmpButton>("SingModeBtn")->isChecked());
   EXPECT_EQ(paramImage.ActiveBank, 1);
   EXPECT_EQ(C<Edit>("MusFreEdit1")->Text().toStdString(), FrequencyScale[DiscoFrequency]);
-  EXPECT_FLOAT_EQ(graphState.GraphBands[0].frequency, static_cast<float>(FrequencyNumber(DiscoFrequency)));
+  EXPECT_FLOAT_EQ(State().graph.GraphBands[0].frequency, static_cast<float>(FrequencyNumber(DiscoFrequency)));
   C<BmpButton>("FormTabBtn4")->Click();
   EXPECT_EQ(C<TrackBar>("MainMusLevelBar")->Position(), DiscoLevel);
 

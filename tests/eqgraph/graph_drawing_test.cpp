@@ -17,11 +17,11 @@ namespace {
 class GraphDrawingTest : public PanelTest {
  protected:
   void ShowPage(int page) { C<BmpButton>(Pages[page].button)->Click(); }
-  Image* Handle(int i) { return graphView.GraphHandles[i]; }
+  Image* Handle(int i) { return State().graphView.GraphHandles[i]; }
   QPoint Centre(Image* handle) { return handle->pos() + QPoint(handle->width() / 2, handle->height() / 2); }
-  QImage Plot() { return graphView.Image1->Picture().toImage(); }
-  int W() { return graphView.Image1->width(); }
-  int H() { return graphView.Image1->height(); }
+  QImage Plot() { return State().graphView.Image1->Picture().toImage(); }
+  int W() { return State().graphView.Image1->width(); }
+  int H() { return State().graphView.Image1->height(); }
   int X(double frequency) { return static_cast<int>(std::nearbyint(FreqToX(frequency, W()))); }
   int Y(double gain) { return static_cast<int>(std::nearbyint(GainToY(gain, H()))); }
 };
@@ -39,7 +39,7 @@ TEST_F(GraphDrawingTest, EachPageShowsOneHandlePerBandAndFilter) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(Handle(i)->isVisible(), i < c.bands) << i;
     EXPECT_EQ(Handle(HighPassHandle)->isVisible(), c.highPass);
     EXPECT_EQ(Handle(LowPassHandle)->isVisible(), c.lowPass);
-    EXPECT_EQ(graphState.LastGraphSlot, c.lastSlot);
+    EXPECT_EQ(State().graph.LastGraphSlot, c.lastSlot);
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(GraphDrawingTest, APeakOf12dBAt1kHzReachesTheTopLine) {
 
 TEST_F(GraphDrawingTest, TheReadoutSitsUnderARaisedBandAndOverALoweredOne) {
   ShowPage(0);
-  auto* readout = graphView.EQlabel;
+  auto* readout = State().graphView.EQlabel;
   paramImage.ViewTable[0][5] = 204;  // 1000 Hz
   paramImage.ViewTable[0][6] = 120;  // 0 dB
   paramImage.ViewTable[0][7] = 16;   // Q 1.00
@@ -92,26 +92,26 @@ TEST_F(GraphDrawingTest, TheReadoutSitsUnderARaisedBandAndOverALoweredOne) {
   // At the plot's right edge the read-out stays whole.
   paramImage.ViewTable[0][5] = 361;
   form->DrawGraph(0, 0);
-  EXPECT_EQ(readout->x() + readout->width(), graphView.AdvPanel2->width());
+  EXPECT_EQ(readout->x() + readout->width(), State().graphView.AdvPanel2->width());
 }
 
 TEST_F(GraphDrawingTest, FilterHandlesAtTheirOffPositions) {
   paramImage.ViewTable[1][0] = 0;  // the MIC high-pass off
   ShowPage(1);
   form->DrawGraph(15, 1);
-  EXPECT_EQ(graphView.EQlabel->Caption(), QStringLiteral("OFF"));
+  EXPECT_EQ(State().graphView.EQlabel->Caption(), QStringLiteral("OFF"));
   EXPECT_EQ(Centre(Handle(HighPassHandle)), QPoint(X(19.0), Y(0)));
-  for (float gain : graphState.GraphBands[15].row) ASSERT_EQ(gain, 0.0f);
+  for (float gain : State().graph.GraphBands[15].row) ASSERT_EQ(gain, 0.0f);
 
   paramImage.ViewTable[3][5] = 194;  // the echo low-pass off, at 20 600 Hz
   ShowPage(2);
   form->DrawGraph(4, 3);
-  EXPECT_EQ(graphView.EQlabel->Caption(), QStringLiteral("OFF"));
+  EXPECT_EQ(State().graphView.EQlabel->Caption(), QStringLiteral("OFF"));
   EXPECT_EQ(Centre(Handle(LowPassHandle)).x(), X(20600));
   paramImage.ViewTable[3][5] = 0;  // at 500 Hz
   form->DrawGraph(4, 3);
   EXPECT_EQ(Centre(Handle(LowPassHandle)).x(), X(500));
-  EXPECT_EQ(graphView.EQlabel->Caption(), QStringLiteral("500.00Hz"));
+  EXPECT_EQ(State().graphView.EQlabel->Caption(), QStringLiteral("500.00Hz"));
 }
 
 TEST_F(GraphDrawingTest, NothingIsDrawnWhileThePanelIsRefreshed) {
@@ -119,11 +119,11 @@ TEST_F(GraphDrawingTest, NothingIsDrawnWhileThePanelIsRefreshed) {
   const QImage before = Plot();
   const QPoint handle = Handle(0)->pos();
   paramImage.ViewTable[0][6] = 180;
-  bindingState.BindingBusy = true;
+  State().panel.binding.BindingBusy = true;
   form->DrawGraph(AllGraphBands, 0);
   EXPECT_EQ(Plot(), before);
   EXPECT_EQ(Handle(0)->pos(), handle);
-  bindingState.BindingBusy = false;
+  State().panel.binding.BindingBusy = false;
   form->DrawGraph(AllGraphBands, 0);
   EXPECT_NE(Plot(), before);
 }
@@ -155,18 +155,18 @@ TEST_F(GraphDrawingTest, TheGraphFollowsThePlotsSizeWhateverPageWasOnShowAtTheRe
       step();
       QCoreApplication::processEvents();
     }
-    const qreal ratio = graphView.Image1->devicePixelRatioF();
-    EXPECT_EQ(graphView.Image1->Picture().deviceIndependentSize().toSize(), QSize(W(), H()));
-    EXPECT_EQ(graphView.GridBackground.size(), QSize(W(), H()) * ratio);
+    const qreal ratio = State().graphView.Image1->devicePixelRatioF();
+    EXPECT_EQ(State().graphView.Image1->Picture().deviceIndependentSize().toSize(), QSize(W(), H()));
+    EXPECT_EQ(State().graphView.GridBackground.size(), QSize(W(), H()) * ratio);
     EXPECT_EQ(Plot().pixelColor(QPoint(W() - 1, Y(-10.5)) * ratio), QColor(0, 200, 0));  // the right edge line
-    const QWidget* area = graphView.AdvPanel2;
+    const QWidget* area = State().graphView.AdvPanel2;
     const auto* kHz = form->findChild<Label*>(QStringLiteral("EQLabelX16"));
     const auto* zero = form->findChild<Label*>(QStringLiteral("EQLabelY4"));
     EXPECT_EQ(kHz->x(), X(1000) + area->x() - kHz->width() / 2);
     EXPECT_EQ(kHz->y(), area->y() + H());
     EXPECT_EQ(zero->y(), Y(0) + area->y() - zero->height() / 2);
-    for (int i = 0; i <= graphState.LastGraphSlot; ++i) {
-      const GraphBand& slot = graphState.GraphBands[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= State().graph.LastGraphSlot; ++i) {
+      const GraphBand& slot = State().graph.GraphBands[static_cast<std::size_t>(i)];
       Image* handle = Handle(slot.code < 100 ? i : slot.code < 200 ? HighPassHandle : LowPassHandle);
       EXPECT_EQ(Centre(handle), QPoint(X(slot.frequency), Y(slot.gain))) << i;
     }
@@ -180,11 +180,12 @@ TEST_F(GraphDrawingTest, ATinyWindowDrawsInsideItsPlot) {
     QCoreApplication::processEvents();
     for (int page = 0; page < 7; ++page) {
       ShowPage(page);
-      form->DrawGraph(0, ChannelOf(bindingState.CurrentPageAddress));
+      form->DrawGraph(0, ChannelOf(State().panel.binding.CurrentPageAddress));
     }
-    EXPECT_FALSE(graphView.Image1->Picture().isNull());
-    const QWidget* area = graphView.AdvPanel2;
-    EXPECT_TRUE(area->rect().contains(graphView.EQlabel->geometry()) || graphView.EQlabel->width() > area->width());
+    EXPECT_FALSE(State().graphView.Image1->Picture().isNull());
+    const QWidget* area = State().graphView.AdvPanel2;
+    EXPECT_TRUE(area->rect().contains(State().graphView.EQlabel->geometry()) ||
+                State().graphView.EQlabel->width() > area->width());
   }
 }
 
@@ -193,9 +194,9 @@ TEST_F(GraphDrawingTest, ATinyWindowDrawsInsideItsPlot) {
 TEST_F(GraphDrawingTest, HighDensityPlotIsDrawnAtTheScreensRatio) {
   if (form->devicePixelRatioF() < 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
   ShowPage(0);
-  const QPixmap& picture = graphView.Image1->Picture();
+  const QPixmap& picture = State().graphView.Image1->Picture();
   EXPECT_EQ(picture.devicePixelRatio(), 2.0);
-  EXPECT_EQ(picture.size(), graphView.Image1->size() * 2);
+  EXPECT_EQ(picture.size(), State().graphView.Image1->size() * 2);
   const QImage plot = picture.toImage();
   EXPECT_EQ(plot.pixelColor(600, 2 * Y(-3)), QColor(0, 103, 51));
 }

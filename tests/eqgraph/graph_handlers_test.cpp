@@ -31,7 +31,7 @@ class GraphHandlersTest : public PanelTest {
     window = form->windowHandle();
   }
   void ShowPage(int page) { C<BmpButton>(Pages[page].button)->Click(); }
-  static Image* Handle(int i) { return graphView.GraphHandles[i]; }
+  Image* Handle(int i) { return State().graphView.GraphHandles[i]; }
   QPoint At(QWidget* w, QPoint local) { return w->mapTo(form.get(), local); }
   // A press in the middle of a handle; the pointer's moves are then relative to that point.
   void Press(Image* handle, Qt::MouseButton button = Qt::LeftButton) {
@@ -60,7 +60,9 @@ class GraphHandlersTest : public PanelTest {
     for (int i = 0; i < 10 && View(MicBand4 + 1) == from; ++i) MoveBy(1, 0);
     ASSERT_EQ(View(MicBand4 + 1), from + 1);
   }
-  int X(double frequency) { return static_cast<int>(std::nearbyint(FreqToX(frequency, graphView.Image1->width()))); }
+  int X(double frequency) {
+    return static_cast<int>(std::nearbyint(FreqToX(frequency, State().graphView.Image1->width())));
+  }
   int CentreX(Image* handle) { return handle->x() + handle->width() / 2; }
   // Moves the pointer sideways until the pressed handle's centre sits at the frequency. The first
   // move may be short: a filter handle pressed at its off position first snaps to the 19.5 Hz edge
@@ -78,14 +80,16 @@ TEST_F(GraphHandlersTest, OneFrequencyStepSendsTheBandOnce) {
   Sends();
   const int gain = View(MicBand4 + 2);
   Press(Handle(3));
-  EXPECT_EQ(bindingState.CurrentEdit, PrimaryAs<Edit>(MicBand4 + 2));  // the wheel now steps the gain
+  EXPECT_EQ(State().panel.binding.CurrentEdit,
+            PrimaryAs<Edit>(State().panel.table, MicBand4 + 2));  // the wheel now steps the gain
   EXPECT_EQ(Handle(3)->cursor().shape(), Qt::CrossCursor);
   DragOneFrequencyStep();
   const std::vector<Sent> sent = Band4Writes();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].values[2], View(MicBand4 + 1));
   EXPECT_EQ(View(MicBand4 + 2), gain);
-  EXPECT_EQ(PrimaryAs<Edit>(MicBand4 + 1)->Text().toStdString(), FrequencyScale[View(MicBand4 + 1)]);
+  EXPECT_EQ(PrimaryAs<Edit>(State().panel.table, MicBand4 + 1)->Text().toStdString(),
+            FrequencyScale[View(MicBand4 + 1)]);
   Release();
   EXPECT_FALSE(Handle(3)->testAttribute(Qt::WA_SetCursor));
 }
@@ -111,7 +115,7 @@ TEST_F(GraphHandlersTest, ABandStopsAtThePlotsLimits) {
   MoveBy(0, -pointer.y() + 2);
   MoveToX(form->width() - 2);
   EXPECT_EQ(View(MicBand4 + 1), 361);
-  EXPECT_EQ(PrimaryAs<Edit>(MicBand4 + 2)->Text(), QStringLiteral("12.0"));
+  EXPECT_EQ(PrimaryAs<Edit>(State().panel.table, MicBand4 + 2)->Text(), QStringLiteral("12.0"));
   EXPECT_EQ(CentreX(Handle(3)), X(20600));
   EXPECT_EQ(Handle(3)->y() + Handle(3)->height() / 2, 0);
   MoveToX(2);
@@ -128,7 +132,7 @@ TEST_F(GraphHandlersTest, FilterHandlesStopAtTheirPinsAndWriteTheirPanesCounting
   EXPECT_EQ(Handle(HighPassHandle)->y(), top);  // sideways only
   EXPECT_EQ(CentreX(Handle(HighPassHandle)), X(309));
   EXPECT_EQ(View(0x0100), 143);
-  EXPECT_EQ(ReadoutAs<StatusPane>(0x0100)->Caption(), QStringLiteral("303.0Hz"));
+  EXPECT_EQ(ReadoutAs<StatusPane>(State().panel.table, 0x0100)->Caption(), QStringLiteral("303.0Hz"));
   Release();
 
   ShowPage(2);
@@ -147,7 +151,7 @@ TEST_F(GraphHandlersTest, FilterHandlesStopAtTheirPinsAndWriteTheirPanesCounting
   MoveToX(form->width() - 2);
   EXPECT_EQ(CentreX(Handle(HighPassHandle)), X(2000));
   EXPECT_EQ(View(0x0304), 240);
-  EXPECT_EQ(ReadoutAs<StatusPane>(0x0304)->Caption(), QStringLiteral("1960.0Hz"));
+  EXPECT_EQ(ReadoutAs<StatusPane>(State().panel.table, 0x0304)->Caption(), QStringLiteral("1960.0Hz"));
   Release();
 }
 
@@ -171,7 +175,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
       {SubPage, LowPassHandle, 0x0610, "SubMusLPFrePane", 4, 309.0f},
   };
   paramImage.DeviceTable[6][16] = 300;  // the SUB low-pass high up, as a device has it, off the high-pass handle
-  RefreshPanel(6);
+  RefreshPanel(State().panel, 6);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pane);
     ShowPage(c.page);
@@ -179,7 +183,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     Image* handle = Handle(c.handle);
     const int top = handle->y();
     Press(handle);
-    EXPECT_EQ(graphView.readoutSlot, c.graphSlot);
+    EXPECT_EQ(State().graphView.readoutSlot, c.graphSlot);
     MoveBy(0, 30);
     MoveCentreTo(handle, 250);
     EXPECT_EQ(handle->y(), top);
@@ -196,7 +200,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     EXPECT_EQ(WritesTo(c.address, Sends()), std::vector<int>{PinnedStep});
     Release();
     form->Graph().OnGraphFollowTick();
-    EXPECT_FLOAT_EQ(graphState.GraphBands[static_cast<std::size_t>(c.graphSlot)].frequency, c.drawnAtPin);
+    EXPECT_FLOAT_EQ(State().graph.GraphBands[static_cast<std::size_t>(c.graphSlot)].frequency, c.drawnAtPin);
 
     paramImage.ViewTable[0][0] = 0;  // Auto
     const QPoint at = handle->pos();
@@ -214,7 +218,7 @@ TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePl
   ShowPage(1);
   const int q = View(MicBand4 + 3);
   Press(Handle(3), Qt::RightButton);
-  EXPECT_EQ(bindingState.CurrentEdit, PrimaryAs<Edit>(MicBand4 + 3));
+  EXPECT_EQ(State().panel.binding.CurrentEdit, PrimaryAs<Edit>(State().panel.table, MicBand4 + 3));
   MoveBy(1, 0);
   EXPECT_EQ(View(MicBand4 + 3), q + 1);
   MoveBy(1, 0);
@@ -229,22 +233,22 @@ TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePl
   EXPECT_EQ(View(MicBand4 + 3), over);
   MoveBy(1, 0);
   EXPECT_EQ(View(MicBand4 + 3), over + 1);
-  EXPECT_FALSE(graphState.HandleDragging);  // so the timer draws the new Q while the button is held
+  EXPECT_FALSE(State().graph.HandleDragging);  // so the timer draws the new Q while the button is held
   Release(Qt::RightButton);
-  EXPECT_FALSE(graphState.QDragMode);
-  EXPECT_EQ(bindingState.CurrentEdit, PrimaryAs<Edit>(MicBand4 + 2));
+  EXPECT_FALSE(State().graph.QDragMode);
+  EXPECT_EQ(State().panel.binding.CurrentEdit, PrimaryAs<Edit>(State().panel.table, MicBand4 + 2));
 }
 
 TEST_F(GraphHandlersTest, TheMusicPageInAutoIgnoresTheHandles) {
   paramImage.ViewTable[0][0] = 0;
   ShowPage(0);
-  bindingState.CurrentEdit = BoundPanel().Example;
+  State().panel.binding.CurrentEdit = nullptr;
   Sends();
   const QPoint at = Handle(2)->pos();
   Press(Handle(2));
   MoveBy(40, 30);
   Release();
-  EXPECT_EQ(bindingState.CurrentEdit, BoundPanel().Example);
+  EXPECT_EQ(State().panel.binding.CurrentEdit, nullptr);
   EXPECT_EQ(Handle(2)->pos(), at);
   EXPECT_TRUE(Sends().empty());
 }
@@ -256,7 +260,7 @@ TEST_F(GraphHandlersTest, ADragStartsFromThePressedBandsOwnValues) {
   DragOneFrequencyStep();
   Release();
   // The band goes back by its edit; the same drag again must reach the device again.
-  auto* edit = PrimaryAs<Edit>(MicBand4 + 1);
+  auto* edit = PrimaryAs<Edit>(State().panel.table, MicBand4 + 1);
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_Down);
   ASSERT_EQ(View(MicBand4 + 1), from);
@@ -270,29 +274,29 @@ TEST_F(GraphHandlersTest, ADragStartsFromThePressedBandsOwnValues) {
 
 TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease) {
   ShowPage(1);
-  const auto changeBand5 = [] {
+  const auto changeBand5 = [this] {
     paramImage.ViewTable[1][4 + 5 * 4 + 2] = 150;  // MIC band 5 at +6 dB
-    bindingState.LastChangedAddress = MicBand4 + 5 + 2;
-    bindingState.LastChangedValue = 150;
+    State().panel.binding.LastChangedAddress = MicBand4 + 5 + 2;
+    State().panel.binding.LastChangedValue = 150;
   };
   Press(Handle(0));
   changeBand5();
   form->Graph().OnGraphFollowTick();
-  EXPECT_NE(graphState.DrawnAddress, MicBand4 + 5 + 2);  // nothing while a handle is held
+  EXPECT_NE(State().graph.DrawnAddress, MicBand4 + 5 + 2);  // nothing while a handle is held
   Release();
   changeBand5();  // the release made band 1's gain edit current, a change of its own
   form->Graph().OnGraphFollowTick();
-  EXPECT_FLOAT_EQ(graphState.GraphBands[4].gain, 6.0f);
-  EXPECT_TRUE(graphView.EQlabel->Caption().startsWith(QStringLiteral("6.0dB")));
+  EXPECT_FLOAT_EQ(State().graph.GraphBands[4].gain, 6.0f);
+  EXPECT_TRUE(State().graphView.EQlabel->Caption().startsWith(QStringLiteral("6.0dB")));
 
   // A change on another channel (the common band editor follows the last change anywhere) leaves
   // the graph of the page on show alone.
   ShowPage(0);
-  bindingState.LastChangedAddress = MicBand4 + 2;
-  bindingState.LastChangedValue = 170;
+  State().panel.binding.LastChangedAddress = MicBand4 + 2;
+  State().panel.binding.LastChangedValue = 170;
   form->Graph().OnGraphFollowTick();
-  EXPECT_EQ(graphState.LastGraphSlot, 9);
-  EXPECT_EQ(graphState.GraphBands[3].gainControl, C<Edit>("MusGainEdit4"));
+  EXPECT_EQ(State().graph.LastGraphSlot, 9);
+  EXPECT_EQ(State().graph.GraphBands[3].gainControl, C<Edit>("MusGainEdit4"));
 }
 
 // An unchanged panel lets the graph timer sleep: it runs from a change made anywhere on the panel
@@ -303,15 +307,15 @@ TEST_F(GraphHandlersTest, TheFollowUpTimerRunsFromAChangeUntilTheGraphHasCaughtU
   ASSERT_NE(timer, nullptr);
   form->Graph().OnGraphFollowTick();
   EXPECT_FALSE(timer->isActive()) << "nothing changed: the timer sleeps";
-  auto* edit = PrimaryAs<Edit>(MicBand4 + 2);
+  auto* edit = PrimaryAs<Edit>(State().panel.table, MicBand4 + 2);
   QTest::mouseClick(edit, Qt::LeftButton);
   form->Graph().OnGraphFollowTick();
   QTest::keyClick(edit, Qt::Key_Up);
-  ASSERT_EQ(bindingState.LastChangedAddress, MicBand4 + 2);
+  ASSERT_EQ(State().panel.binding.LastChangedAddress, MicBand4 + 2);
   EXPECT_TRUE(timer->isActive()) << "the change started the follow-up draw";
   form->Graph().OnGraphFollowTick();
-  EXPECT_EQ(graphState.DrawnAddress, MicBand4 + 2);
-  EXPECT_EQ(graphState.DrawnValue, View(MicBand4 + 2));
+  EXPECT_EQ(State().graph.DrawnAddress, MicBand4 + 2);
+  EXPECT_EQ(State().graph.DrawnValue, View(MicBand4 + 2));
   EXPECT_FALSE(timer->isActive());
 
   // While a handle is held the timer keeps running; the release draws and it stops.

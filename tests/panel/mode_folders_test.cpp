@@ -4,16 +4,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "process_state.h"
-
 namespace {
 
 namespace fs = std::filesystem;
 
 class ModeFoldersTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-
   // A path where no folder can be made: below a plain file.
   fs::path Blocked() {
     const fs::path file = root() / "file";
@@ -23,26 +19,27 @@ class ModeFoldersTest : public ::testing::Test {
   fs::path root() const { return temp.path().toStdString(); }
 
   QTemporaryDir temp;
+  ModeFolders modeFolders;
 };
 
 TEST_F(ModeFoldersTest, MakesTheModeFoldersBesideTheProgramAndKeepsWhatIsThere) {
   const fs::path program = root() / "program";
   fs::create_directory(program);
-  MakeModeFolders(program, root() / "data");
+  MakeModeFolders(modeFolders, program, root() / "data");
   EXPECT_EQ(modeFolders.ModeRoot, program / "Mode");
   EXPECT_EQ(modeFolders.ModeFolder, program / "Mode" / "DSP MODE");
   EXPECT_TRUE(fs::is_directory(modeFolders.ModeFolder));
   EXPECT_FALSE(fs::exists(root() / "data"));
 
   std::ofstream(modeFolders.ModeFolder / "Live.Nddt") << "kept";
-  MakeModeFolders(program, root() / "data");
+  MakeModeFolders(modeFolders, program, root() / "data");
   EXPECT_TRUE(fs::exists(modeFolders.ModeFolder / "Live.Nddt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(modeFolders.ModeFolder), fs::directory_iterator()), 1);
 }
 
 TEST_F(ModeFoldersTest, AProgramFolderThatCannotTakeThemLeavesThemBelowTheUsersDataFolder) {
   const fs::path data = root() / "data";
-  MakeModeFolders(Blocked(), data);
+  MakeModeFolders(modeFolders, Blocked(), data);
   EXPECT_EQ(modeFolders.ModeRoot, data / "Mode");
   EXPECT_EQ(modeFolders.ModeFolder, data / "Mode" / "DSP MODE");
   EXPECT_TRUE(fs::is_directory(modeFolders.ModeFolder));
@@ -50,7 +47,7 @@ TEST_F(ModeFoldersTest, AProgramFolderThatCannotTakeThemLeavesThemBelowTheUsersD
 
 TEST_F(ModeFoldersTest, AFolderThatCannotBeMadeAnywhereIsNotReported) {
   const fs::path blocked = Blocked();
-  EXPECT_NO_THROW(MakeModeFolders(blocked, blocked / "data"));
+  EXPECT_NO_THROW(MakeModeFolders(modeFolders, blocked, blocked / "data"));
   EXPECT_EQ(modeFolders.ModeFolder, blocked / "Mode" / "DSP MODE");
   EXPECT_FALSE(fs::is_directory(modeFolders.ModeFolder));
 }
@@ -91,7 +88,7 @@ TEST_F(ModeFoldersTest, TheFactsComeFromTheFolderItsOwnerAndItsPlace) {
 // Root can write into /usr/bin; the mode folder must not land there all the same.
 TEST_F(ModeFoldersTest, AnInstalledProgramKeepsThemBelowTheUsersDataFolderEvenWhereItCouldWrite) {
   const fs::path data = root() / "data";
-  MakeModeFolders("/usr/bin", data);
+  MakeModeFolders(modeFolders, "/usr/bin", data);
   EXPECT_EQ(modeFolders.ModeFolder, data / "Mode" / "DSP MODE");
   EXPECT_TRUE(fs::is_directory(modeFolders.ModeFolder));
   EXPECT_FALSE(fs::exists("/usr/bin/Mode"));

@@ -25,7 +25,7 @@ TEST(PanelTablesTest, BandControlsAreNamedFromPrefixRoleAndBand) {
 TEST(PanelTablesTest, EachGroupKnowsItsChannelBandsAndFirstFrequencySlot) {
   const int channels[] = {0, 1, 3, 5, 7, 6, 8};
   const int bands[] = {10, 15, 3, 5, 5, 3, 5};
-  const int firstFrequency[] = {5, 5, 14, 31, 29, 29, 29};  // the Hint of the band number labels
+  const int firstFrequency[] = {5, 5, 14, 31, 29, 29, 29};  // the Number of the band number labels
   for (int g = 0; g < 7; ++g) {
     EXPECT_EQ(EqGroups[g].channel, channels[g]);
     EXPECT_EQ(BandCountOf(EqGroups[g]), bands[g]);

@@ -12,8 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "binding_state.h"
-#include "control_table.h"
 #include "frame.h"
 #include "link_session.h"
 #include "main_window.h"
@@ -112,6 +110,8 @@ class PanelTest : public LinkedPanelTest {
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
+  // The window's own state: its control table, binding and graph state, mode folders.
+  WindowState& State() { return form->State(); }
 
   std::unique_ptr<MainWindow> form;
 };

@@ -42,6 +42,7 @@ class WindowDeviceTest : public ::testing::Test {
   T* C(const char* name) {
     return form.Control<T>(name);
   }
+  WindowState& State() { return form.State(); }
 
   ScriptedDialogs shown;
   FakeHost host;

@@ -45,7 +45,7 @@ class EditHistoryTest : public PanelTest {
   // Presses MIC band 4's handle and moves it right by `moves` steps of 2 pixels; the pointer's
   // place, for the release.
   QPoint PressBand4AndMoveRight(int moves) {
-    QPoint at = graphView.GraphHandles[3]->mapTo(form.get(), QPoint(7, 7));
+    QPoint at = State().graphView.GraphHandles[3]->mapTo(form.get(), QPoint(7, 7));
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
     for (int i = 0; i < moves; ++i) QTest::mouseMove(form->windowHandle(), at += QPoint(2, 0));
     return at;
@@ -72,7 +72,7 @@ TEST_F(EditHistoryTest, OneDragOfAHandleIsUndoneWithOneWriteAndRedoneWithAnother
 
   Undo(form.get());
   EXPECT_EQ(View(MicBand4Frequency), from);
-  EXPECT_EQ(PrimaryAs<Edit>(MicBand4Frequency)->Text().toStdString(), FrequencyScale[from]);
+  EXPECT_EQ(PrimaryAs<Edit>(State().panel.table, MicBand4Frequency)->Text().toStdString(), FrequencyScale[from]);
   std::vector<Sent> sent = Band4Writes();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].values[2], from);
@@ -95,7 +95,7 @@ TEST_F(EditHistoryTest, ADragsStepHoldsThePositionTheTickAppliesAfterTheRelease)
   ASSERT_GT(View(MicBand4Frequency), from);
   // The last position is taken but not yet applied: that is left to the tick.
   const int last = View(MicBand4Frequency) + 4;
-  graphState.DragFrequencyStep = static_cast<float>(last);
+  State().graph.DragFrequencyStep = static_cast<float>(last);
   QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
   form->Graph().OnGraphFollowTick();
@@ -205,7 +205,7 @@ TEST_F(EditHistoryTest, TheKeyLockHoldsUndoAndRedo) {
   paramImage.PanelPassword = "1234";
   paramImage.DeviceTable[9][13] = 1;  // the key lock is on
   sessionState.FirstRefreshStage = 1;
-  RefreshPanel(20);
+  RefreshPanel(State().panel, 20);
   auto* field = C<Edit>("PanelPassWordEdit");
   ASSERT_TRUE(C<QWidget>("FirstCheckGrop")->isVisible());
   Sends();

@@ -33,7 +33,6 @@ constexpr ParamAddress MainBandBlock = 0x051C;
 
 class FakeFilterFiles : public FilterFiles {
  public:
-  ~FakeFilterFiles() override { filterFiles = nullptr; }
   std::string OpenPath() override { return path; }
   std::string SavePath(const std::string& suggestedName) override {
     suggested = suggestedName;
@@ -46,7 +45,7 @@ class FilterExchangeTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    filterFiles = &files;
+    form->SetFilterFiles(&files);
     C<BmpButton>(Pages[MainPage].button)->Click();
     files.path = (folder.path() + "/filters.txt").toStdString();
   }
@@ -172,7 +171,7 @@ TEST_F(FilterExchangeTest, AnExportWritesTheBandsAsFilterTextThatImportsBackToTh
 TEST_F(FilterExchangeTest, TheGraphsContextMenuAndTheBottomBarButtonOfferBothActions) {
   auto* menu = form->findChild<QMenu*>(QString::fromUtf8(ControlName::FilterMenu));
   ASSERT_NE(menu, nullptr);
-  Image* plot = graphView.Image1;
+  Image* plot = State().graphView.Image1;
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), plot->mapToGlobal(QPoint(20, 20)));
   QApplication::sendEvent(plot, &event);
   EXPECT_TRUE(menu->isVisible());

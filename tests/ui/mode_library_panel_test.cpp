@@ -32,8 +32,8 @@ class ModeLibraryPanelTest : public PanelTest {
   void SetUp() override {
     PanelTest::SetUp();
     C<BmpButton>("FormTabBtn8")->Click();
-    modeFolders.ModeFolder = fs::path(temp.path().toStdString()) / "DSP MODE";
-    fs::create_directories(modeFolders.ModeFolder);
+    State().modeFolders.ModeFolder = fs::path(temp.path().toStdString()) / "DSP MODE";
+    fs::create_directories(State().modeFolders.ModeFolder);
     list = C<ValueList>("ValueListEditor1");
     field = C<Edit>("FileEdit");
     saveButton = C<BmpButton>("RzBmpButton120");
@@ -41,8 +41,8 @@ class ModeLibraryPanelTest : public PanelTest {
     before = paramImage.DeviceTable;
   }
 
-  static fs::path File(const std::string& fileName) { return modeFolders.ModeFolder / fileName; }
-  static void Put(const std::string& fileName, const std::string& bytes) {
+  fs::path File(const std::string& fileName) { return State().modeFolders.ModeFolder / fileName; }
+  void Put(const std::string& fileName, const std::string& bytes) {
     std::ofstream(File(fileName), std::ios::binary) << bytes;
   }
   static std::string Get(const fs::path& file) {
@@ -90,9 +90,9 @@ TEST_F(ModeLibraryPanelTest, TheListShowsTheFolderSortedWithoutExtensionsKeyedFr
   fs::create_directory(File("Folder.Nddt"));
   form->ModeLibrary().RefreshModeList();
   EXPECT_EQ(Rows(), (std::vector<QString>{"0=a.b", "1=Alpha", "2=live", "3=x.Nddt1", "4=Zoo"}));
-  EXPECT_EQ(modeFolders.ModeFileNames, (std::vector<std::string>{"a.b", "Alpha", "live", "x.Nddt1", "Zoo"}));
+  EXPECT_EQ(State().modeFolders.ModeFileNames, (std::vector<std::string>{"a.b", "Alpha", "live", "x.Nddt1", "Zoo"}));
   EXPECT_EQ(field->Text(), QStringLiteral("a.b"));
-  EXPECT_EQ(list->toolTip().toStdString(), modeFolders.ModeFolder.string());
+  EXPECT_EQ(list->toolTip().toStdString(), State().modeFolders.ModeFolder.string());
 
   // A row picked shows its name as it is; typing in the list changes nothing.
   list->SetRow(4);
@@ -197,7 +197,7 @@ TEST_F(ModeLibraryPanelTest, NamesThatWouldLeaveTheFolderAreRefusedForSaveAndLoa
     EXPECT_TRUE(messages[0].starts_with("prompt: ")) << messages[0];
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
-  EXPECT_EQ(std::distance(fs::directory_iterator(modeFolders.ModeFolder), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(State().modeFolders.ModeFolder), fs::directory_iterator()), 1);
   EXPECT_EQ(paramImage.DeviceTable, before);
 }
 
@@ -205,13 +205,13 @@ TEST_F(ModeLibraryPanelTest, AnEmptyNameSavesAndLoadsNothing) {
   Save(QString());
   Load(QString());
   EXPECT_TRUE(shown.shown.empty());
-  EXPECT_TRUE(fs::is_empty(modeFolders.ModeFolder));
+  EXPECT_TRUE(fs::is_empty(State().modeFolders.ModeFolder));
 }
 
 TEST_F(ModeLibraryPanelTest, AFolderThatCannotTakeTheFileSaysWhyAndKeepsTheList) {
   Put("Live.Nddt", "");
   form->ModeLibrary().RefreshModeList();
-  fs::remove_all(modeFolders.ModeFolder);
+  fs::remove_all(State().modeFolders.ModeFolder);
   Save(QStringLiteral("New"));
   const std::vector<std::string> messages = Messages();
   ASSERT_EQ(messages.size(), 1u);
@@ -307,10 +307,8 @@ TEST_F(ModeLibraryPanelTest, ARefusedFileChangesNothingAndSaysWhy) {
 }
 
 // Stands in for the print dialog: keeps what it was given and paints it into a PDF, as the
-// dialog's printer would, while it is installed.
+// dialog's printer would.
 struct RecordingSheetPrinter : SheetPrinter {
-  RecordingSheetPrinter() { sheetPrinter = this; }
-  ~RecordingSheetPrinter() override { sheetPrinter = nullptr; }
   bool Print(const SheetSource& source) override {
     sources.push_back(source);
     failure = WriteSettingsSheetPdf(pdf, source);
@@ -327,9 +325,10 @@ TEST_F(ModeLibraryPanelTest, PrintingTheSheetPrintsTheDevicesSetAndLeavesTheWind
   paramImage.DeviceTable = Patterned(2);
   SetDeviceIDLabel("0A1B2C3D");
   RecordingSheetPrinter printer;
+  form->SetSheetPrinter(&printer);
   printer.pdf = (fs::path(temp.path().toStdString()) / "sheet.pdf").string();
   const ParamImage image = paramImage;
-  const GraphState graph = graphState;
+  const GraphState graph = State().graph;
   print->Click();
   ASSERT_EQ(printer.sources.size(), 1u);
   const SheetSource& source = printer.sources[0];
@@ -344,7 +343,7 @@ TEST_F(ModeLibraryPanelTest, PrintingTheSheetPrintsTheDevicesSetAndLeavesTheWind
   EXPECT_EQ(paramImage.MicGroupB, image.MicGroupB);
   for (int slot = 0; slot < GraphSlotCount; ++slot) {
     SCOPED_TRACE(slot);
-    const GraphBand& now = graphState.GraphBands[static_cast<std::size_t>(slot)];
+    const GraphBand& now = State().graph.GraphBands[static_cast<std::size_t>(slot)];
     const GraphBand& was = graph.GraphBands[static_cast<std::size_t>(slot)];
     EXPECT_EQ(now.code, was.code);
     EXPECT_EQ(now.frequency, was.frequency);

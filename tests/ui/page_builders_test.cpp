@@ -330,12 +330,11 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
   {
     MainWindow form;
     form.show();
-    const PanelControls& p = BoundPanel();
+    const PanelControls& p = form.State().panel.Bound();
     EXPECT_EQ(p.form, &form);
     EXPECT_EQ(p.window, static_cast<PanelWindow*>(&form));
     const auto named = [&](const std::string& name) { return form.Control<QWidget>(name); };
     const std::vector<std::pair<const QWidget*, std::string>> single{{p.Example, "Example"},
-                                                                     {p.ExampleBtn, "ExampleBtn"},
                                                                      {p.SysInput, MusicPortRow().buttons.front().name},
                                                                      {p.AutoModeBtn, "AutoModeBtn"},
                                                                      {p.ManulModeBtn, "ManulModeBtn"},
@@ -375,11 +374,12 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
       ASSERT_NE(control, nullptr);
       EXPECT_EQ(control, named(name));
     }
+    EXPECT_NE(p.templates, nullptr) << "the page and radio looks come with the controls";
     // The SUB controls are the ones of the control table's cells.
-    EXPECT_EQ(p.SubMusHPType, CellOf(controlTable.PrimaryControls, MakeAddress(6, 8)));
-    EXPECT_EQ(p.SubMusLPType, CellOf(controlTable.PrimaryControls, MakeAddress(6, 14)));
-    EXPECT_EQ(p.SubMusHPuserQBar, CellOf(controlTable.PrimaryControls, MakeAddress(6, 12)));
-    EXPECT_EQ(p.SubMusLPuserQBar, CellOf(controlTable.PrimaryControls, MakeAddress(6, 18)));
+    EXPECT_EQ(p.SubMusHPType, CellOf(form.State().panel.table.PrimaryControls, MakeAddress(6, 8)));
+    EXPECT_EQ(p.SubMusLPType, CellOf(form.State().panel.table.PrimaryControls, MakeAddress(6, 14)));
+    EXPECT_EQ(p.SubMusHPuserQBar, CellOf(form.State().panel.table.PrimaryControls, MakeAddress(6, 12)));
+    EXPECT_EQ(p.SubMusLPuserQBar, CellOf(form.State().panel.table.PrimaryControls, MakeAddress(6, 18)));
     for (int mode = 0; mode < 3; ++mode) {
       EXPECT_EQ(p.ModeOnImages[mode], named(ControlName::ModeOnImages[mode]));
       EXPECT_EQ(p.ModeOffImages[mode], named(ControlName::ModeOffImages[mode]));
@@ -390,7 +390,6 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
       EXPECT_EQ(p.BandEditorEdits[i], named(BandEditorColumns[i].edit));
     }
   }
-  EXPECT_EQ(BoundPanel().form, nullptr) << "the window takes its controls back when it goes";
   ResetProcessState();
 }
 

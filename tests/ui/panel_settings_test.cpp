@@ -96,7 +96,7 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   OpenKeptPage(*form, {place, false, SystemPage, false, {}});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   EXPECT_EQ(form->geometry(), place);
-  EXPECT_EQ(SlotOf(bindingState.CurrentPageAddress), SystemPage);
+  EXPECT_EQ(SlotOf(form->State().panel.binding.CurrentPageAddress), SystemPage);
 
   form->PageButtonClicked(*form->Control<BmpButton>(Pages[SubPage].button));
   form->setGeometry(50, 60, 1150, 680);

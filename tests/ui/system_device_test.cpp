@@ -21,7 +21,7 @@ class SystemDeviceTest : public WindowDeviceTest {
  protected:
   void SetUp() override {
     WindowDeviceTest::SetUp();
-    modeFolders.ModeFolder = std::filesystem::path(temp.path().toStdString());
+    State().modeFolders.ModeFolder = std::filesystem::path(temp.path().toStdString());
     form.ModeLibrary().RefreshModeList();
     C<BmpButton>("FormTabBtn8")->Click();
   }
@@ -50,7 +50,7 @@ TEST_F(SystemDeviceTest, AModeFileBringsTheSavedSetBackIntoTheDevice) {
   const auto saved = SoundChannels();
   C<Edit>("FileEdit")->SetText(QStringLiteral("Backup"));
   C<BmpButton>("RzBmpButton120")->Click();
-  ASSERT_EQ(modeFolders.ModeFileNames, std::vector<std::string>{"Backup"});
+  ASSERT_EQ(State().modeFolders.ModeFileNames, std::vector<std::string>{"Backup"});
 
   C<BmpButton>("FormTabBtn4")->Click();
   C<TrackBar>("MainMusLevelBar")->setValue(Device()[5][0] == 77 ? 78 : 77);

@@ -62,7 +62,7 @@ class SystemPageTest : public PanelTest {
   }
   // The refresh after a download, which also leaves the preset list and the groups as it finds them.
   void Downloaded() {
-    RefreshPanel(20);
+    RefreshPanel(State().panel, 20);
     port.writes.clear();
   }
   // Keys as typed, each going to the field's key handler first.

@@ -43,7 +43,7 @@ struct Expected {
   std::string name;
   Kind kind;
   std::string caption = "-";  // a button's or label's caption, an edit's text, a list's items joined by "|"
-  std::string hint = "-";     // "-": not checked
+  std::string hint = "-";     // what it keeps for its handlers, as KeptOf writes it; "-": not checked
   int max = -1;               // sliders: range 0..max and design position
   int position = -1;
   int address = -1;  // the parameter the page tables bind it to
@@ -208,7 +208,7 @@ std::vector<Expected> ExpectedControls() {
   Row(t, "SurLdelay", 500, "18", 0x0816);
   Row(t, "SurRdelay", 500, "18", 0x0817);
 
-  // The volume triples: master on the page bar (Hint "0", at 10), start and limit on the System page.
+  // The volume triples: master on the page bar (place 0, at 10), start and limit on the System page.
   const struct {
     const char* role;
     const char* hint;
@@ -297,6 +297,15 @@ class WindowControlsTest : public ::testing::Test {
 };
 MainWindow* WindowControlsTest::form = nullptr;
 
+// What a control keeps for its handlers, written as the table writes it: a value kind's number (empty
+// for none), a button's place in its group or 1 while it is on, a slider's place in its volume
+// triple, a band number's first frequency slot.
+QString KeptOf(const ControlData& data, Kind kind) {
+  if (kind == Kind::Pane || kind == Kind::Edit || kind == Kind::List)
+    return data.Kind ? QString::number(static_cast<int>(*data.Kind)) : QString();
+  return QString::number(kind == Kind::Button && data.On ? 1 : data.Number);
+}
+
 // The design values: what the window holds before its first showing fills it from the image.
 TEST_F(WindowControlsTest, EveryNamedControlExistsOnceWithItsKindAndDesignValues) {
   const MainWindow design;
@@ -310,7 +319,7 @@ TEST_F(WindowControlsTest, EveryNamedControlExistsOnceWithItsKindAndDesignValues
       EXPECT_EQ(CaptionOf(control), QString::fromStdString(e.caption));
     }
     if (e.hint != "-") {
-      EXPECT_EQ(ControlDataOf(control)->Hint, QString::fromStdString(e.hint));
+      EXPECT_EQ(KeptOf(*ControlDataOf(control), e.kind), QString::fromStdString(e.hint));
     }
     if (e.tag >= 0) {
       EXPECT_EQ(ControlDataOf(control)->Tag, e.tag);
@@ -325,7 +334,7 @@ TEST_F(WindowControlsTest, EveryNamedControlExistsOnceWithItsKindAndDesignValues
       EXPECT_EQ(qobject_cast<QWidget*>(control)->isHidden(), e.hidden);
     }
     EXPECT_TRUE(control->objectName() == QString::fromStdString(e.name));
-    EXPECT_TRUE(qobject_cast<QWidget*>(control)->toolTip().isEmpty());  // Hint is data, not a tooltip
+    EXPECT_TRUE(qobject_cast<QWidget*>(control)->toolTip().isEmpty());  // its data is never a tooltip
   }
 }
 

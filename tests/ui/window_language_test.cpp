@@ -103,7 +103,7 @@ TEST_P(WindowLanguageTest, TheGraphReadOutSpeaksTheLanguage) {
   paramImage.ViewTable[0][6] = 120;  // 0 dB
   paramImage.ViewTable[0][7] = 16;   // Q 1.00
   form.DrawGraph(0, 0);
-  EXPECT_EQ(graphView.EQlabel->Caption(), QString::fromUtf8(GetParam().readout));
+  EXPECT_EQ(form.State().graphView.EQlabel->Caption(), QString::fromUtf8(GetParam().readout));
 }
 
 // The title bar's language menu offers the languages as one choice: the one in use marked, and

@@ -75,13 +75,15 @@ QString WidestShown(QWidget* w, const QFontMetrics& metrics) {
   if (auto* edit = qobject_cast<Edit*>(w)) {
     if (const auto it = bandEditor.find(edit->objectName()); it != bandEditor.end())
       return Widest(metrics, it->second.first, lastStep.at(it->second.first), it->second.second);
-    const int kind = edit->Hint.toInt();
+    const int kind = static_cast<int>(edit->Kind.value_or(ValueKind::None));
     if (lastStep.count(kind)) return Widest(metrics, kind, lastStep.at(kind));
     return edit->Text();
   }
   auto* pane = qobject_cast<StatusPane*>(w);
-  auto* slider = pane ? PrimaryAs<TrackBar>(pane->Tag) : nullptr;
-  return slider ? Widest(metrics, pane->Hint.toInt(), slider->Max()) : pane->Caption();
+  const auto* form = qobject_cast<const MainWindow*>(w->window());
+  auto* slider = pane && form ? PrimaryAs<TrackBar>(form->State().panel.table, pane->Tag) : nullptr;
+  return slider ? Widest(metrics, static_cast<int>(pane->Kind.value_or(ValueKind::None)), slider->Max())
+                : pane->Caption();
 }
 
 void CheckTextFits(QWidget* w, std::vector<std::string>& faults) {

@@ -81,10 +81,10 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   // Connect was pressed: the port scan runs.
   EXPECT_TRUE(sessionState.Timer1On);
   EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
-  EXPECT_TRUE(std::filesystem::is_directory(modeFolders.ModeFolder));
+  EXPECT_TRUE(std::filesystem::is_directory(form.State().modeFolders.ModeFolder));
   EXPECT_EQ(PageOnShow(), 0);
   EXPECT_TRUE(form.Control<QWidget>("FormTabBtn1")->hasFocus());
-  EXPECT_EQ(startupState.FormShown, 1);
+  EXPECT_EQ(form.State().startup.FormShown, 1);
 
   // The sequence runs once only.
   sessionState.Timer1On = false;
@@ -138,9 +138,9 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
               "The connection could not be started: " + c.reason + ".\nPress Connect to try again.");
     EXPECT_EQ(shown.shown[0].buttons, DialogButtons::Ok);
     // The steps after Connect still ran.
-    EXPECT_TRUE(std::filesystem::is_directory(modeFolders.ModeFolder));
+    EXPECT_TRUE(std::filesystem::is_directory(window.State().modeFolders.ModeFolder));
     EXPECT_EQ(window.Control<PageControl>("FormPageItem")->ActivePageIndex(), 0);
-    EXPECT_EQ(startupState.FormShown, 1);
+    EXPECT_EQ(window.State().startup.FormShown, 1);
     window.hide();
     sessionState.host = nullptr;
     dialogs = nullptr;

@@ -89,14 +89,14 @@ TEST(BmpButtonTest, KeepsItsCaptionColourAndWidth) {
   EXPECT_EQ(button.Width(), 15);
 }
 
-TEST(BmpButtonTest, CarriesTagAndHintAsData) {
+TEST(BmpButtonTest, CarriesTagAndStateAsData) {
   BmpButton button;
   button.Tag = 0x0101;
-  button.Hint = QStringLiteral("2");
+  button.Number = 2;
   ControlData* data = ControlDataOf(&button);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->Tag, 0x0101);
-  EXPECT_EQ(data->Hint, QStringLiteral("2"));
+  EXPECT_EQ(data->Number, 2);
   EXPECT_TRUE(button.toolTip().isEmpty());
 }
 

@@ -87,11 +87,10 @@ bool DownloadReads(int channel, int column) {
 // the window's placeholder edit; some of them (the odd slots of a banked output channel) read, in the
 // Disco bank, the column of the slot after them, so an edit of that slot leaves them behind until the
 // view is next rebuilt. No one sees them, and the device's side of them is compared cell for cell.
-bool ViewShows(int channel, int slot) {
+bool ViewShows(const ControlTable& table, int channel, int slot) {
   if (slot >= SlotColumns) return false;
-  const QWidget* control =
-      controlTable.PrimaryControls[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
-  return control && control != controlTable.panel->Example;
+  const QWidget* control = table.PrimaryControls[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
+  return control && control != table.panel->Example;
 }
 
 // A digest of the image, for telling where two runs of one seed part.
@@ -128,7 +127,7 @@ SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
   form_.show();       // the first show presses Connect
   // The first show chooses the mode folder beside the program; the run keeps its files in a folder of
   // its own, fresh each run, so that a seed replays the same run.
-  modeFolders.ModeFolder = std::filesystem::path(modeFolder_.path().toStdString());
+  form_.State().modeFolders.ModeFolder = std::filesystem::path(modeFolder_.path().toStdString());
   form_.ModeLibrary().RefreshModeList();
   Settle();
 }
@@ -154,14 +153,14 @@ bool SoakRun::Settle() {
     if (LinkSettled()) return true;
     // The link has given up (a failed connect or transfer): the user presses Connect again.
     if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState != LinkState::Connected)
-      controlTable.panel->LinkBtn->Click();
+      form_.State().panel.Bound().LinkBtn->Click();
     // By the link's rules the first request of a transfer has no time-out: it waits for its reply
     // until Connect or Disconnect is pressed. The user presses Connect once it has stood a while.
     sameStep = sessionState.Timer2On && sessionState.TransferStep == step ? sameStep + 1 : 0;
     if (sameStep == StuckTransferTicks) {
       std::printf("  a transfer stood at step %d (%s): Connect pressed again\n", step, linkTexts.LinkLabel.c_str());
       ++stuckTransfers_;
-      controlTable.panel->LinkBtn->Click();
+      form_.State().panel.Bound().LinkBtn->Click();
     }
   }
   return false;
@@ -222,7 +221,7 @@ void SoakRun::Act() {
 void SoakRun::EditControl() {
   ShowPage(Pick(MusicPage, SurPage));
   std::vector<QWidget*> live;
-  for (const auto* layer : {&controlTable.PrimaryControls, &controlTable.StepControls})
+  for (const auto* layer : {&form_.State().panel.table.PrimaryControls, &form_.State().panel.table.StepControls})
     for (const auto& row : *layer)
       for (QWidget* control : row)
         if (control && control->isVisible() && control->isEnabled()) live.push_back(control);
@@ -249,7 +248,7 @@ void SoakRun::EditControl() {
 void SoakRun::DragHandle() {
   ShowPage(Pick(MusicPage, SurPage));
   std::vector<Image*> handles;
-  for (Image* handle : graphView.GraphHandles)
+  for (Image* handle : form_.State().graphView.GraphHandles)
     if (handle && handle->isVisible()) handles.push_back(handle);
   if (handles.empty()) return;
   Image* handle = handles[static_cast<std::size_t>(Pick(0, static_cast<int>(handles.size()) - 1))];
@@ -276,7 +275,7 @@ void SoakRun::UndoOrRedo() {
 }
 
 void SoakRun::SwitchBankOrMicGroup() {
-  const PanelControls& panel = *controlTable.panel;
+  const PanelControls& panel = form_.State().panel.Bound();
   BmpButton* buttons[] = {panel.SingModeBtn, panel.DiscoModeBtn, panel.MicABtn, panel.MicBBtn};
   BmpButton* button = buttons[Pick(0, 3)];
   if (button->isVisible() && button->isEnabled()) button->Click();
@@ -318,18 +317,18 @@ void SoakRun::SaveModeFile() {
 // while no link runs stays in the image without reaching the device; so the user uploads on a quiet
 // link.
 void SoakRun::UploadModeFile() {
-  if (modeFolders.ModeFileNames.empty() || !LinkSettled()) return;
+  if (form_.State().modeFolders.ModeFileNames.empty() || !LinkSettled()) return;
   ShowPage(SystemPage);
-  const auto& names = modeFolders.ModeFileNames;
+  const auto& names = form_.State().modeFolders.ModeFileNames;
   const std::string& name = names[static_cast<std::size_t>(Pick(0, static_cast<int>(names.size()) - 1))];
   form_.Control<Edit>(ControlName::FileEdit)->SetText(QString::fromStdString(name));
   form_.Control<BmpButton>(ControlName::RzBmpButton119)->Click();
 }
 
 void SoakRun::Reconnect() {
-  controlTable.panel->UnLinkBtn->Click();
+  form_.State().panel.Bound().UnLinkBtn->Click();
   Run(Pick(0, MostTicksBetween));
-  controlTable.panel->LinkBtn->Click();
+  form_.State().panel.Bound().LinkBtn->Click();
 }
 
 // The adapter pulled out just after some edits, a few more made while it is out, and put back: the
@@ -439,5 +438,5 @@ void SoakRun::Check(ProfileReport& report) {
   }
   for (int c = 0; c < ChannelCount; ++c)
     for (int k = 0; k < ViewColumns; ++k)
-      if (ViewShows(c, k)) differs("view", c, k, panel.ViewTable[c][k], paramImage.ViewTable[c][k]);
+      if (ViewShows(form_.State().panel.table, c, k)) differs("view", c, k, panel.ViewTable[c][k], paramImage.ViewTable[c][k]);
 }

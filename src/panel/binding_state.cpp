@@ -1,3 +1,0 @@
-#include "binding_state.h"
-
-BindingState bindingState;

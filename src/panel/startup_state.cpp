@@ -1,3 +1,0 @@
-#include "startup_state.h"
-
-StartupState startupState;

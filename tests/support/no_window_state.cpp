@@ -1,3 +1,0 @@
-#include "process_state.h"
-
-void ResetWindowState() {}
