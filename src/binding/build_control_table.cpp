@@ -134,7 +134,7 @@ void BuildControlTable(const PanelControls& controls) {
   FillRadioGroupButtons(names);
   const FlagRaise busy(bindingState.BindingBusy);
   StampAddresses();
-  paramImage.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
+  BoundSession().image.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
 }
 
 void ReleaseControlTable(const QWidget& form) {

@@ -6,6 +6,7 @@
 
 #include "control_data.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "page_control.h"
 
 template <class T>
@@ -31,6 +32,9 @@ T* TripleAs(ParamAddress address, int index) {
 // The number a control keeps in its Hint (a value kind, an on/off state, a radio index, a mode);
 // an empty or unreadable Hint counts as 0.
 inline int HintValue(const ControlData& control) { return control.Hint.toInt(); }
+
+// The device session of the window the table was built for.
+inline DeviceSession& BoundSession() { return *BoundPanel().session; }
 
 // The page on show (0 Music .. 7 System), or -1 before the window has its controls.
 inline int PageOnShow() { return BoundPanel().FormPageItem ? BoundPanel().FormPageItem->ActivePageIndex() : -1; }

@@ -59,7 +59,7 @@ void ShowOnButton(BmpButton& button, ParamAddress address, std::int32_t value, P
 }
 
 void ShowSlot(ParamAddress address, PanelWindow& window) {
-  const std::int32_t value = ViewValue(address);
+  const std::int32_t value = ViewValue(BoundSession().image, address);
   QWidget* control = CellOf(controlTable.PrimaryControls, address);
   if (auto* slider = qobject_cast<TrackBar*>(control)) {
     ShowOnSlider(*slider, value);
@@ -78,7 +78,7 @@ void SetEnabled(QWidget* widget, bool enabled) {
 }
 
 void RefreshSystemGroups() {
-  const bool administrator = paramImage.ViewTable[9][12] != 0;
+  const bool administrator = BoundSession().image.ViewTable[9][12] != 0;
   SetEnabled(BoundPanel().SysUserMangerGrop, false);
   SetEnabled(BoundPanel().SignRzGroup, administrator);
   SetEnabled(BoundPanel().RzBmpButton138, administrator);
@@ -92,8 +92,8 @@ void RefreshPresetList(int current, PanelWindow& window) {
 // The key lock engages at the first refresh after a Connect that finds it on: the System page with
 // the lock panel, the page bar and the pages disabled until the unlock password.
 void EngagePanelLock(PanelWindow& window) {
-  if (sessionState.FirstRefreshStage != 1 || paramImage.ViewTable[9][13] != 1) return;
-  sessionState.FirstRefreshStage = 2;
+  if (BoundSession().link.FirstRefreshStage != 1 || BoundSession().image.ViewTable[9][13] != 1) return;
+  BoundSession().link.FirstRefreshStage = 2;
   const PanelControls& p = BoundPanel();
   if (p.FirstCheckGrop) p.FirstCheckGrop->setVisible(true);
   if (BmpButton* system = controlTable.PageButtons[SystemPage]) window.PageButtonClicked(*system);
@@ -110,7 +110,7 @@ void ShowPresetNames(int index) {
   QStringList items;
   for (int k = 1; k <= PresetSlotCount; ++k)
     items << QString::number(k) + QLatin1Char('-') +
-                 QString::fromStdString(paramImage.PresetNames[static_cast<std::size_t>(k - 1)]);
+                 QString::fromStdString(BoundSession().image.PresetNames[static_cast<std::size_t>(k - 1)]);
   presets->SetItems(items);
   presets->SetItemIndex(index);
 }
@@ -122,8 +122,8 @@ namespace {
 int ShowView(int which, PanelWindow* window) {
   const FlagRaise busy(bindingState.BindingBusy);
   Edit* current = bindingState.CurrentEdit;
-  RebuildView(paramImage.ActiveBank);
-  paramImage.ActiveBank = paramImage.ViewTable[0][1];
+  RebuildView(BoundSession().image, BoundSession().image.ActiveBank);
+  BoundSession().image.ActiveBank = BoundSession().image.ViewTable[0][1];
   if (which == 2) which = 1;
   if (window) {
     for (int c = 0; c <= 9; ++c) {
@@ -133,12 +133,12 @@ int ShowView(int which, PanelWindow* window) {
     // Showing a frequency edit makes it current; the keys must keep acting where the user left them.
     bindingState.CurrentEdit = current ? current : BoundPanel().Example;
     const PanelControls& p = BoundPanel();
-    if (BmpButton* mode = paramImage.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn)
+    if (BmpButton* mode = BoundSession().image.ViewTable[0][0] == 0 ? p.AutoModeBtn : p.ManulModeBtn)
       window->AutoManualClicked(*mode);
   }
   RebindEqPassButton();
   RefreshSystemGroups();
-  const int currentPreset = paramImage.DeviceTable[9][2];
+  const int currentPreset = BoundSession().image.DeviceTable[9][2];
   if (window) RefreshPresetList(currentPreset, *window);
   // The band changed last when it is on the page on show; otherwise (after a download, say) the
   // page's selected band.
@@ -148,7 +148,7 @@ int ShowView(int which, PanelWindow* window) {
 
 // The view shown and the graph drawn, with every write the controls make kept in the image.
 int ShowViewUnsent(int which, PanelWindow* window) {
-  const FlagRaise suppressed(sendState.SendSuppressed);
+  const FlagRaise suppressed(BoundSession().send.SendSuppressed);
   const int currentPreset = ShowView(which, window);
   if (window) window->DrawGraph(AllGraphBands, ChannelOf(bindingState.CurrentPageAddress));
   return currentPreset;
@@ -181,7 +181,7 @@ void RebindEqPassButton() {
   if (!pass || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return;
   const ParamAddress a = EqPassAddress(channel);
   pass->Tag = a;
-  pass->Hint = ViewValue(a) == 0 ? QStringLiteral("1") : QStringLiteral("0");
+  pass->Hint = ViewValue(BoundSession().image, a) == 0 ? QStringLiteral("1") : QStringLiteral("0");
   const int state = ControlStateOp(pass, StateAction::ToggleButton);
   bindingState.EqPassState[static_cast<std::size_t>(channel)] = state;
   if (BoundPanel().EQPassLabel) BoundPanel().EQPassLabel->setVisible(state != 0);
@@ -240,7 +240,7 @@ bool FollowLastChange(ParamAddress address) {
     return true;
   }
   // A changed Q is the one shown; after a frequency or gain the Q of the band's current mode.
-  const ParamAddress q = changed->role >= 3 ? address : ResolveQSlot(changed->first + 3);
+  const ParamAddress q = changed->role >= 3 ? address : ResolveQSlot(BoundSession().image, changed->first + 3);
   if (SlotOf(q) >= ViewColumns) return false;
   BindBandEditor(changed->band, {changed->first + 1, changed->first + 2, q});
   return true;
@@ -256,7 +256,7 @@ void ShowSelectedBandInEditor() {
   int band = bindingState.SelectedBand[static_cast<std::size_t>(page)];
   if (band < 0 || band >= EqBandCount[static_cast<std::size_t>(channel)]) band = 0;  // a filter: band 1
   const ParamAddress first = BandFieldAddress(channel, band, BandTypeRole);
-  BindBandEditor(band, {first + 1, first + 2, ResolveQSlot(first + 3)});
+  BindBandEditor(band, {first + 1, first + 2, ResolveQSlot(BoundSession().image, first + 3)});
 }
 
 void ShowBandEditorValues() {
@@ -272,7 +272,7 @@ void ShowBandEditorValues() {
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     TrackBar* slider = p.BandEditorSliders[i];
     if (!slider) continue;
-    slider->SetPosition(ViewValue(slider->Tag));
+    slider->SetPosition(ViewValue(BoundSession().image, slider->Tag));
     const ValueKind kind = BandFieldKind(BandEditorColumns[i].role);
     QString text = QString::fromStdString(ValueKindText(kind, slider->Position()).value_or(std::string()));
     if (kind == ValueKind::Gain) text += QStringLiteral("dB");
@@ -285,24 +285,24 @@ void ResetEqualisers(int which) {
     if (c == 4 || (which != c && which != AllChannels)) continue;
     const int bands = EqBandCount[static_cast<std::size_t>(c)];
     // Only the Music channel keeps its own defaults in its Disco copy; the bank reset is the one shown.
-    const bool discoCopy = c == 0 && IsDiscoBank(paramImage.ActiveBank);
+    const bool discoCopy = c == 0 && IsDiscoBank(BoundSession().image.ActiveBank);
     for (int b = 0; b < bands; ++b) {
       int slot = 0;
       for (int r = 0; r < BandRoleCount; ++r) {
         slot = BandFieldSlot(c, b, r);
         const std::int32_t d = DefaultBandValue(r, b, bands, discoCopy);
-        auto& row = paramImage.DeviceTable[static_cast<std::size_t>(c)];
+        auto& row = BoundSession().image.DeviceTable[static_cast<std::size_t>(c)];
         if (which == AllChannels && c == 0) {
           row[static_cast<std::size_t>(BankSlot(0, slot, 0))] = DefaultBandValue(r, b, bands, false);
           row[static_cast<std::size_t>(BankSlot(0, slot, 1))] = DefaultBandValue(r, b, bands, true);
         } else {
-          row[static_cast<std::size_t>(BankSlot(c, slot, paramImage.ActiveBank))] = d;
-          paramImage.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)] = d;
+          row[static_cast<std::size_t>(BankSlot(c, slot, BoundSession().image.ActiveBank))] = d;
+          BoundSession().image.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)] = d;
         }
       }
       if (which != AllChannels)
-        WriteEqField(MakeAddress(c, slot),
-                     paramImage.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
+        WriteEqField(BoundSession(), MakeAddress(c, slot),
+                     BoundSession().image.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
     }
   }
   RefreshPanel(which);

@@ -34,7 +34,7 @@ void SetManualControlsEnabled(int flag) {
 }
 
 void LimitVolumeTriple(TrackBar& normal, TrackBar& start, TrackBar& limit, int which, StatusPane& pane) {
-  const bool moving = !sendState.SendSuppressed;
+  const bool moving = !BoundSession().send.SendSuppressed;
   const auto lower = [&](TrackBar& slider) {
     if (moving && slider.Position() > limit.Position()) slider.SetPosition(limit.Position());
   };

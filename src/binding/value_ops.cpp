@@ -25,7 +25,7 @@ double Stepped(double x, ValueStep step) { return step == ValueStep::Up ? x + 1 
 // The band's mode (its role-0 value) for a field address of the band.
 int BandModeOf(ParamAddress address) {
   const int role = LocateBand(address) & 0xFF;
-  return ViewValue(address - role);
+  return ViewValue(BoundSession().image, address - role);
 }
 
 bool InView(ParamAddress address) {
@@ -61,14 +61,14 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   if (list && data->Hint.isEmpty()) return;
   const ValueKind kind = KindOfHint(HintValue(*data));
   if (pane && kind < ValueKind::HighPass) return;  // the panes below the first text kind
-  const ParamAddress e = ResolveQSlot(data->Tag);
+  const ParamAddress e = ResolveQSlot(BoundSession().image, data->Tag);
   if (!InView(e)) return;
   const bool commit = mode == ApplyMode::Commit;
 
   if (kind == ValueKind::ComboItem && list) {
     list->SetItemIndex(static_cast<int>(x));
   } else if ((kind == ValueKind::Frequency || kind == ValueKind::Gain || kind == ValueKind::Q) && edit) {
-    if (kind == ValueKind::Q && !commit) x = ViewValue(e);  // the Q of the band's current mode
+    if (kind == ValueKind::Q && !commit) x = ViewValue(BoundSession().image, e);  // the Q of the band's current mode
     if (commit) {
       const KindRange range = *ValueKindRange(kind, BandModeOf(e));
       x = std::clamp(Stepped(x, step), double(range.low), double(range.high));
@@ -83,12 +83,12 @@ void ApplyValue(QWidget* control, ValueStep step, ApplyMode mode, double x) {
   x = std::clamp(x, -65536.0, 131072.0);
   const auto v = static_cast<std::int32_t>(std::trunc(x));
   MoveSlider(e, x);
-  if (kind <= ValueKind::Q) StoreChange(e, v);  // kept out of the device side while a transfer runs
+  if (kind <= ValueKind::Q) StoreChange(BoundSession(), e, v);  // kept out of the device side while a transfer runs
   if (commit) {
     if (kind <= ValueKind::Q)
-      WriteEqField(e, v);
+      WriteEqField(BoundSession(), e, v);
     else
-      WriteParam(e, v);
+      WriteParam(BoundSession(), e, v);
   }
   if ((kind <= ValueKind::LowPass || kind == ValueKind::EffectHighPass || kind == ValueKind::SubFilterQ) &&
       !bindingState.BindingBusy) {
@@ -118,7 +118,7 @@ void CommitEdit(ValueStep step) {
     return;
   }
   if (edit->Hint.isEmpty()) {
-    ShowMessage("", "error");
+    ShowMessage(BoundSession().dialogs, "", "error");
     edit->SetText(lastGood);
     return;
   }

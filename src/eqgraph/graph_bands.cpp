@@ -50,37 +50,37 @@ const ChannelFilters& FiltersOf(int channel) {
 
 int FilterCount(const ChannelFilters& f) { return f.channel < 0 ? 0 : f.hasLowPass ? 2 : 1; }
 
-std::int32_t View(int channel, int slot) { return ViewValue(MakeAddress(channel, slot)); }
+std::int32_t View(const ParamImage& image, int channel, int slot) { return ViewValue(image, MakeAddress(channel, slot)); }
 
 QWidget* Cell(const LayerCells<QWidget*>& layer, int channel, int slot) {
   return CellOf(layer, MakeAddress(channel, slot));
 }
 
-void LoadBand(GraphBand& band, int channel, int s) {
-  band.code = View(channel, s);
-  band.frequency = static_cast<float>(FrequencyNumber(View(channel, s + 1)));
-  band.gain = static_cast<float>(View(channel, s + 2) / 5.0 - 24.0);
-  band.q = static_cast<float>(QNumber(View(channel, band.code == 0 ? s + 3 : s + 4)));
+void LoadBand(const ParamImage& image, GraphBand& band, int channel, int s) {
+  band.code = View(image, channel, s);
+  band.frequency = static_cast<float>(FrequencyNumber(View(image, channel, s + 1)));
+  band.gain = static_cast<float>(View(image, channel, s + 2) / 5.0 - 24.0);
+  band.q = static_cast<float>(QNumber(View(image, channel, band.code == 0 ? s + 3 : s + 4)));
   band.frequencyControl = Cell(controlTable.PrimaryControls, channel, s + 1);
   band.gainControl = Cell(controlTable.PrimaryControls, channel, s + 2);
   band.qControl = Cell(controlTable.PrimaryControls, channel, s + 3);
   band.filter = nullptr;
 }
 
-void LoadFilter(GraphBand& slot, const FilterRule& rule, int channel) {
-  const int x = View(channel, rule.frequencySlot);
+void LoadFilter(const ParamImage& image, GraphBand& slot, const FilterRule& rule, int channel) {
+  const int x = View(image, channel, rule.frequencySlot);
   const int base = rule.lowPass ? LowPassCode : HighPassCode;
   if (x == rule.offValue) {
     slot.code = base;
     slot.frequency = rule.lowPass ? static_cast<float>(FrequencyNumber(FrequencySteps - 1)) : HighPassOffFrequency;
   } else {
-    slot.code = rule.typeSlot >= 0 ? base + TypeShapeBase + View(channel, rule.typeSlot)
-                : rule.slopeSlot >= 0 && View(channel, rule.slopeSlot) != 0 ? base + SteepShape
+    slot.code = rule.typeSlot >= 0 ? base + TypeShapeBase + View(image, channel, rule.typeSlot)
+                : rule.slopeSlot >= 0 && View(image, channel, rule.slopeSlot) != 0 ? base + SteepShape
                                                                             : base + SecondOrderShape;
     slot.frequency = static_cast<float>(FrequencyNumber(x + rule.scaleOffset));
   }
   slot.gain = 0;
-  slot.q = rule.qSlot >= 0 ? static_cast<float>(QNumber(View(channel, rule.qSlot))) : 0.0f;
+  slot.q = rule.qSlot >= 0 ? static_cast<float>(QNumber(View(image, channel, rule.qSlot))) : 0.0f;
   slot.frequencyControl = Cell(controlTable.ReadoutControls, channel, rule.frequencySlot);
   slot.gainControl = nullptr;
   slot.qControl = nullptr;
@@ -114,18 +114,18 @@ int FilterStepOfValue(const FilterRule& rule, int value) {
   return value + rule.paneOrigin;
 }
 
-int LoadGraphBands(int band, int channel) {
+int LoadGraphBands(const ParamImage& image, int band, int channel) {
   if (channel < 0 || channel >= EqChannelCount || !HasGraph(channel)) return -1;
   const int bands = EqBandCount[static_cast<std::size_t>(channel)];
   for (int i = 0; i < bands; ++i)
     if (band == AllGraphBands || band == i)
-      LoadBand(graphState.GraphBands[static_cast<std::size_t>(i)], channel, BandFieldSlot(channel, i, BandTypeRole));
+      LoadBand(image, graphState.GraphBands[static_cast<std::size_t>(i)], channel, BandFieldSlot(channel, i, BandTypeRole));
   const ChannelFilters& filters = FiltersOf(channel);
   for (int handle : {HighPassHandle, LowPassHandle}) {
     const FilterRule* rule = FilterOfHandle(channel, handle);
     if (!rule) continue;
     GraphBand& slot = graphState.GraphBands[static_cast<std::size_t>(FilterSlotOfHandle(channel, handle))];
-    LoadFilter(slot, *rule, channel);
+    LoadFilter(image, slot, *rule, channel);
     // The handle finds the filter's control under its own index too.
     GraphBand& byHandle = graphState.GraphBands[static_cast<std::size_t>(handle)];
     byHandle.frequencyControl = slot.frequencyControl;

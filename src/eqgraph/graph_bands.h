@@ -1,5 +1,5 @@
 #pragma once
-// Loads the graph's band slots for a channel from the view of the image: each band's type,
+// Loads the graph's band slots for a channel from the view of an image: each band's type,
 // frequency, gain and Q with the controls that edit them, and the channel's high- and low-pass
 // filters with the read-out panes that show their frequency.
 
@@ -35,7 +35,7 @@ int FilterStepOfValue(const FilterRule& rule, int value);
 // Fills the channel's band slots: band AllGraphBands loads every band, 0..19 only that band; the
 // filter slots are loaded every time. Returns (bands - 1) + 100 x filters, or -1 (nothing loaded)
 // for a channel without a graph.
-int LoadGraphBands(int band, int channel);
+int LoadGraphBands(const ParamImage& image, int band, int channel);
 
 // Computes a loaded slot's response row from its type, frequency, gain and Q.
 void ComputeSlotResponse(int slot);

@@ -237,10 +237,10 @@ void PlaceAxisLabels(int mode) {
   }
 }
 
-void DrawGraph(int band, int channel) {
+void DrawGraph(const ParamImage& image, int band, int channel) {
   if (band < 0 || band > AllGraphBands || bindingState.BindingBusy || channel < 0 || channel >= EqChannelCount) return;
   if (!graphView.Image1 || !HasGraph(channel)) return;
-  const int r = LoadGraphBands(band, channel);
+  const int r = LoadGraphBands(image, band, channel);
   const int bands = r % 100 + 1, filters = r / 100;
   if (band == AllGraphBands) ShowHandles(bands, filters);
   graphState.LastGraphSlot = bands - 1 + filters;

@@ -78,10 +78,10 @@ void DetachGraph();
 void DrawGrid(int mode);
 void PlaceAxisLabels(int mode);
 
-// band AllGraphBands: loads and draws every band of the channel; 0..16: recomputes that slot only
+// band AllGraphBands: loads (from the image's view) and draws every band of the channel; 0..16: recomputes that slot only
 // and shows its read-out. Does nothing while the binding refreshes the panel, for a band past 20 or
 // for a channel without a graph.
-void DrawGraph(int band, int channel);
+void DrawGraph(const ParamImage& image, int band, int channel);
 
 // The drawing shared by the window's plot and the printed sheet, in plot units (a w x h plot with
 // its top left corner at the painter's origin):

@@ -13,6 +13,7 @@
 #include "param_image.h"
 
 class QWidget;
+class DeviceSession;
 class PanelWindow;
 struct PanelControls;
 class BmpButton;
@@ -52,6 +53,7 @@ struct ControlTable {
 struct PanelControls {
   QWidget* form = nullptr;        // the main window the table belongs to
   PanelWindow* window = nullptr;  // its page handlers and graph
+  DeviceSession* session = nullptr;  // the device the panel shows and edits
   Edit* Example = nullptr;
   BmpButton* ExampleBtn = nullptr;
   BmpButton* SysInput = nullptr;  // lends the pressed mark to every radio group

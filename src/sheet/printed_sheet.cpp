@@ -128,16 +128,12 @@ std::string GroupHeading(const SheetGroup& group) {
   return heading;
 }
 
-// Lends the process-wide image and graph state to the sheet's curves and puts them back.
+// Lends the process-wide graph state to the sheet's curves and puts it back.
 struct BorrowedGraphState {
-  BorrowedGraphState() : image(paramImage), graph(graphState) {}
-  ~BorrowedGraphState() {
-    paramImage = image;
-    graphState = graph;
-  }
+  BorrowedGraphState() : graph(graphState) {}
+  ~BorrowedGraphState() { graphState = graph; }
   BorrowedGraphState(const BorrowedGraphState&) = delete;
   BorrowedGraphState& operator=(const BorrowedGraphState&) = delete;
-  const ParamImage image;
   const GraphState graph;
 };
 
@@ -298,10 +294,10 @@ class SheetPainter {
   // The curve's points as the window computes them for the same settings.
   const std::vector<SplinePoint>& CurveOf(const SheetGroup& group) {
     const BorrowedGraphState borrowed;
-    paramImage.DeviceTable = source_.table;
-    paramImage.MicGroupB = group.channel == 2 ? 1 : 0;
-    RebuildView(group.bank);
-    const int loaded = LoadGraphBands(AllGraphBands, ViewChannel(group.channel));
+    image_.DeviceTable = source_.table;
+    image_.MicGroupB = group.channel == 2 ? 1 : 0;
+    RebuildView(image_, group.bank);
+    const int loaded = LoadGraphBands(image_, AllGraphBands, ViewChannel(group.channel));
     const int last = loaded % 100 + loaded / 100;
     for (int i = 0; i <= last; ++i) ComputeSlotResponse(i);
     SumSlotResponses(last, sum_);
@@ -316,6 +312,7 @@ class SheetPainter {
   double unit_ = 1;  // device units per millimetre
   double left_ = 0, right_ = 0, y_ = 0;
   ResponseRow sum_{};
+  ParamImage image_;  // the source's values, as the view of the group drawn shows them
   std::vector<SplinePoint> points_;
   std::vector<BezierSegment> segments_;
 };

@@ -8,6 +8,7 @@
 #include "wheel_notches.h"
 
 class ComboBox;
+class DeviceSession;
 class Edit;
 class Image;
 class Label;
@@ -19,7 +20,8 @@ class TrackBar;
 class BandHandlers {
  public:
   // window: told when a change moved the last change; system: whether the key lock holds the panel.
-  BandHandlers(PanelWindow& window, const SystemHandlers& system) : window_(window), system_(system) {}
+  BandHandlers(PanelWindow& window, const SystemHandlers& system, DeviceSession& session)
+      : window_(window), system_(system), session_(session) {}
 
   void BandEditClicked(Edit& sender);
   void BandEditKeyPressed(Edit& sender, QChar& key);
@@ -37,5 +39,6 @@ class BandHandlers {
  private:
   PanelWindow& window_;
   const SystemHandlers& system_;
+  DeviceSession& session_;
   WheelNotches wheel_;  // the turn stepping the current band edit
 };

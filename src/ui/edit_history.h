@@ -9,12 +9,13 @@
 
 #include "view_changes.h"
 
+class DeviceSession;
 class QObject;
 class QUndoStack;
 
 class EditHistory {
  public:
-  explicit EditHistory(QObject* owner);
+  EditHistory(QObject* owner, DeviceSession& session);
 
   QUndoStack& Stack() { return *stack_; }
   // A gesture starts: a step still open is closed first, then the view is remembered.
@@ -27,6 +28,7 @@ class EditHistory {
   void Apply(const std::vector<CellChange>& cells, bool after);
 
  private:
+  DeviceSession& session_;
   QUndoStack* stack_;
   bool open_ = false;
   ViewRows before_{};

@@ -13,6 +13,7 @@
 #include "band_handlers.h"
 #include "binding_state.h"
 #include "control_lookup.h"
+#include "device_session.h"
 #include "edit.h"
 #include "graph_bands.h"
 #include "graph_drawing.h"
@@ -31,8 +32,8 @@ constexpr int GainRole = 1, QRole = 2;  // past the band's frequency slot
 constexpr int PlotQStepPixels = 3;      // over the plot a Q step needs a longer move than on the handle
 
 int ChannelShown() { return ChannelOf(bindingState.CurrentPageAddress); }
-bool AutoMode() { return paramImage.ViewTable[0][0] == 0; }
-bool MusicLocked() { return PageOnShow() == MusicPage && AutoMode(); }
+bool AutoMode(DeviceSession& session) { return session.image.ViewTable[0][0] == 0; }
+bool MusicLocked(DeviceSession& session) { return PageOnShow() == MusicPage && AutoMode(session); }
 bool IsBandHandle(int handle) { return handle >= 0 && handle < HighPassHandle; }
 
 // The frequency slot of the pressed band handle's band, from the page's band number label: its
@@ -47,16 +48,16 @@ std::optional<ParamAddress> PressedBandAddress() {
 
 // A new drag starts from the pressed handle's own values, so its first step that differs from them
 // is applied whatever an earlier drag left behind.
-void StartDragFromPressedHandle() {
+void StartDragFromPressedHandle(DeviceSession& session) {
   GraphState& g = graphState;
   if (IsBandHandle(g.PressedHandle)) {
     const auto address = PressedBandAddress();
     if (!address) return;
-    g.SentFrequencyStep = static_cast<float>(ViewValue(*address));
-    g.SentGainStep = static_cast<float>(ViewValue(*address + GainRole));
+    g.SentFrequencyStep = static_cast<float>(ViewValue(session.image, *address));
+    g.SentGainStep = static_cast<float>(ViewValue(session.image, *address + GainRole));
   } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(), g.PressedHandle)) {
     g.SentFrequencyStep =
-        static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(), rule->frequencySlot))));
+        static_cast<float>(FilterStepOfValue(*rule, ViewValue(session.image, MakeAddress(ChannelShown(), rule->frequencySlot))));
     g.SentGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, 0.0));
   } else {
     return;
@@ -75,13 +76,14 @@ void StepPressedBandQ(ValueStep step) {
 
 }  // namespace
 
-GraphHandlers::GraphHandlers(BandHandlers& bands, QTimer& timer) : bands_(bands), graphTimer_(timer) {
+GraphHandlers::GraphHandlers(BandHandlers& bands, QTimer& timer, DeviceSession& session)
+    : bands_(bands), graphTimer_(timer), session_(session) {
   QObject::connect(&graphTimer_, &QTimer::timeout, &graphTimer_, [this] { OnGraphFollowTick(); });
 }
 
 void GraphHandlers::DrawGrid(int mode) { ::DrawGrid(mode); }
 
-void GraphHandlers::DrawGraph(int band, int channel) { ::DrawGraph(band, channel); }
+void GraphHandlers::DrawGraph(int band, int channel) { ::DrawGraph(session_.image, band, channel); }
 
 void GraphHandlers::DrawSelectedBand() {
   const int page = SlotOf(bindingState.CurrentPageAddress);
@@ -105,14 +107,14 @@ void GraphHandlers::HandlePressed(Image& sender, Qt::MouseButton button, QPoint 
   g.PressedHandle = sender.Tag >= 0 && sender.Tag < GraphSlotCount ? sender.Tag : -1;
   if (g.PressedHandle == -1 || !startupState.FormShown) return;
   g.QDragMode = false;
-  StartDragFromPressedHandle();
+  StartDragFromPressedHandle(session_);
   const bool band = IsBandHandle(g.PressedHandle);
   if (button == Qt::LeftButton && !band) {
     const int slot = FilterSlotOfHandle(ChannelShown(), g.PressedHandle);
     if (slot >= 0) DrawGraph(slot, ChannelShown());
   } else if (button == Qt::LeftButton) {
-    if (!MusicLocked()) ClickPressedBandEdit(GainRole);
-  } else if (button == Qt::RightButton && band && !MusicLocked()) {
+    if (!MusicLocked(session_)) ClickPressedBandEdit(GainRole);
+  } else if (button == Qt::RightButton && band && !MusicLocked(session_)) {
     if (ClickPressedBandEdit(QRole)) g.QDragMode = true;
   }
 }
@@ -130,7 +132,7 @@ void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
     StepPressedBandQ(step);
     return;
   }
-  const HandleDrag drag{PageOnShow(), g.PressedHandle, AutoMode(), graphView.Image1 ? graphView.Image1->width() : 0,
+  const HandleDrag drag{PageOnShow(), g.PressedHandle, AutoMode(session_), graphView.Image1 ? graphView.Image1->width() : 0,
                         graphView.Image1 ? graphView.Image1->height() : 0};
   const auto moved =
       DragHandleBy(drag, {sender.x(), sender.y(), sender.height()}, at.x() - g.PressPoint.x, at.y() - g.PressPoint.y);
@@ -151,7 +153,7 @@ void GraphHandlers::HandleReleased(Image& sender, Qt::MouseButton, QPoint) {
   if (!g.HandleDragging) return;
   g.HandleDragging = false;
   sender.unsetCursor();
-  if (!IsBandHandle(g.PressedHandle) || MusicLocked()) return;
+  if (!IsBandHandle(g.PressedHandle) || MusicLocked(session_)) return;
   ClickPressedBandEdit(GainRole);
 }
 
@@ -174,7 +176,7 @@ void GraphHandlers::PlotPointerMoved(Qt::MouseButtons buttons, QPoint at) {
 
 void GraphHandlers::PlotReleased(Qt::MouseButton button, QPoint) {
   GraphState& g = graphState;
-  if (button != Qt::RightButton || !g.QDragMode || MusicLocked()) return;
+  if (button != Qt::RightButton || !g.QDragMode || MusicLocked(session_)) return;
   g.HandleDragging = false;
   g.QDragMode = false;
   if (IsBandHandle(g.PressedHandle)) ClickPressedBandEdit(GainRole);

@@ -5,13 +5,14 @@
 #include <QPoint>
 
 class BandHandlers;
+class DeviceSession;
 class Image;
 class QTimer;
 
 class GraphHandlers {
  public:
   // bands: a pressed handle makes its band's edit the current one; timer: the follow-up draw's.
-  GraphHandlers(BandHandlers& bands, QTimer& timer);
+  GraphHandlers(BandHandlers& bands, QTimer& timer, DeviceSession& session);
 
   void DrawGrid(int mode);
   void DrawGraph(int band, int channel);
@@ -41,4 +42,5 @@ class GraphHandlers {
 
   BandHandlers& bands_;
   QTimer& graphTimer_;
+  DeviceSession& session_;
 };

@@ -25,6 +25,7 @@
 #include "window_captions.h"
 #include "window_views.h"
 
+class DeviceSession;
 class QScrollArea;
 class QUndoStack;
 
@@ -32,7 +33,8 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // The window shows and edits the device of this session.
+  explicit MainWindow(DeviceSession& session, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // A control of the window by its name, for tests and tools; null when there is none of that name
@@ -119,7 +121,8 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   void RunStartup();
   void RebuildPlot();
 
-  EditHistory history_{this};
+  DeviceSession& session_;
+  EditHistory history_{this, session_};
   // Every region lies on the surface, which a scroll area inside the border holds: the surface grows
   // with the window and never shrinks below what the layout needs.
   QScrollArea* scroller_;
@@ -127,7 +130,7 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   QTimer* graphTimer_ = new QTimer(this);  // the graph's follow-up draw
   WindowViews views_;                      // every control, as the builders made it
   PanelControls bound_;                    // what the binding reaches, from views_
-  WindowAreas areas_{views_, history_, *this, *graphTimer_};
+  WindowAreas areas_{views_, history_, *this, *graphTimer_, session_};
   std::string shownSync_;
   bool firstShowDone_ = false;
   // Moving the window by hand where the window system cannot move it itself.

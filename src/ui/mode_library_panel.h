@@ -6,6 +6,7 @@
 #include <QChar>
 
 class BmpButton;
+class DeviceSession;
 class EditHistory;
 class GraphHandlers;
 class QMenu;
@@ -16,8 +17,9 @@ struct WindowViews;
 
 class ModeLibraryPanel {
  public:
-  ModeLibraryPanel(const WindowViews& views, EditHistory& history, const SystemHandlers& system, GraphHandlers& graph)
-      : views_(views), history_(history), system_(system), graph_(graph) {}
+  ModeLibraryPanel(const WindowViews& views, EditHistory& history, const SystemHandlers& system, GraphHandlers& graph,
+                   DeviceSession& session)
+      : views_(views), history_(history), system_(system), graph_(graph), session_(session) {}
 
   void RefreshModeList();
   void SaveModeFileClicked(BmpButton& sender);
@@ -39,5 +41,6 @@ class ModeLibraryPanel {
   EditHistory& history_;
   const SystemHandlers& system_;
   GraphHandlers& graph_;
+  DeviceSession& session_;
   QMenu* filterMenu_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "combo_box.h"
 #include "control_lookup.h"
 #include "control_state_op.h"
+#include "device_session.h"
 #include "edit.h"
 #include "edit_history.h"
 #include "graph_handlers.h"
@@ -69,7 +70,7 @@ void PageHandlers::PageButtonClicked(BmpButton& sender) {
   bindingState.CurrentPageAddress = ControlStateOp(&sender, StateAction::SelectPage);
   const int channel = ChannelOf(bindingState.CurrentPageAddress);
   RebindEqPassButton();
-  ShowChannelColours(page == MicPage && paramImage.MicGroupB == 1, channel);
+  ShowChannelColours(page == MicPage && session_.image.MicGroupB == 1, channel);
   graph_.DrawGraph(AllGraphBands, channel);
   graph_.DrawSelectedBand();
   // The keys and the wheel act on the page's selected band; the System page has none.
@@ -88,8 +89,8 @@ void PageHandlers::PageButtonClicked(BmpButton& sender) {
 }
 
 void PageHandlers::MicGroupClicked(BmpButton& sender) {
-  paramImage.MicGroupB = ControlStateOp(&sender, StateAction::SelectMicGroup);
-  ShowChannelColours(paramImage.MicGroupB == 1 && PageOnShow() == MicPage, 0);
+  session_.image.MicGroupB = ControlStateOp(&sender, StateAction::SelectMicGroup);
+  ShowChannelColours(session_.image.MicGroupB == 1 && PageOnShow() == MicPage, 0);
   RefreshPanel(1);
   graph_.DrawSelectedBand();
   history_.Clear();  // the other group's values are not the edits made on this one
@@ -110,51 +111,51 @@ void PageHandlers::RowSliderMoved(TrackBar& sender) {
 
 void PageHandlers::PhaseButtonClicked(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::TogglePhase);
-  WriteParam(sender.Tag, state);
+  WriteParam(session_, sender.Tag, state);
 }
 
 void PageHandlers::ToggleButtonClicked(BmpButton& sender) {
   const int state = ControlStateOp(&sender, StateAction::ToggleButton);
-  WriteParam(sender.Tag, state);
+  WriteParam(session_, sender.Tag, state);
 }
 
 void PageHandlers::EqPassClicked(BmpButton& sender) {
   // In Manual the Music equaliser belongs to the device's own controls.
-  if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) return;
+  if (PageOnShow() == 0 && session_.image.ViewTable[0][0] == 0) return;
   const int channel = ChannelOf(sender.Tag);
   if (channel >= static_cast<int>(bindingState.EqPassState.size())) return;
   const int state = ControlStateOp(&sender, StateAction::ToggleButton);
   bindingState.EqPassState[static_cast<std::size_t>(channel)] = state;
-  WriteParam(sender.Tag, state);
+  WriteParam(session_, sender.Tag, state);
   if (BoundPanel().EQPassLabel) BoundPanel().EQPassLabel->setVisible(state != 0);
 }
 
 void PageHandlers::EqResetClicked(BmpButton&) {
-  if (PageOnShow() == 0 && paramImage.ViewTable[0][0] == 0) return;
+  if (PageOnShow() == 0 && session_.image.ViewTable[0][0] == 0) return;
   int channel = ChannelOf(bindingState.CurrentPageAddress);
   if (channel >= EqChannelCount) return;
-  if (channel == 1 && paramImage.MicGroupB == 1) channel = 2;
+  if (channel == 1 && session_.image.MicGroupB == 1) channel = 2;
   ResetEqualisers(channel);
   graph_.DrawSelectedBand();
 }
 
 void PageHandlers::AutoManualClicked(BmpButton& sender) {
   const int manual = ControlStateOp(&sender, StateAction::SelectAutoManual);
-  WriteParam(sender.Tag, manual);
+  WriteParam(session_, sender.Tag, manual);
   SetManualControlsEnabled(manual);
   ShowBandEditorValues();  // the common band editor goes with the band columns it edits
   // The SUB user-Q sliders follow their filter type whatever the switch did; their writes stay in
   // the image.
   const FlagRaise busy(bindingState.BindingBusy);
-  const FlagRaise suppressed(sendState.SendSuppressed);
+  const FlagRaise suppressed(session_.send.SendSuppressed);
   for (ComboBox* type : {BoundPanel().SubMusHPType, BoundPanel().SubMusLPType})
     if (type) RowListChosen(*type);
 }
 
 void PageHandlers::SingDiscoClicked(BmpButton& sender) {
   const int bank = ControlStateOp(&sender, StateAction::SelectSingDisco);
-  WriteParam(sender.Tag, bank);
-  paramImage.ActiveBank = bank;
+  WriteParam(session_, sender.Tag, bank);
+  session_.image.ActiveBank = bank;
   RefreshPanel(20);
   graph_.DrawSelectedBand();
   history_.Clear();  // the other bank's values are not the edits made on this one
@@ -174,8 +175,8 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
   // The user level can be changed once per entry of the system password.
   if (address == UserLevelAddress) SetEnabled(BoundPanel().SysUserMangerGrop, false);
   ShowRadioChoice(address, index);
-  if (index >= 0 && index < count) WriteParam(address, index);
-  const bool administrator = paramImage.ViewTable[9][12] != 0;
+  if (index >= 0 && index < count) WriteParam(session_, address, index);
+  const bool administrator = session_.image.ViewTable[9][12] != 0;
   SetEnabled(BoundPanel().SignRzGroup, administrator);
   SetEnabled(BoundPanel().RzBmpButton138, administrator);
   if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0))
@@ -185,7 +186,7 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
 void PageHandlers::RowListChosen(ComboBox& sender) {
   const int type = sender.ItemIndex();
   if (type < 0) return;  // no item chosen: nothing to store or send
-  WriteParam(sender.Tag, type);
+  WriteParam(session_, sender.Tag, type);
   const bool highPass = &sender == BoundPanel().SubMusHPType;
   if (!highPass && &sender != BoundPanel().SubMusLPType) return;  // the music input gain: the write only
   TrackBar* userQ = highPass ? BoundPanel().SubMusHPuserQBar : BoundPanel().SubMusLPuserQBar;
@@ -205,12 +206,12 @@ void PageHandlers::VolumeSliderMoved(TrackBar& sender) {
   const VolumeSliders triple = VolumeTripleOf(views_, sender);
   if (triple[0] && triple[1] && triple[2] && pane) {
     // A master volume rises by at most one step per change; lowering is immediate.
-    if (&sender == triple[0] && sender.Position() > previous && !sendState.SendSuppressed)
+    if (&sender == triple[0] && sender.Position() > previous && !session_.send.SendSuppressed)
       sender.SetPosition(previous + 1);
     LimitVolumeTriple(*triple[0], *triple[1], *triple[2], HintValue(sender), *pane);
     pane->Hint = QString::number(sender.Position());
   }
-  WriteParam(sender.Tag, sender.Position());
+  WriteParam(session_, sender.Tag, sender.Position());
 }
 
 void PageHandlers::PresetListChosen(ComboBox& sender) {

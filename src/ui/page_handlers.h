@@ -7,6 +7,7 @@
 
 class BmpButton;
 class ComboBox;
+class DeviceSession;
 class EditHistory;
 class GraphHandlers;
 class TrackBar;
@@ -14,8 +15,8 @@ struct WindowViews;
 
 class PageHandlers {
  public:
-  PageHandlers(const WindowViews& views, GraphHandlers& graph, EditHistory& history)
-      : views_(views), graph_(graph), history_(history) {}
+  PageHandlers(const WindowViews& views, GraphHandlers& graph, EditHistory& history, DeviceSession& session)
+      : views_(views), graph_(graph), history_(history), session_(session) {}
 
   void PageButtonClicked(BmpButton& sender);  // the sender's Tag is the page
   void MicGroupClicked(BmpButton& sender);
@@ -39,4 +40,5 @@ class PageHandlers {
   const WindowViews& views_;
   GraphHandlers& graph_;
   EditHistory& history_;
+  DeviceSession& session_;
 };

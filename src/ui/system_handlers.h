@@ -5,12 +5,13 @@
 #include <QChar>
 
 class BmpButton;
+class DeviceSession;
 class Edit;
 struct WindowViews;
 
 class SystemHandlers {
  public:
-  explicit SystemHandlers(const WindowViews& views) : views_(views) {}
+  SystemHandlers(const WindowViews& views, DeviceSession& session) : views_(views), session_(session) {}
 
   void DigitsOnlyKeyPressed(Edit& sender, QChar& key);  // digits only: SysPassEdit, PanelPassWordEdit
   void SystemPasswordOkClicked(BmpButton& sender);
@@ -23,4 +24,5 @@ class SystemHandlers {
 
  private:
   const WindowViews& views_;
+  DeviceSession& session_;
 };

@@ -9,6 +9,7 @@
 #include "page_handlers.h"
 #include "system_handlers.h"
 
+class DeviceSession;
 class EditHistory;
 class PanelWindow;
 class QTimer;
@@ -17,16 +18,19 @@ struct WindowViews;
 struct WindowAreas {
   // views: the controls as built (filled in after the areas exist); window: what the binding asks of
   // the window; graphTimer: the graph's follow-up draw.
-  WindowAreas(const WindowViews& views, EditHistory& history, PanelWindow& window, QTimer& graphTimer)
-      : system(views),
-        bands(window, system),
-        graph(bands, graphTimer),
-        pages(views, graph, history),
-        library(views, history, system, graph) {}
+  WindowAreas(const WindowViews& views, EditHistory& history, PanelWindow& window, QTimer& graphTimer,
+              DeviceSession& device)
+      : session(device),
+        system(views, device),
+        bands(window, system, device),
+        graph(bands, graphTimer, device),
+        pages(views, graph, history, device),
+        library(views, history, system, graph, device) {}
 
   // Each control's handler, from the area it belongs to.
   ControlHandlers Handlers();
 
+  DeviceSession& session;
   SystemHandlers system;
   BandHandlers bands;
   GraphHandlers graph;
