@@ -35,10 +35,10 @@ struct ShownWindow {
     form.show();
     QApplication::processEvents();
     port.Open("bench");
-    comPort = &port;
-    sendState.LinkState = LinkState::Connected;
+    session.port = &port;
+    session.send.LinkState = LinkState::Connected;
   }
-  ~ShownWindow() { comPort = nullptr; }
+  ~ShownWindow() { session.port = nullptr; }
   CountingPort port;
   MainWindow form;
 };

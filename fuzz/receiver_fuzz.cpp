@@ -49,11 +49,11 @@ void Check(bool condition) {
 }
 
 void CheckReceiver(const FuzzPort& port) {
-  const ReceiveState& rx = receiveState;
+  const ReceiveState& rx = session.receive;
   Check(rx.RxStage <= RxBody);
   Check(rx.RxGot <= rx.RxNeed);
   Check(rx.RxBuffer.size <= rx.RxBuffer.bytes.size());
-  Check(diagnosticLog.lines.size() <= LogLineLimit);
+  Check(session.log.lines.size() <= LogLineLimit);
   switch (rx.RxStage) {
     case RxHunting: Check(port.BytesAvailable() == 0); break;
     case RxUnit: Check(port.BytesAvailable() == 0 && rx.RxBuffer.size == 1u + rx.RxGot); break;
@@ -61,29 +61,29 @@ void CheckReceiver(const FuzzPort& port) {
       Check(rx.RxNeed >= 3 && rx.RxNeed <= 254 && rx.RxBuffer.size == 4u + rx.RxGot);
       Check(port.BytesAvailable() < static_cast<std::size_t>(rx.RxNeed - rx.RxGot));
   }
-  for (const auto& name : paramImage.PresetNames) Check(name.size() <= 20);
+  for (const auto& name : session.image.PresetNames) Check(name.size() <= 20);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  paramImage = {};
-  sendState = {};
-  receiveState = {};
-  diagnosticLog = {};
-  linkTexts = {};
+  session.image = {};
+  session.send = {};
+  session.receive = {};
+  session.log = {};
+  session.texts = {};
   if (size == 0) return 0;
-  sendState.NameSlot = data[0] % 24 - 1;  // -1..22: outside 1..21 as well as inside
-  if (data[0] & 0x80) sendState.AwaitedReply = {true, MakeAddress(data[0] % 10, 0), false};
+  session.send.NameSlot = data[0] % 24 - 1;  // -1..22: outside 1..21 as well as inside
+  if (data[0] & 0x80) session.send.AwaitedReply = {true, MakeAddress(data[0] % 10, 0), false};
 
   FuzzPort port;
-  comPort = &port;
-  AttachReceiver(port);
+  session.port = &port;
+  AttachReceiver(session, port);
   std::size_t at = 1;
   while (at < size) {
     const std::uint8_t head = data[at++];
     if (head & 0x40) {
-      ReceiverTimePassed(RxSilenceLimitMs);
+      ReceiverTimePassed(session, RxSilenceLimitMs);
       CheckReceiver(port);
     }
     const std::size_t length = head % 64;
@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += n;
     CheckReceiver(port);
   }
-  DecodeFrame({data, size});  // any byte string handed to the decoder directly
+  DecodeFrame(session, {data, size});  // any byte string handed to the decoder directly
   CheckReceiver(port);
-  comPort = nullptr;
+  session.port = nullptr;
   return 0;
 }

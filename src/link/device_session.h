@@ -23,7 +23,6 @@ class DeviceSession {
   explicit DeviceSession(SessionOptions sessionOptions) : options(sessionOptions) {}
   DeviceSession(const DeviceSession&) = delete;
   DeviceSession& operator=(const DeviceSession&) = delete;
-  ~DeviceSession();
 
   SessionPhase Phase() const { return link.Phase; }
   // Which of the session's timers run, as its phase has them.
@@ -32,7 +31,7 @@ class DeviceSession {
   bool SupervisionRuns() const { return SupervisionRunsIn(link.Phase); }
 
   // Given by whoever drives the device. AttachLink (link_session.h) sets the port and binds its
-  // callbacks to this session.
+  // callbacks to this session, which must then outlive the port's callbacks.
   ComPort* port = nullptr;
   LinkHost* host = nullptr;
   Dialogs* dialogs = nullptr;  // null: no message boxes are shown

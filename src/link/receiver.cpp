@@ -242,6 +242,11 @@ void ComPortRxChar(DeviceSession& s, std::size_t count) {
   }
 }
 
+void AttachReceiver(DeviceSession& s, ComPort& port) {
+  s.port = &port;
+  port.onReceived = [&s](std::size_t count) { ComPortRxChar(s, count); };
+}
+
 void ResetReceiver(DeviceSession& s) { Restart(s); }
 
 void ReceiverTimePassed(DeviceSession& s, int elapsedMs) {

@@ -36,6 +36,9 @@ struct ReceiveState {
 // The received-bytes handler: count is the number of bytes waiting in the session's port when it was
 // raised.
 void ComPortRxChar(DeviceSession& session, std::size_t count);
+// Makes the port the session's with its received bytes going to the receiver alone: nothing steps
+// the session on (AttachLink does that too).
+void AttachReceiver(DeviceSession& session, ComPort& port);
 // Back to hunting for a start byte, forgetting any unfinished unit: for a port just opened.
 void ResetReceiver(DeviceSession& session);
 // The link's timers report the time that passed (ms). Once RxSilenceLimitMs have passed without

@@ -13,7 +13,12 @@ LinkDriver::LinkDriver(SessionOptions options, QObject* parent)
   session_.host = this;
 }
 
-LinkDriver::~LinkDriver() { session_.host = nullptr; }
+// The port's callbacks lead into the session, which goes first.
+LinkDriver::~LinkDriver() {
+  port_.onReceived = nullptr;
+  port_.onLost = nullptr;
+  port_.onLog = nullptr;
+}
 
 void LinkDriver::SetTimer(LinkTimer timer, bool on) { timers_.Set(timer, on); }
 

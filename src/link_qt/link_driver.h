@@ -43,7 +43,7 @@ class LinkDriver : public QObject, public LinkHost {
 
  private:
   LinePort port_;
-  DeviceSession session_;  // after the port: it lets go of the port's callbacks first
+  DeviceSession session_;
   LinkTimers timers_;
   LinkStatusDialog* statusDialog_ = nullptr;
   LinkWindow* window_ = nullptr;

@@ -141,8 +141,8 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
   }
 
   static bool Quiet() {
-    return sendState.LinkState == LinkState::Connected && sendState.ClearToSend && sendState.PlainQueue.count == 0 &&
-           sendState.BandQueue.count == 0 && !sendState.RepeatLast;
+    return session.send.LinkState == LinkState::Connected && session.send.ClearToSend && session.send.PlainQueue.count == 0 &&
+           session.send.BandQueue.count == 0 && !session.send.RepeatLast;
   }
 
   QString program;
@@ -166,25 +166,25 @@ TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThroughBackToBack) {
   // The window, as the program sets it up, on the server's port: Connect, two edits, goodbye.
   {
     ScriptedDialogs shown;
-    dialogs = &shown;
+    session.dialogs = &shown;
     LinkStatusDialog status;
     LinkDriver link;
     link.SetStatusDialog(&status);
-    sessionState.host = &link;
-    comPort = &link.Port();
+    session.host = &link;
+    session.port = &link.Port();
     MainWindow window;
     link.SetLinkWindow(&window);
     link.SetFixedPorts({port});
     window.show();  // the first show presses Connect
-    ASSERT_TRUE(RunUntil(Quiet, ConnectMs)) << linkTexts.LinkLabel;
+    ASSERT_TRUE(RunUntil(Quiet, ConnectMs)) << session.texts.LinkLabel;
     window.Control<BmpButton>("FormTabBtn4")->Click();
     window.Control<TrackBar>("MainMusLevelBar")->setValue(EditedLevel);
     window.Control<BmpButton>("MainLmuteBtn")->Click();
     ASSERT_TRUE(RunUntil(Quiet, SettleMs)) << "the edits were acknowledged";
     EXPECT_TRUE(shown.shown.empty());
-    EXPECT_EQ(paramImage.DeviceTable[5][0], EditedLevel);
-    content = ModeFileContentOf(paramImage.DeviceTable);
-    SayGoodbyeIfConnected();
+    EXPECT_EQ(session.image.DeviceTable[5][0], EditedLevel);
+    content = ModeFileContentOf(session.image.DeviceTable);
+    SayGoodbyeIfConnected(session);
   }
   ResetProcessState();
 

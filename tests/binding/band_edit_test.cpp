@@ -27,7 +27,7 @@ using BandEditTest = PanelTest;
 // The band write of Music band b (0-based) with its five current values.
 Sent MusicBand(int band) {
   std::vector<int> values{band};
-  for (int r = 0; r < 5; ++r) values.push_back(paramImage.ViewTable[0][4 + 5 * band + r]);
+  for (int r = 0; r < 5; ++r) values.push_back(session.image.ViewTable[0][4 + 5 * band + r]);
   return {0x0002, values};
 }
 
@@ -39,7 +39,7 @@ void Type(Edit* edit, const QString& text) {
 }
 
 TEST_F(BandEditTest, ATypedEntryIsConvertedClampedShownStoredAndSent) {
-  StoreValue(0x0009, 1);  // band 2 is a low shelf: its Q stops at 2.00
+  StoreValue(session.image, 0x0009, 1);  // band 2 is a low shelf: its Q stops at 2.00
   struct Case {
     const char* edit;
     const char* typed;
@@ -59,7 +59,7 @@ TEST_F(BandEditTest, ATypedEntryIsConvertedClampedShownStoredAndSent) {
     Type(edit, QString::fromLatin1(c.typed));
     EXPECT_EQ(edit->Text(), QString::fromLatin1(c.shown));
     EXPECT_EQ(View(c.slot), c.index);
-    EXPECT_EQ(paramImage.DeviceTable[0][SlotOf(c.slot)], c.index);
+    EXPECT_EQ(session.image.DeviceTable[0][SlotOf(c.slot)], c.index);
     const std::vector<Sent> sent = Sends();
     EXPECT_NE(std::find(sent.begin(), sent.end(), MusicBand((SlotOf(c.slot) - 4) / 5)), sent.end());
   }
@@ -162,7 +162,7 @@ TEST_F(BandEditTest, TheWheelStepsTheCurrentEditOnlyAfterABandEditWasClicked) {
   const int frequency = View(0x0005);
   Wheel(C<Edit>("MainFreEdit1"), 120);
   EXPECT_EQ(View(0x0005), frequency);
-  EXPECT_EQ(View(0x051F), paramImage.ViewTable[5][31]);
+  EXPECT_EQ(View(0x051F), session.image.ViewTable[5][31]);
 }
 
 TEST_F(BandEditTest, SpinButtonsStepAnEditOrMoveASliderWhoseHandlerSends) {
@@ -182,7 +182,7 @@ TEST_F(BandEditTest, SpinButtonsStepAnEditOrMoveASliderWhoseHandlerSends) {
 }
 
 TEST_F(BandEditTest, ChoosingAShelfSendsTheModeAndShowsTheShelfsOwnQWithoutSendingIt) {
-  paramImage.ViewTable[0][8] = 20;  // band 1's shelving Q: 1.26
+  session.image.ViewTable[0][8] = 20;  // band 1's shelving Q: 1.26
   Sends();
   auto* box = C<ComboBox>("MusModeBox1");
   box->setCurrentIndex(1);
@@ -322,7 +322,7 @@ TEST_F(BandEditorTest, ItShowsTheSelectedBandOfThePageOnShow) {
   C<BmpButton>("FormTabBtn4")->Click();
   Type(C<Edit>("MainGainEdit2"), QStringLiteral("3"));
   C<BmpButton>("FormTabBtn1")->Click();
-  paramImage.DeviceTable[0][16] = 150;  // Music band 3's gain on the device
+  session.image.DeviceTable[0][16] = 150;  // Music band 3's gain on the device
   RefreshPanel(20);
   EXPECT_EQ(Title(), Titled(3));
   ExpectShows(0x000F, 0x0011);
@@ -471,15 +471,15 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
 // changes what the window shows and nothing of the device side: the refresh that ends the transfer
 // shows the device's values again, and nothing is sent.
 TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
-  const auto deviceSide = paramImage.DeviceTable;
-  sendState.LinkState = LinkState::NotReady;
-  sessionState.Timer2On = true;
+  const auto deviceSide = session.image.DeviceTable;
+  session.send.LinkState = LinkState::NotReady;
+  session.link.Timer2On = true;
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
   ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);
   EXPECT_EQ(View(0x0006), 150);
   EXPECT_EQ(View(0x000A), 100);
-  EXPECT_EQ(paramImage.DeviceTable, deviceSide);
-  EXPECT_EQ(sendState.ReplacedChanges.count(), 2u);
+  EXPECT_EQ(session.image.DeviceTable, deviceSide);
+  EXPECT_EQ(session.send.ReplacedChanges.count(), 2u);
   EXPECT_TRUE(port.writes.empty());
   RefreshPanel(0);
   EXPECT_EQ(View(0x0006), deviceSide[0][6]);

@@ -18,9 +18,10 @@
 // The page's window: what the binding asks of it goes to the areas, as the real window's does.
 class OnePageWindow : public PanelWindow {
  public:
-  explicit OnePageWindow(int page) {
+  OnePageWindow(int page, DeviceSession& device) : session(device) {
     views.channelPages[static_cast<std::size_t>(page)] = BuildChannelPage(page, sheet, areas.Handlers());
     bound = BoundControlsOf(views, host, *this);
+    bound.session = &session;
     BuildControlTable(bound);
   }
   ~OnePageWindow() override { ReleaseControlTable(host); }
@@ -35,13 +36,14 @@ class OnePageWindow : public PanelWindow {
   void DrawGraph(int band, int channel) override { areas.graph.DrawGraph(band, channel); }
   void LastChangeMoved() override { areas.graph.LastChangeMoved(); }
 
+  DeviceSession& session;
   QWidget host;
   TabSheet sheet{QString(), &host};
-  EditHistory history{&host};
+  EditHistory history{&host, session};
   QTimer graphTimer;
   WindowViews views;
   PanelControls bound;
-  WindowAreas areas{views, history, *this, graphTimer};
+  WindowAreas areas{views, history, *this, graphTimer, session};
 };
 
 // A test on one page: the page is built before the link connects.
@@ -49,8 +51,8 @@ class OnePageTest : public LinkedPanelTest {
  protected:
   void Build(int page) {
     ResetProcessState();
-    dialogs = &shown;
-    window = std::make_unique<OnePageWindow>(page);
+    session.dialogs = &shown;
+    window = std::make_unique<OnePageWindow>(page, session);
     Connect();
   }
   void TearDown() override {

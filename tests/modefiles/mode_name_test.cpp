@@ -61,7 +61,7 @@ class ModeNameLimitTest : public ::testing::Test {
 
 TEST_F(ModeNameLimitTest, TheLongestNameCanBeSavedAndItsSideFileMade) {
   const std::string name(ModeNameByteLimit, 'n');
-  EXPECT_TRUE(SaveModeFile(folder.path(), name).ok());
+  EXPECT_TRUE(SaveModeFile(session.image, folder.path(), name).ok());
   EXPECT_TRUE(std::filesystem::exists(ModeFilePath(folder.path(), name)));
 }
 

@@ -14,6 +14,7 @@
 
 #include "binding_state.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "frame.h"
 #include "link_session.h"
 #include "main_window.h"
@@ -43,19 +44,18 @@ class LinkedPanelTest : public ::testing::Test {
  protected:
   void Connect() {
     port.Open("COM1");
-    comPort = &port;
-    AttachReceiver(port);
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = true;
+    AttachReceiver(session, port);
+    session.send.LinkState = LinkState::Connected;
+    session.send.ClearToSend = true;
   }
 
   // Acknowledges and drains the queues until everything waiting has left, as the device and the
   // supervision tick would; returns every frame sent since the last call.
   std::vector<Sent> Sends() {
     for (int i = 0; i < 400; ++i) {
-      if (!sendState.ClearToSend) port.Feed({AckStart, AckOk});
-      if (sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 && !sendState.RepeatLast) break;
-      OnSupervisionTick();
+      if (!session.send.ClearToSend) port.Feed({AckStart, AckOk});
+      if (session.send.PlainQueue.count == 0 && session.send.BandQueue.count == 0 && !session.send.RepeatLast) break;
+      OnSupervisionTick(session);
     }
     std::vector<Sent> sent;
     for (const auto& bytes : port.writes) {
@@ -84,10 +84,11 @@ class LinkedPanelTest : public ::testing::Test {
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(over, &event);
   }
-  static int View(ParamAddress a) { return paramImage.ViewTable[ChannelOf(a)][SlotOf(a)]; }
+  int View(ParamAddress a) const { return session.image.ViewTable[ChannelOf(a)][SlotOf(a)]; }
 
   ScriptedDialogs shown;
   MemoryPort port;
+  DeviceSession session;
 };
 
 // The whole window, shown.
@@ -95,8 +96,8 @@ class PanelTest : public LinkedPanelTest {
  protected:
   void SetUp() override {
     ResetProcessState();
-    dialogs = &shown;
-    form = std::make_unique<MainWindow>();
+    session.dialogs = &shown;
+    form = std::make_unique<MainWindow>(session);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Connect();

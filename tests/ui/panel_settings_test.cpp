@@ -37,9 +37,9 @@ TEST_F(PanelSettingsTest, KeptValuesReadBack) {
     WritePanelSettings(settings, kept);
   }
   QSettings settings(File(), QSettings::IniFormat);
-  const std::size_t logLines = diagnosticLog.lines.size();
+  const std::size_t logLines = session.log.lines.size();
   EXPECT_EQ(ReadPanelSettings(settings), kept);
-  EXPECT_EQ(diagnosticLog.lines.size(), logLines);
+  EXPECT_EQ(session.log.lines.size(), logLines);
 }
 
 // A file that is damaged, or holds values that make no sense, gives the defaults (logged once for a
@@ -55,9 +55,9 @@ TEST_F(PanelSettingsTest, DamagedFileIsIgnoredAndWrittenAfresh) {
     SCOPED_TRACE(c.name);
     WriteBytes(folder / "panel.conf", c.bytes);
     QSettings settings(File(), QSettings::IniFormat);
-    const std::size_t logLines = diagnosticLog.lines.size();
+    const std::size_t logLines = session.log.lines.size();
     EXPECT_EQ(ReadPanelSettings(settings), PanelSettings{});
-    EXPECT_EQ(diagnosticLog.lines.size(), logLines + c.logLines);
+    EXPECT_EQ(session.log.lines.size(), logLines + c.logLines);
     const PanelSettings kept{QRect(1, 2, 900, 600), false, MainPage, false, "/dev/ttyS0"};
     WritePanelSettings(settings, kept);
     QSettings again(File(), QSettings::IniFormat);
@@ -89,7 +89,7 @@ TEST(PlaceOnScreens, KeepsAWindowOnAScreenThatStillExistsElseCentresItOnThePrima
 // The window as kept: its place, size and page on the next start, and what a closing window keeps.
 TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   ScriptedDialogs shown;
-  dialogs = &shown;
+  session.dialogs = &shown;
   auto form = std::make_unique<MainWindow>();
   const QRect place(30, 40, 1200, 700);
   ShowWindowAsKept(*form, {place, false, SystemPage, false, {}});
@@ -118,7 +118,7 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
 // one was kept in its corner.
 TEST_F(PanelSettingsTest, AKeptSizeBelowTheLeastIsNotRestored) {
   ScriptedDialogs shown;
-  dialogs = &shown;
+  session.dialogs = &shown;
   auto form = std::make_unique<MainWindow>();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect tiny(screen.right() - 320, screen.bottom() - 220, 300, 200);

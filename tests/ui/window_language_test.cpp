@@ -36,7 +36,7 @@ struct LanguageCase {
   const char* kiloHertz;      // the graph's 1 kHz label
   const char* topGain;        // the graph's 12 dB label
   const char* slope;          // the Main page's first filter slope, beside its radio button
-  const char* qtCancel;       // Qt's own dialogs' Cancel button
+  const char* qtCancel;       // Qt's own session.dialogs' Cancel button
   const char* readout;        // the graph's read-out of a band at 0 dB, Q 1.00, 1 kHz
 };
 
@@ -72,7 +72,7 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
   EXPECT_EQ(Caption("LanguageBtn"), LanguageName(c.language));
   EXPECT_EQ(form.Control<Label>("SyncStateLabel")->Caption(), QString::fromUtf8(c.notConnected));
   // The link keeps its status in the original wording; the window shows it in the language.
-  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  EXPECT_EQ(session.texts.LinkLabel, "设备未连接");
   EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8(c.linkLabel));
   // The names a screen reader reads, composed from captions, follow too.
   EXPECT_EQ(form.Control<QWidget>(BandControlName(EqGroups[0], BandPart::GainEdit, 3))->accessibleName(),
@@ -99,9 +99,9 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
 // The read-out beside a band's handle words its units as the axis does.
 TEST_P(WindowLanguageTest, TheGraphReadOutSpeaksTheLanguage) {
   Switch(GetParam().language);
-  paramImage.ViewTable[0][5] = 204;  // 1000 Hz
-  paramImage.ViewTable[0][6] = 120;  // 0 dB
-  paramImage.ViewTable[0][7] = 16;   // Q 1.00
+  session.image.ViewTable[0][5] = 204;  // 1000 Hz
+  session.image.ViewTable[0][6] = 120;  // 0 dB
+  session.image.ViewTable[0][7] = 16;   // Q 1.00
   form.DrawGraph(0, 0);
   EXPECT_EQ(graphView.EQlabel->Caption(), QString::fromUtf8(GetParam().readout));
 }

@@ -79,18 +79,18 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   EXPECT_TRUE(GraphTimer()->isActive());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // Connect was pressed: the port scan runs.
-  EXPECT_TRUE(sessionState.Timer1On);
-  EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
+  EXPECT_TRUE(session.ScanRuns());
+  EXPECT_EQ(session.texts.LinkLabel, "Equipment search...");
   EXPECT_TRUE(std::filesystem::is_directory(modeFolders.ModeFolder));
   EXPECT_EQ(PageOnShow(), 0);
   EXPECT_TRUE(form.Control<QWidget>("FormTabBtn1")->hasFocus());
   EXPECT_EQ(startupState.FormShown, 1);
 
   // The sequence runs once only.
-  sessionState.Timer1On = false;
+  session.link.Timer1On = false;
   form.hide();
   form.show();
-  EXPECT_FALSE(sessionState.Timer1On);
+  EXPECT_FALSE(session.ScanRuns());
 }
 
 // A link host whose port list cannot be read: Connect at start-up raises what the list raised.
@@ -126,9 +126,9 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     SCOPED_TRACE(c.what);
     ResetProcessState();
     ScriptedDialogs shown;
-    dialogs = &shown;
+    session.dialogs = &shown;
     FailingPortListHost host(c.raise);
-    sessionState.host = &host;
+    session.host = &host;
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -142,8 +142,8 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     EXPECT_EQ(window.Control<PageControl>("FormPageItem")->ActivePageIndex(), 0);
     EXPECT_EQ(startupState.FormShown, 1);
     window.hide();
-    sessionState.host = nullptr;
-    dialogs = nullptr;
+    session.host = nullptr;
+    session.dialogs = nullptr;
   }
 }
 
@@ -172,8 +172,8 @@ TEST_F(WindowShellTest, CloseSaysGoodbyeWhenConnectedAndClosesTheWindow) {
   Show();
   MemoryPort port;
   port.Open("COM1");
-  comPort = &port;
-  sendState.LinkState = LinkState::Connected;
+  session.port = &port;
+  session.send.LinkState = LinkState::Connected;
   Click("RzBmpButton3");
   ASSERT_EQ(port.writes.size(), 1u);
   EXPECT_EQ(port.writes[0], (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}));

@@ -98,9 +98,9 @@ bool ViewShows(int channel, int slot) {
 std::uint32_t ImageDigest() {
   std::uint32_t digest = 2166136261u;
   auto mix = [&](std::int32_t v) { digest = (digest ^ static_cast<std::uint32_t>(v)) * 16777619u; };
-  for (const auto& row : paramImage.DeviceTable)
+  for (const auto& row : session.image.DeviceTable)
     for (std::int32_t v : row) mix(v);
-  for (const auto& row : paramImage.ViewTable)
+  for (const auto& row : session.image.ViewTable)
     for (std::int32_t v : row) mix(v);
   return digest;
 }
@@ -118,13 +118,13 @@ FaultsMet Less(FaultsMet now, const FaultsMet& before) {
 }  // namespace
 
 SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
-  dialogs = &shown_;
+  session.dialogs = &shown_;
   host_.ports = {DevicePort};
   host_.window = &form_;
-  sessionState.host = &host_;
-  sessionState.ReconnectLostPort = true;  // as the window's own runs have it
-  comPort = &port_;
-  AttachLink(port_);  // as the program's link driver does: replies, prompts and a vanished port
+  session.host = &host_;
+  session.options.reconnectLostPort = true;  // as the window's own runs have it
+  session.port = &port_;
+  AttachLink(session, port_);  // as the program's link driver does: replies, prompts and a vanished port
   form_.show();       // the first show presses Connect
   // The first show chooses the mode folder beside the program; the run keeps its files in a folder of
   // its own, fresh each run, so that a seed replays the same run.
@@ -138,7 +138,7 @@ void SoakRun::Tick() {
   // The prompts a reply asked for run once the event is done, as the program's event loop runs them.
   while (promptsRun_ < host_.prompts) {
     ++promptsRun_;
-    LinkPrompt();
+    LinkPrompt(session);
   }
 }
 
@@ -149,17 +149,17 @@ void SoakRun::Run(int ticks) {
 bool SoakRun::Settle() {
   int sameStep = 0;
   for (int i = 0; i < SettleTicks; ++i) {
-    const int step = sessionState.TransferStep;
+    const int step = session.link.TransferStep;
     Tick();
     if (LinkSettled()) return true;
     // The link has given up (a failed connect or transfer): the user presses Connect again.
-    if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState != LinkState::Connected)
+    if (!session.ScanRuns() && !session.StepperRuns() && session.send.LinkState != LinkState::Connected)
       controlTable.panel->LinkBtn->Click();
     // By the link's rules the first request of a transfer has no time-out: it waits for its reply
     // until Connect or Disconnect is pressed. The user presses Connect once it has stood a while.
-    sameStep = sessionState.Timer2On && sessionState.TransferStep == step ? sameStep + 1 : 0;
+    sameStep = session.StepperRuns() && session.link.TransferStep == step ? sameStep + 1 : 0;
     if (sameStep == StuckTransferTicks) {
-      std::printf("  a transfer stood at step %d (%s): Connect pressed again\n", step, linkTexts.LinkLabel.c_str());
+      std::printf("  a transfer stood at step %d (%s): Connect pressed again\n", step, session.texts.LinkLabel.c_str());
       ++stuckTransfers_;
       controlTable.panel->LinkBtn->Click();
     }
@@ -195,8 +195,8 @@ void SoakRun::Act() {
   }
   if (trace)
     std::printf("  %ld ms: %s (%s; queued %d, image digest %08x)\n", static_cast<long>(port_.nowMs),
-                ActionNames[static_cast<int>(action)], linkTexts.LinkLabel.c_str(),
-                sendState.PlainQueue.count + sendState.BandQueue.count, ImageDigest());
+                ActionNames[static_cast<int>(action)], session.texts.LinkLabel.c_str(),
+                session.send.PlainQueue.count + session.send.BandQueue.count, ImageDigest());
   switch (action) {
     case Action::Edit: EditControl(); break;
     case Action::Drag: DragHandle(); break;
@@ -204,7 +204,7 @@ void SoakRun::Act() {
     case Action::Bank: SwitchBankOrMicGroup(); break;
     case Action::Recall: RecallPreset(); break;
     case Action::SavePreset: SavePreset(); break;
-    case Action::SaveFile: SaveModeFile(); break;
+    case Action::SaveFile: SaveModeFile(session.image); break;
     case Action::UploadFile: UploadModeFile(); break;
     case Action::Reconnect: Reconnect(); break;
     case Action::PullCable: PullCable(); break;
@@ -296,7 +296,7 @@ void SoakRun::RecallPreset() {
 // Saving a preset takes the manager's level: the system password, then the manager's button.
 void SoakRun::SavePreset() {
   ShowPage(SystemPage);
-  QTest::keyClicks(form_.Control<Edit>(ControlName::SysPassEdit), QString::fromStdString(paramImage.SystemPassword));
+  QTest::keyClicks(form_.Control<Edit>(ControlName::SysPassEdit), QString::fromStdString(session.image.SystemPassword));
   form_.Control<BmpButton>(ControlName::RzBmpButton118)->Click();
   auto* manager = form_.Control<BmpButton>("SysManagerBtn");
   if (manager->isEnabled()) manager->Click();
@@ -342,9 +342,9 @@ void SoakRun::PullCable() {
   if (!port_.IsOpen()) return;
   // Pulled while the writes of the last edits are still queued or on the line.
   for (int n = Pick(0, 3); n > 0; --n) EditControl();
-  const bool nothingDropped = sendState.LinkState == LinkState::Connected && !sessionState.Timer2On &&
-                              sendState.PendingAction == LinkAction::None && sendState.ReplacedChanges.none();
-  const auto held = paramImage.DeviceTable;
+  const bool nothingDropped = session.send.LinkState == LinkState::Connected && !session.StepperRuns() &&
+                              session.send.PendingAction == LinkAction::None && session.send.ReplacedChanges.none();
+  const auto held = session.image.DeviceTable;
   port_.unplugged = true;
   port_.Close();
   if (port_.onLost) port_.onLost();
@@ -406,19 +406,19 @@ void SoakRun::Check(ProfileReport& report) {
     std::printf(
         "  the link did not become quiet: %s (scan %d, stepper %d, step %d of %d, pending action %d, clear to "
         "send %d, queued %d, receiver stage %d, waiting for port '%s')\n",
-        linkTexts.LinkLabel.c_str(), sessionState.Timer1On, sessionState.Timer2On, sessionState.TransferStep,
-        sessionState.TransferLast, static_cast<int>(sendState.PendingAction), sendState.ClearToSend,
-        sendState.PlainQueue.count + sendState.BandQueue.count, static_cast<int>(receiveState.RxStage),
-        sessionState.WaitingPort.c_str());
+        session.texts.LinkLabel.c_str(), session.ScanRuns(), session.StepperRuns(), session.link.TransferStep,
+        session.link.TransferLast, static_cast<int>(session.send.PendingAction), session.send.ClearToSend,
+        session.send.PlainQueue.count + session.send.BandQueue.count, static_cast<int>(session.receive.RxStage),
+        session.link.WaitingPort.c_str());
     // The link's own account of its last steps.
-    const std::size_t shown = std::min<std::size_t>(diagnosticLog.lines.size(), PrintedLogLines);
-    for (auto line = diagnosticLog.lines.end() - static_cast<std::ptrdiff_t>(shown); line != diagnosticLog.lines.end(); ++line)
+    const std::size_t shown = std::min<std::size_t>(session.log.lines.size(), PrintedLogLines);
+    for (auto line = session.log.lines.end() - static_cast<std::ptrdiff_t>(shown); line != session.log.lines.end(); ++line)
       std::printf("    log: %s\n", line->c_str());
     ++report.mismatches;
     return;
   }
-  const ParamImage panel = paramImage;
-  const SyncSummary sync = SummariseSync();
+  const ParamImage panel = session.image;
+  const SyncSummary sync = SummariseSync(session);
   const DeviceRows& memory = device_.memory().rows;
   for (int c = 0; c < DeviceChannels; ++c)
     for (int k = 0; k < DeviceColumns; ++k)
@@ -426,18 +426,18 @@ void SoakRun::Check(ProfileReport& report) {
 
   Reconnect();  // a fresh download
   if (!Settle()) {
-    std::printf("  the fresh download did not end: %s\n", linkTexts.LinkLabel.c_str());
+    std::printf("  the fresh download did not end: %s\n", session.texts.LinkLabel.c_str());
     ++report.mismatches;
     return;
   }
   for (int c = 0; c < DeviceChannels; ++c)
     for (int k = 0; k < DeviceColumns; ++k)
-      differs("download", c, k, panel.DeviceTable[c][k], paramImage.DeviceTable[c][k]);
+      differs("download", c, k, panel.DeviceTable[c][k], session.image.DeviceTable[c][k]);
   if (sync.kind != SyncKind::OnDevice) {
     std::printf("  before the download: %s\n", SyncText(sync).c_str());
     return;
   }
   for (int c = 0; c < ChannelCount; ++c)
     for (int k = 0; k < ViewColumns; ++k)
-      if (ViewShows(c, k)) differs("view", c, k, panel.ViewTable[c][k], paramImage.ViewTable[c][k]);
+      if (ViewShows(c, k)) differs("view", c, k, panel.ViewTable[c][k], session.image.ViewTable[c][k]);
 }

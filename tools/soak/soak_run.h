@@ -46,7 +46,7 @@ class SoakRun {
   void UndoOrRedo();
   void RecallPreset();
   void SavePreset();
-  void SaveModeFile();
+  void SaveModeFile(session.image);
   void UploadModeFile();
   void Reconnect();
   void PullCable();
