@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "main_window.h"
 #include "send_state.h"
 
@@ -38,9 +39,9 @@ struct ShownWindow {
     session.port = &port;
     session.send.LinkState = LinkState::Connected;
   }
-  ~ShownWindow() { session.port = nullptr; }
   CountingPort port;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };
 
 // main() of a benchmark program that runs the window offscreen.

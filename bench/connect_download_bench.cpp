@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "param_image.h"
@@ -71,10 +72,10 @@ class TimingWindow : public LinkWindow {
   void ShowMainWindow() override {}
   void RebuildPresetList() override {}
   void ShowLinkTexts() override {
-    if (session.texts.LinkLabel == "Linking..." && linkingMs < 0) {
+    if (session->texts.LinkLabel == "Linking..." && linkingMs < 0) {
       linkingMs = Now();
       port->counting = true;
-    } else if (session.texts.LinkLabel == "Device is Connected" && !connected) {
+    } else if (session->texts.LinkLabel == "Device is Connected" && !connected) {
       connectedMs = Now();
       port->counting = false;
       connected = true;
@@ -89,6 +90,7 @@ class TimingWindow : public LinkWindow {
     return connected;
   }
 
+  const DeviceSession* session = nullptr;
   CountingPort* port = nullptr;
   QElapsedTimer clock;
   double linkingMs = -1;
@@ -133,17 +135,15 @@ RunResult RunOnce(bool paced) {
   const QString path = StartSimulator(sim);
   if (path.isEmpty()) return result;
 
-  session.link = {};
-  session.send = {};
-  session.receive = {};
-  session.texts = {};
-  session.image = {};
-  session.options.pacedLink = paced;
-  LinkDriver form;
+  SessionOptions options;
+  options.pacedLink = paced;
+  LinkDriver form(options);
+  DeviceSession& session = form.Session();
   form.SetFixedPorts({path.toStdString()});
   CountingPort counting(form.Port());
   session.port = &counting;
   TimingWindow window;
+  window.session = &session;
   window.port = &counting;
   form.SetLinkWindow(&window);
 

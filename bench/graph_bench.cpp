@@ -39,11 +39,11 @@ void BM_DragStep(benchmark::State& state) {
   panel.form.Graph().HandlePressed(*handle, Qt::LeftButton, centre);
   int dx = 4;
   for (auto _ : state) {
-    session.send.ClearToSend = true;
+    panel.session.send.ClearToSend = true;
     const float before = graphState.SentFrequencyStep;
     panel.form.Graph().HandleMoved(*handle, centre + QPoint(dx, 0));
     dx = -dx;
-    OnSupervisionTick(session);
+    OnSupervisionTick(panel.session);
     if (graphState.SentFrequencyStep == before) state.SkipWithError("the move changed no step");
   }
   panel.form.Graph().HandleReleased(*handle, Qt::LeftButton, centre);

@@ -50,7 +50,9 @@ const ChannelFilters& FiltersOf(int channel) {
 
 int FilterCount(const ChannelFilters& f) { return f.channel < 0 ? 0 : f.hasLowPass ? 2 : 1; }
 
-std::int32_t View(const ParamImage& image, int channel, int slot) { return ViewValue(image, MakeAddress(channel, slot)); }
+std::int32_t View(const ParamImage& image, int channel, int slot) {
+  return ViewValue(image, MakeAddress(channel, slot));
+}
 
 QWidget* Cell(const LayerCells<QWidget*>& layer, int channel, int slot) {
   return CellOf(layer, MakeAddress(channel, slot));
@@ -76,7 +78,7 @@ void LoadFilter(const ParamImage& image, GraphBand& slot, const FilterRule& rule
   } else {
     slot.code = rule.typeSlot >= 0 ? base + TypeShapeBase + View(image, channel, rule.typeSlot)
                 : rule.slopeSlot >= 0 && View(image, channel, rule.slopeSlot) != 0 ? base + SteepShape
-                                                                            : base + SecondOrderShape;
+                                                                                   : base + SecondOrderShape;
     slot.frequency = static_cast<float>(FrequencyNumber(x + rule.scaleOffset));
   }
   slot.gain = 0;
@@ -119,7 +121,8 @@ int LoadGraphBands(const ParamImage& image, int band, int channel) {
   const int bands = EqBandCount[static_cast<std::size_t>(channel)];
   for (int i = 0; i < bands; ++i)
     if (band == AllGraphBands || band == i)
-      LoadBand(image, graphState.GraphBands[static_cast<std::size_t>(i)], channel, BandFieldSlot(channel, i, BandTypeRole));
+      LoadBand(image, graphState.GraphBands[static_cast<std::size_t>(i)], channel,
+               BandFieldSlot(channel, i, BandTypeRole));
   const ChannelFilters& filters = FiltersOf(channel);
   for (int handle : {HighPassHandle, LowPassHandle}) {
     const FilterRule* rule = FilterOfHandle(channel, handle);

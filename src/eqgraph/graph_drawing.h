@@ -78,9 +78,9 @@ void DetachGraph();
 void DrawGrid(int mode);
 void PlaceAxisLabels(int mode);
 
-// band AllGraphBands: loads (from the image's view) and draws every band of the channel; 0..16: recomputes that slot only
-// and shows its read-out. Does nothing while the binding refreshes the panel, for a band past 20 or
-// for a channel without a graph.
+// band AllGraphBands: loads (from the image's view) and draws every band of the channel; 0..16: recomputes that slot
+// only and shows its read-out. Does nothing while the binding refreshes the panel, for a band past 20 or for a channel
+// without a graph.
 void DrawGraph(const ParamImage& image, int band, int channel);
 
 // The drawing shared by the window's plot and the printed sheet, in plot units (a w x h plot with

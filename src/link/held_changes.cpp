@@ -51,7 +51,7 @@ void KeepBand(DeviceSession& s, const BandEntry& entry) {
   for (int role = 0; role < BandRoleCount; ++role) {
     const int slot = BandFieldSlot(channel, entry.band, role);
     Keep(s, {MakeAddress(channel, slot), row[static_cast<std::size_t>(BankSlot(channel, slot, entry.bank))], entry.bank,
-          true});
+             true});
   }
 }
 

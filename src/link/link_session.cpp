@@ -40,7 +40,8 @@ void PostPrompt(DeviceSession& s) {
 // just acknowledged.
 bool PromptDue(DeviceSession& s) {
   if (s.ScanRuns()) return s.send.DeviceAnswered == 1 || (s.link.ScanIndex == 0 && s.link.WaitingPort.empty());
-  return s.StepperRuns() && s.link.TransferDirection == TransferDirection::Read && s.send.TransferEvent == TransferEvent::DataFrame;
+  return s.StepperRuns() && s.link.TransferDirection == TransferDirection::Read &&
+         s.send.TransferEvent == TransferEvent::DataFrame;
 }
 
 void UpdateStatusDialog(DeviceSession& s, bool visible) {
@@ -75,8 +76,8 @@ void StopStepper(DeviceSession& s) {
 // time-out as every later one: repeated once after about 1.1 s, failed about 10 s later.
 void StartTransfer(DeviceSession& s, int last, TransferDirection direction, const char* label) {
   EnterPhase(s, direction == TransferDirection::Upload ? SessionPhase::Uploading
-                : last == TransferStepsDownload      ? SessionPhase::Downloading
-                                                     : SessionPhase::Reloading);
+                : last == TransferStepsDownload        ? SessionPhase::Downloading
+                                                       : SessionPhase::Reloading);
   SetTimer(s, LinkTimer::Scan, false);
   SetTimer(s, LinkTimer::Stepper, true);
   SetTimer(s, LinkTimer::Hold, false);
@@ -96,7 +97,8 @@ void StartTransfer(DeviceSession& s, int last, TransferDirection direction, cons
 void NoteSilentPort(DeviceSession& s) {
   if (s.link.TriedPort.empty()) return;
   const std::string trouble = s.port ? s.port->Trouble() : std::string();
-  s.link.RefusedPorts.push_back(s.link.TriedPort + ": " + (trouble.empty() ? UiText("Panel", PortSilentText) : trouble));
+  s.link.RefusedPorts.push_back(s.link.TriedPort + ": " +
+                                (trouble.empty() ? UiText("Panel", PortSilentText) : trouble));
   s.link.TriedPort.clear();
 }
 
@@ -169,7 +171,8 @@ void WaitTick(DeviceSession& s) {
 // device on that port as for a lost one. False where the loss is to be reported instead.
 bool WaitForSilentDevice(DeviceSession& s) {
   if (!s.options.reconnectLostPort || s.link.LinkPort.empty()) return false;
-  AppendLog(s.log, FillText(UiText("Panel", "link lost: the device on %1 does not answer; waiting for it"), {s.link.LinkPort}));
+  AppendLog(s.log, FillText(UiText("Panel", "link lost: the device on %1 does not answer; waiting for it"),
+                            {s.link.LinkPort}));
   HoldQueuedWrites(s);
   StartWaiting(s, s.link.LinkPort);
   return true;
@@ -189,7 +192,7 @@ void KeepOrDropHeldChanges(DeviceSession& s) {
   if (HeldChangeCount(s) == 0 || was.empty() || identity == was) return;
   const bool send =
       s.dialogs && s.dialogs->Show("Prompt", OtherDeviceQuestion(s.link.LinkPort, was, identity, HeldChangeCount(s)),
-                               DialogButtons::YesNo) == DialogAnswer::Yes;
+                                   DialogButtons::YesNo) == DialogAnswer::Yes;
   if (!send) DropHeldChanges(s);
 }
 
@@ -354,7 +357,8 @@ void OnTransferStepTick(DeviceSession& s) {
     StepAnswered(s);  // the copy's acknowledgement is lost, or the first one answered the copy
   } else if (s.send.TransferEvent == TransferEvent::Waiting && s.link.TransferTicks > 10) {
     if (!s.link.TickPaced && !s.options.pacedLink)
-      AppendLog(s.log, UiText("Panel", "no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps"));
+      AppendLog(s.log,
+                UiText("Panel", "no reply within 1.1 s: the transfers of this connection keep to the 100 ms steps"));
     s.link.TickPaced = true;
     if (s.link.TransferStep == 0) {
       RequestStep(s, 0, s.link.TransferDirection);
@@ -369,7 +373,7 @@ void OnTransferStepTick(DeviceSession& s) {
     if (s.link.TransferLast == TransferStepsChannels && s.link.WaitingPort.empty() && WaitForSilentDevice(s)) return;
     if (s.link.PortIndex >= 0 && s.link.PortIndex < static_cast<int>(s.link.Ports.size()))
       s.link.RefusedPorts.push_back(s.link.Ports[static_cast<std::size_t>(s.link.PortIndex)] + ": " +
-                               UiText("Panel", TransferSilentText));
+                                    UiText("Panel", TransferSilentText));
     RunLinkAction(s, LinkAction::ConnectFailed);
   }
 }
@@ -391,8 +395,8 @@ constexpr int LastQuietTick = TicksPerSecond - 1;
 }  // namespace
 
 int HoldQuietTicks(DeviceSession& s) {
-  if (s.send.PendingAction != LinkAction::None || s.send.PlainQueue.count != 0 || s.send.BandQueue.count != 0 || s.send.RepeatLast ||
-      s.receive.RxStage != RxHunting)
+  if (s.send.PendingAction != LinkAction::None || s.send.PlainQueue.count != 0 || s.send.BandQueue.count != 0 ||
+      s.send.RepeatLast || s.receive.RxStage != RxHunting)
     return 0;
   return std::max(0, LastQuietTick - s.send.IdleTicks);
 }
@@ -521,7 +525,8 @@ void RunLinkAction(DeviceSession& s, LinkAction action) {
       // A preset action of the connection before does not carry over to the new one.
       s.send.PendingAction = LinkAction::None;
       EmptyQueues(s);
-      if (s.link.WaitingPort.empty() && s.link.PortIndex >= 0 && s.link.PortIndex < static_cast<int>(s.link.Ports.size()))
+      if (s.link.WaitingPort.empty() && s.link.PortIndex >= 0 &&
+          s.link.PortIndex < static_cast<int>(s.link.Ports.size()))
         s.link.LinkPort = s.link.Ports[static_cast<std::size_t>(s.link.PortIndex)];
       s.link.RefusedPorts.clear();
       s.link.TriedPort.clear();

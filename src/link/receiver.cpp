@@ -131,7 +131,8 @@ bool ReadBody(DeviceSession& s, std::size_t count) {
   if (s.port->BytesAvailable() < missing) return false;
   if (rx.RxGot == 0)
     //: The bytes that arrived with this receive event (%1), and the frame body's length (%2).
-    AppendLog(s.log, FillText(UiText("Panel", "缓存长度K:C:L=%1 %1 %2"), {std::to_string(count), std::to_string(rx.RxNeed)}));
+    AppendLog(s.log,
+              FillText(UiText("Panel", "缓存长度K:C:L=%1 %1 %2"), {std::to_string(count), std::to_string(rx.RxNeed)}));
   const std::size_t got = s.port->Read(buffer.bytes.data() + buffer.size, missing);
   buffer.size += got;
   rx.RxGot = static_cast<std::uint16_t>(rx.RxGot + got);
@@ -164,7 +165,7 @@ void LogChecksumMismatch(DeviceSession& s, std::span<const std::uint8_t> frame, 
   const auto checksum = [password](std::uint8_t value) { return password ? MaskedByte : std::to_string(value); };
   AppendLog(s.log, std::to_string(frame[AddressHighByte]) + "********************");
   AppendLog(s.log, FillText(UiText("Panel", "校验数据匹配不一致:%1得到的验证数据：%2"),
-                     {checksum(computed), checksum(frame.back())}));
+                            {checksum(computed), checksum(frame.back())}));
   AppendLog(s.log, UiText("Panel", "接收到的错误数据：") + LoggableDump(frame));
 }
 
@@ -180,8 +181,8 @@ void StoreBlock(DeviceSession& s, int channel, int slot, std::span<const std::ui
 void StorePresetName(DeviceSession& s, std::span<const std::uint8_t> data) {
   const int slot = s.send.NameSlot;
   if (slot < 1 || slot > PresetNameCount) {
-    AppendLog(s.log, 
-        FillText(UiText("Panel", "preset name ignored: no name request waits (name slot %1)"), {std::to_string(slot)}));
+    AppendLog(s.log, FillText(UiText("Panel", "preset name ignored: no name request waits (name slot %1)"),
+                              {std::to_string(slot)}));
     return;
   }
   if (data.size() == std::size_t{PresetNameChars} + 1) return;  // a 21-character name is not stored
@@ -198,7 +199,8 @@ std::string Digits(std::span<const std::uint8_t> data) {
 }
 
 void LogShortReply(DeviceSession& s, int channel, int slot, std::size_t need, std::size_t got) {
-  AppendLog(s.log, FillText(UiText("Panel", "system reply ignored: %1:%2 carries %3 of %4 bytes"),
+  AppendLog(s.log,
+            FillText(UiText("Panel", "system reply ignored: %1:%2 carries %3 of %4 bytes"),
                      {std::to_string(channel), std::to_string(slot), std::to_string(got), std::to_string(need)}));
 }
 

@@ -108,7 +108,7 @@ SendResult DrainBandQueue(DeviceSession& s) {
   const SendResult result = SendBandWrite(s, sent);
   //: The band writes waiting, this one included (%1), and the band sent, counted from 0 (%2) and from 1 (%3).
   AppendLog(s.log, FillText(UiText("Panel", "2:%1 %2"),
-                     {std::to_string(queue.count), std::to_string(sent.band), std::to_string(sent.band + 1)}));
+                            {std::to_string(queue.count), std::to_string(sent.band), std::to_string(sent.band + 1)}));
   --queue.count;
   return result;
 }

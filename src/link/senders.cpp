@@ -126,9 +126,13 @@ SendResult SendLong(DeviceSession& s, std::uint8_t command, ParamAddress address
   return WriteFrame(s, BuildFrame(command, address, data));
 }
 
-SendResult SendLinkControl(DeviceSession& s, std::uint8_t code) { return SendShort(s, CmdWrite, LinkControlAddress, code); }
+SendResult SendLinkControl(DeviceSession& s, std::uint8_t code) {
+  return SendShort(s, CmdWrite, LinkControlAddress, code);
+}
 
-void StoreChange(DeviceSession& s, ParamAddress address, std::int32_t value) { StoreFor(s, RouteOfChange(s), address, value); }
+void StoreChange(DeviceSession& s, ParamAddress address, std::int32_t value) {
+  StoreFor(s, RouteOfChange(s), address, value);
+}
 
 void WriteParam(DeviceSession& s, ParamAddress address, std::int32_t value) {
   const ChangeRoute route = RouteOfChange(s);
@@ -175,7 +179,8 @@ SendResult WriteEqField(DeviceSession& s, ParamAddress address, std::int32_t val
   const int channel = ChannelOf(a);
   const int band = LocateBand(a) / 256;
   if (BandFirstSlot(channel, band) < 0) {
-    AppendLog(s.log, FillText(UiText("Panel", "band write not sent: %1 is no field of an equaliser band"), {AddressText(a)}));
+    AppendLog(s.log,
+              FillText(UiText("Panel", "band write not sent: %1 is no field of an equaliser band"), {AddressText(a)}));
     return SendResult::Skipped;
   }
   const BandEntry entry{EqBlockAddress[channel], band, BankIndex(s.image.ActiveBank)};
@@ -214,7 +219,8 @@ SendResult WriteText(DeviceSession& s, ParamAddress address, std::string_view te
   } else {
     for (const char c : text) {
       if (c < '0' || c > '9') {
-        AppendLog(s.log, FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
+        AppendLog(s.log,
+                  FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
                            {AddressText(address)}));
         return SendResult::NotDigits;
       }

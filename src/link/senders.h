@@ -31,7 +31,8 @@ std::string SendFailureMessage(SendResult result);
 // A frame with one 16-bit value as data. Does nothing while the port is closed.
 SendResult SendShort(DeviceSession& session, std::uint8_t command, ParamAddress address, std::int32_t value);
 // A frame with the given data (possibly none). Does nothing while the port is closed.
-SendResult SendLong(DeviceSession& session, std::uint8_t command, ParamAddress address, std::span<const std::uint8_t> data);
+SendResult SendLong(DeviceSession& session, std::uint8_t command, ParamAddress address,
+                    std::span<const std::uint8_t> data);
 // Hello, keep-alive or goodbye (LinkHello, LinkKeepAlive, LinkGoodbye).
 SendResult SendLinkControl(DeviceSession& session, std::uint8_t code);
 

@@ -51,8 +51,8 @@ struct ControlTable {
 // The window's single controls that the binding and the page handlers reach. The window fills them
 // from what its builders made and keeps them while it lives.
 struct PanelControls {
-  QWidget* form = nullptr;        // the main window the table belongs to
-  PanelWindow* window = nullptr;  // its page handlers and graph
+  QWidget* form = nullptr;           // the main window the table belongs to
+  PanelWindow* window = nullptr;     // its page handlers and graph
   DeviceSession* session = nullptr;  // the device the panel shows and edits
   Edit* Example = nullptr;
   BmpButton* ExampleBtn = nullptr;

@@ -59,7 +59,8 @@ ParamAddress BandAddress(int viewChannel, int band, int role) { return BandField
 std::vector<BandSteps> ShownBands(DeviceSession& session, int viewChannel) {
   std::vector<BandSteps> bands(static_cast<std::size_t>(EqBandCount[static_cast<std::size_t>(viewChannel)]));
   for (int b = 0; b < static_cast<int>(bands.size()); ++b)
-    for (int role = 0; role < BandRoleCount; ++role) bands[b][role] = ViewValue(session.image, BandAddress(viewChannel, b, role));
+    for (int role = 0; role < BandRoleCount; ++role)
+      bands[b][role] = ViewValue(session.image, BandAddress(viewChannel, b, role));
   return bands;
 }
 
@@ -98,7 +99,8 @@ void ModeLibraryPanel::ImportFilters() {
     ShowMessage(session_.dialogs, ImportCaption, FillText(UiText("Panel", "%1 cannot be read."), {path}));
     return;
   }
-  const FilterImportResult result = ImportFilterText(*text, ShownBands(session_, shown->viewChannel), FlatBands(shown->name));
+  const FilterImportResult result =
+      ImportFilterText(*text, ShownBands(session_, shown->viewChannel), FlatBands(shown->name));
   if (!result.ok()) {
     ShowMessage(session_.dialogs, ImportCaption,
                 FillText(UiText("Panel", "%1\n%2\nNothing was changed."), {path, RefusalText(*result.refusal)}));
@@ -110,7 +112,8 @@ void ModeLibraryPanel::ImportFilters() {
     const BandSteps& band = result.import.bands[b];
     for (int role = BandFrequencyRole; role < BandRoleCount; ++role)
       StoreChange(session_, BandAddress(shown->viewChannel, b, role), band[role]);
-    WriteEqField(session_, BandAddress(shown->viewChannel, b, BandTypeRole), band[BandTypeRole]);  // sends the whole band
+    WriteEqField(session_, BandAddress(shown->viewChannel, b, BandTypeRole),
+                 band[BandTypeRole]);  // sends the whole band
   }
   RefreshPanel(shown->viewChannel);
   graph_.DrawSelectedBand();
@@ -124,8 +127,10 @@ void ModeLibraryPanel::ExportFilters() {
   if (!shown) return;
   const std::string path = filterFiles->SavePath(std::string(shown->name.name) + "-filters.txt");
   if (path.empty()) return;
-  const ModeFileResult written = WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(session_, shown->viewChannel))));
-  if (!written.ok()) ShowMessage(session_.dialogs, ExportCaption, FillText(UiText("Panel", "%1 cannot be written."), {path}));
+  const ModeFileResult written =
+      WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(session_, shown->viewChannel))));
+  if (!written.ok())
+    ShowMessage(session_.dialogs, ExportCaption, FillText(UiText("Panel", "%1 cannot be written."), {path}));
 }
 
 // The two actions live in one menu, which the graph's context menu and the bottom bar's filter

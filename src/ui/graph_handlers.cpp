@@ -56,8 +56,8 @@ void StartDragFromPressedHandle(DeviceSession& session) {
     g.SentFrequencyStep = static_cast<float>(ViewValue(session.image, *address));
     g.SentGainStep = static_cast<float>(ViewValue(session.image, *address + GainRole));
   } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(), g.PressedHandle)) {
-    g.SentFrequencyStep =
-        static_cast<float>(FilterStepOfValue(*rule, ViewValue(session.image, MakeAddress(ChannelShown(), rule->frequencySlot))));
+    g.SentFrequencyStep = static_cast<float>(
+        FilterStepOfValue(*rule, ViewValue(session.image, MakeAddress(ChannelShown(), rule->frequencySlot))));
     g.SentGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, 0.0));
   } else {
     return;
@@ -132,7 +132,8 @@ void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
     StepPressedBandQ(step);
     return;
   }
-  const HandleDrag drag{PageOnShow(), g.PressedHandle, AutoMode(session_), graphView.Image1 ? graphView.Image1->width() : 0,
+  const HandleDrag drag{PageOnShow(), g.PressedHandle, AutoMode(session_),
+                        graphView.Image1 ? graphView.Image1->width() : 0,
                         graphView.Image1 ? graphView.Image1->height() : 0};
   const auto moved =
       DragHandleBy(drag, {sender.x(), sender.y(), sender.height()}, at.x() - g.PressPoint.x, at.y() - g.PressPoint.y);

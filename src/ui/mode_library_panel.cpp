@@ -34,7 +34,9 @@ constexpr char OverwriteQuestion[] = QT_TRANSLATE_NOOP("Panel", "File already ex
 constexpr char LoadCaption[] = QT_TRANSLATE_NOOP("Panel", "Confirm");
 
 // The mode-file messages go in a plain box.
-void ShowModeMessage(DeviceSession& session, const std::string& text) { ShowMessage(session.dialogs, ApplicationTitle, text); }
+void ShowModeMessage(DeviceSession& session, const std::string& text) {
+  ShowMessage(session.dialogs, ApplicationTitle, text);
+}
 
 // A name that would not give a file directly inside the mode folder is refused, and the user is told.
 bool Usable(DeviceSession& session, const std::string& name) {
@@ -62,7 +64,8 @@ bool LoadModeSet(DeviceSession& session, const std::string& name) {
     return false;
   }
   ClearLog(session.log);
-  for (const ModeValue& v : report.content.values) AppendLog(session.log, std::to_string(v.address) + " " + std::to_string(v.value));
+  for (const ModeValue& v : report.content.values)
+    AppendLog(session.log, std::to_string(v.address) + " " + std::to_string(v.value));
   RunLinkAction(session, LinkAction::Upload);
   return true;
 }
@@ -109,8 +112,8 @@ void ModeLibraryPanel::SaveModeFileClicked(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(session_, name)) return;
-  if (Exists(name) &&
-      (!session_.dialogs || session_.dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
+  if (Exists(name) && (!session_.dialogs || session_.dialogs->Show(OverwriteCaption, OverwriteQuestion,
+                                                                   DialogButtons::OkCancel) != DialogAnswer::Ok))
     return;
   const ModeFileResult saved = SaveModeFile(session_.image, modeFolders.ModeFolder, name);
   if (!saved.ok()) {
@@ -125,7 +128,8 @@ void ModeLibraryPanel::UploadModeFileClicked(BmpButton&) {
   const std::string name = field ? field->Text().toStdString() : std::string();
   if (name.empty() || !Usable(session_, name)) return;
   const std::string question = FillText(UiText("Panel", "Load Mode：%1 ?"), {name});
-  if (!session_.dialogs || session_.dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
+  if (!session_.dialogs || session_.dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes)
+    return;
   // The file's set replaces the user's edits: they can no longer be undone.
   if (LoadModeSet(session_, name)) history_.Clear();
 }

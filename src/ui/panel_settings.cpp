@@ -30,7 +30,8 @@ PanelSettings ReadPanelSettings(QSettings& settings, DiagnosticLog& log) {
   PanelSettings values;
   if (settings.status() != QSettings::NoError) {
     const std::string file = settings.fileName().toStdString();
-    AppendLog(log, settings.status() == QSettings::FormatError
+    AppendLog(log,
+              settings.status() == QSettings::FormatError
                   ? FillText(UiText("Panel", "settings file %1 is damaged; starting with the defaults"), {file})
                   : FillText(UiText("Panel", "settings file %1 cannot be read; starting with the defaults"), {file}));
     return values;

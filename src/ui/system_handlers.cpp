@@ -66,7 +66,8 @@ void CommitPassword(DeviceSession& session, const PasswordChangeFields& change, 
   }
   const std::string digits = password.toStdString();
   if (WriteText(session, change.address, digits) != SendResult::Sent) {
-    ShowMessage(session.dialogs, PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password not changed: it could not be sent to the device."));
+    ShowMessage(session.dialogs, PromptCaption,
+                QT_TRANSLATE_NOOP("Panel", "Password not changed: it could not be sent to the device."));
     return;
   }
   session.image.*change.stored = digits;
@@ -77,7 +78,8 @@ void CommitPassword(DeviceSession& session, const PasswordChangeFields& change, 
 // One key press in any of a password change's three fields. The key has not reached its field yet,
 // so every step sees the texts as they were before it: after the last digit of an entry one more key
 // (Enter, say) opens the next field or completes the change.
-void ChangePassword(DeviceSession& session, const PasswordChangeView& f, const PasswordChangeFields& change, QChar& key) {
+void ChangePassword(DeviceSession& session, const PasswordChangeView& f, const PasswordChangeFields& change,
+                    QChar& key) {
   KeepDigitKeys(key);
   if (!f.old || !f.fresh || !f.again) return;
   const QString stored = QString::fromStdString(session.image.*change.stored);
@@ -174,12 +176,14 @@ void SystemHandlers::PresetCommandClicked(BmpButton& sender) {
   }
   if (!chosen) return;
   if (!Connected(session_)) {
-    ShowMessage(session_.dialogs, PromptCaption, QT_TRANSLATE_NOOP("Panel", "The device is not connected or busy: nothing was saved."));
+    ShowMessage(session_.dialogs, PromptCaption,
+                QT_TRANSLATE_NOOP("Panel", "The device is not connected or busy: nothing was saved."));
     return;
   }
   const QString name = BoundPanel().PresetModeEdit ? BoundPanel().PresetModeEdit->Text() : QString();
   const std::string question =
       "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
-  if (!session_.dialogs || session_.dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
+  if (!session_.dialogs || session_.dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes)
+    return;
   StartPresetSave(session_, slot, PresetNameBytes(name));
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "main_window.h"
@@ -140,9 +141,9 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
     return report.content;
   }
 
-  static bool Quiet() {
-    return session.send.LinkState == LinkState::Connected && session.send.ClearToSend && session.send.PlainQueue.count == 0 &&
-           session.send.BandQueue.count == 0 && !session.send.RepeatLast;
+  static bool Quiet(const DeviceSession& session) {
+    return session.send.LinkState == LinkState::Connected && session.send.ClearToSend &&
+           session.send.PlainQueue.count == 0 && session.send.BandQueue.count == 0 && !session.send.RepeatLast;
   }
 
   QString program;
@@ -166,21 +167,20 @@ TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThroughBackToBack) {
   // The window, as the program sets it up, on the server's port: Connect, two edits, goodbye.
   {
     ScriptedDialogs shown;
-    session.dialogs = &shown;
-    LinkStatusDialog status;
     LinkDriver link;
+    DeviceSession& session = link.Session();
+    session.dialogs = &shown;
+    LinkStatusDialog status(session);
     link.SetStatusDialog(&status);
-    session.host = &link;
-    session.port = &link.Port();
-    MainWindow window;
+    MainWindow window(session);
     link.SetLinkWindow(&window);
     link.SetFixedPorts({port});
     window.show();  // the first show presses Connect
-    ASSERT_TRUE(RunUntil(Quiet, ConnectMs)) << session.texts.LinkLabel;
+    ASSERT_TRUE(RunUntil([&] { return Quiet(session); }, ConnectMs)) << session.texts.LinkLabel;
     window.Control<BmpButton>("FormTabBtn4")->Click();
     window.Control<TrackBar>("MainMusLevelBar")->setValue(EditedLevel);
     window.Control<BmpButton>("MainLmuteBtn")->Click();
-    ASSERT_TRUE(RunUntil(Quiet, SettleMs)) << "the edits were acknowledged";
+    ASSERT_TRUE(RunUntil([&] { return Quiet(session); }, SettleMs)) << "the edits were acknowledged";
     EXPECT_TRUE(shown.shown.empty());
     EXPECT_EQ(session.image.DeviceTable[5][0], EditedLevel);
     content = ModeFileContentOf(session.image.DeviceTable);

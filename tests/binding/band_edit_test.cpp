@@ -25,7 +25,7 @@ namespace {
 using BandEditTest = PanelTest;
 
 // The band write of Music band b (0-based) with its five current values.
-Sent MusicBand(int band) {
+Sent MusicBand(const DeviceSession& session, int band) {
   std::vector<int> values{band};
   for (int r = 0; r < 5; ++r) values.push_back(session.image.ViewTable[0][4 + 5 * band + r]);
   return {0x0002, values};
@@ -61,7 +61,7 @@ TEST_F(BandEditTest, ATypedEntryIsConvertedClampedShownStoredAndSent) {
     EXPECT_EQ(View(c.slot), c.index);
     EXPECT_EQ(session.image.DeviceTable[0][SlotOf(c.slot)], c.index);
     const std::vector<Sent> sent = Sends();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), MusicBand((SlotOf(c.slot) - 4) / 5)), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), MusicBand(session, (SlotOf(c.slot) - 4) / 5)), sent.end());
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(BandEditTest, TheArrowsStepFromTheShownValueAndSendEachStep) {
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(edit->Text(), QStringLiteral("1020.0"));
   EXPECT_EQ(View(0x0005), 205);
-  EXPECT_EQ(Sends().back(), MusicBand(0));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 0));
   QTest::keyClick(edit, Qt::Key_Left);
   QTest::keyClick(edit, Qt::Key_Down);
   EXPECT_EQ(View(0x0005), 203);
@@ -81,7 +81,7 @@ TEST_F(BandEditTest, TheArrowsStepFromTheShownValueAndSendEachStep) {
   Sends();
   QTest::keyClick(edit, Qt::Key_Down);
   EXPECT_EQ(edit->Text(), QStringLiteral("19.7"));
-  EXPECT_EQ(Sends().back(), MusicBand(0));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 0));
 }
 
 TEST_F(BandEditTest, TextWithoutANumberPutsTheLastGoodTextBackAndSendsNothing) {
@@ -149,7 +149,7 @@ TEST_F(BandEditTest, TheWheelStepsTheCurrentEditOnlyAfterABandEditWasClicked) {
   Sends();
   for (int i = 0; i < 3; ++i) Wheel(edit, 120);
   EXPECT_EQ(View(0x0005), before + 3);
-  EXPECT_EQ(Sends().back(), MusicBand(0));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 0));
   // A touchpad's small turns add up to whole notches.
   Wheel(edit, -60);
   EXPECT_EQ(View(0x0005), before + 3);
@@ -236,7 +236,7 @@ TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeOnThePageAndItsEdits
   C<TrackBar>("ComEQGainBar")->setValue(110);
   EXPECT_EQ(View(0x000B), 110);
   EXPECT_EQ(C<Edit>("MusGainEdit2")->Text(), QStringLiteral("-2.0"));
-  EXPECT_EQ(Sends().back(), MusicBand(1));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 1));
   // Its edits only show: typing, Enter and leaving them write nothing.
   auto* editorFre = C<Edit>("ComEQFreEdit");
   editorFre->setFocus();
@@ -350,7 +350,7 @@ TEST_F(BandEditorTest, ItsControlsStepTheLastChangedBandWithinItsRange) {
   Sends();
   Gain().spin->Step(true);
   EXPECT_EQ(View(0x000B), 106);
-  EXPECT_EQ(Sends().back(), MusicBand(1));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 1));
   Type(C<Edit>("MusFreEdit4"), QStringLiteral("1000"));  // step 204
   Fre().spin->Step(false);
   EXPECT_EQ(View(0x0014), 203);
@@ -473,7 +473,7 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
 TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
   const auto deviceSide = session.image.DeviceTable;
   session.send.LinkState = LinkState::NotReady;
-  session.link.Timer2On = true;
+  session.link.Phase = SessionPhase::Reloading;  // a transfer runs
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
   ApplyValue(C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);
   EXPECT_EQ(View(0x0006), 150);

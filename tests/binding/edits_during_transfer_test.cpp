@@ -15,7 +15,7 @@ class EditsDuringTransferTest : public WindowDeviceTest {
   // Presses Connect again and runs the link until the download is under way.
   void StartDownload() {
     C<BmpButton>("LinkBtn")->Click();
-    for (int tick = 0; tick < 5000 && session.texts.LinkLabel != "Linking..."; ++tick) TickLink(port, tick);
+    for (int tick = 0; tick < 5000 && session.texts.LinkLabel != "Linking..."; ++tick) TickLink(session, port, tick);
     ASSERT_EQ(session.texts.LinkLabel, "Linking...");
   }
   void ExpectImageIsTheDevices() {
@@ -29,7 +29,7 @@ class EditsDuringTransferTest : public WindowDeviceTest {
 TEST_F(EditsDuringTransferTest, ABandEditClickedAfterItsChannelWasReadLeavesTheDevicesValue) {
   StartDownload();
   // The channels come first; the Music channel has been read well before the names are.
-  for (int tick = 0; tick < 5000 && session.link.TransferStep < 10; ++tick) TickLink(port, tick);
+  for (int tick = 0; tick < 5000 && session.link.TransferStep < 10; ++tick) TickLink(session, port, tick);
   ASSERT_TRUE(session.StepperRuns());
   auto* frequency = C<Edit>("MusFreEdit1");
   const int onDevice = Device()[0][5];

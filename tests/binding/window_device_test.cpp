@@ -40,7 +40,7 @@ TEST_F(WindowDeviceTest, ADeviceSwitchedOffAndOnIsBackWithTheChangeMadeMeanwhile
   C<BmpButton>("FormTabBtn4")->Click();
   C<TrackBar>("MainMusLevelBar")->setValue(77);
   for (int tick = 0; tick < 15000 / LinkTickMs && session.texts.LinkLabel != WaitingForDeviceText; ++tick)
-    TickLink(port, tick);
+    TickLink(session, port, tick);
   ASSERT_EQ(session.texts.LinkLabel, WaitingForDeviceText);
   form.ShowSyncState();  // as the link driver does after each tick
   auto* bar = C<Label>(ControlName::SyncStateLabel);

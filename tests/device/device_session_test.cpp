@@ -69,7 +69,8 @@ class DeviceSessionTest : public LinkTest {
   }
   // Runs until the session is connected and idle again.
   void RunUntilConnected() {
-    ASSERT_TRUE(RunUntil([this] { return Settled(); })) << "the session did not settle; status: " << session.texts.LinkLabel;
+    ASSERT_TRUE(RunUntil([this] { return Settled(); }))
+        << "the session did not settle; status: " << session.texts.LinkLabel;
   }
   void Download() {
     LinkConnect(session);
@@ -378,7 +379,8 @@ class DeviceRoundTripTest : public DeviceSessionTest, public ::testing::WithPara
       case 0: WriteParam(session, MakeAddress(channel, PlainSlot(channel)), value); break;
       case 1:
         if (EqBandCount[channel] == 0) return;
-        WriteEqField(session, MakeAddress(channel, EqFirstSlot[channel] + 5 * Random(EqBandCount[channel]) + Random(5)), value);
+        WriteEqField(session, MakeAddress(channel, EqFirstSlot[channel] + 5 * Random(EqBandCount[channel]) + Random(5)),
+                     value);
         break;
       default: {
         constexpr ParamAddress systemValues[] = {0x0903, 0x0906, 0x0909, 0x090C, 0x090D, 0x0920, 0x0922};

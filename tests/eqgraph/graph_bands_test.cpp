@@ -12,7 +12,9 @@ namespace {
 class GraphBandsTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetProcessState(); }
-  static void Set(int channel, int slot, int value) { session.image.ViewTable[channel][slot] = value; }
+
+  ParamImage image;
+  void Set(int channel, int slot, int value) { image.ViewTable[channel][slot] = value; }
   static const GraphBand& Slot(int i) { return graphState.GraphBands[i]; }
 };
 
@@ -22,31 +24,31 @@ TEST_F(GraphBandsTest, EachChannelHasItsBandsAndFilters) {
   } cases[] = {{0, 9}, {1, 114}, {3, 202}, {5, 104}, {6, 202}, {7, 104}, {8, 104}, {2, -1}, {4, -1}, {9, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channel);
-    EXPECT_EQ(LoadGraphBands(session.image, AllGraphBands, c.channel), c.result);
+    EXPECT_EQ(LoadGraphBands(image, AllGraphBands, c.channel), c.result);
   }
 }
 
 TEST_F(GraphBandsTest, ABandReadsItsFieldsAndTheQOfItsType) {
   // Music band 3: slots 14..18 are type, frequency, gain, peaking Q, shelving Q.
   for (auto [slot, value] : {std::pair{14, 0}, {15, 204}, {16, 103}, {17, 16}, {18, 4}}) Set(0, slot, value);
-  LoadGraphBands(session.image, AllGraphBands, 0);
+  LoadGraphBands(image, AllGraphBands, 0);
   EXPECT_EQ(Slot(2).code, 0);
   EXPECT_FLOAT_EQ(Slot(2).frequency, 1000.0f);
   EXPECT_FLOAT_EQ(Slot(2).gain, -3.4f);
   EXPECT_FLOAT_EQ(Slot(2).q, static_cast<float>(QNumber(16)));
   Set(0, 14, 1);  // a low shelf takes the shelving Q
-  LoadGraphBands(session.image, 2, 0);
+  LoadGraphBands(image, 2, 0);
   EXPECT_EQ(Slot(2).code, 1);
   EXPECT_FLOAT_EQ(Slot(2).q, static_cast<float>(QNumber(4)));
   EXPECT_EQ(Slot(2).filter, nullptr);
 }
 
 TEST_F(GraphBandsTest, OneBandLoadsAloneAndTheFiltersEveryTime) {
-  LoadGraphBands(session.image, AllGraphBands, 1);
+  LoadGraphBands(image, AllGraphBands, 1);
   Set(1, 4 + 5 * 3 + 2, 150);  // MIC band 4's gain
   Set(1, 4 + 5 * 5 + 2, 150);  // MIC band 6's gain
   Set(1, 0, 30);               // the high-pass
-  LoadGraphBands(session.image, 3, 1);
+  LoadGraphBands(image, 3, 1);
   EXPECT_FLOAT_EQ(Slot(3).gain, 6.0f);
   EXPECT_FLOAT_EQ(Slot(5).gain, -24.0f);  // not reloaded
   EXPECT_FLOAT_EQ(Slot(15).frequency, static_cast<float>(FrequencyNumber(29)));
@@ -82,8 +84,9 @@ TEST_F(GraphBandsTest, FiltersTakeTheirShapeAndFrequency) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetProcessState();
+    image = {};
     for (auto [slot, value] : c.slots) Set(c.channel, slot, value);
-    LoadGraphBands(session.image, AllGraphBands, c.channel);
+    LoadGraphBands(image, AllGraphBands, c.channel);
     EXPECT_EQ(Slot(c.slot).code, c.code);
     EXPECT_FLOAT_EQ(Slot(c.slot).frequency, c.frequency);
     EXPECT_FLOAT_EQ(Slot(c.slot).gain, 0.0f);

@@ -34,7 +34,11 @@ class ReceiverTest : public LinkTest {
     const std::string bodyLine = "缓存长度K:C:L=";
     for (auto& line : log)
       if (line.starts_with(bodyLine)) line = bodyLine + line.substr(line.rfind(' ') + 1);
-    return {session.image,           log, session.texts.DeviceIDLabel, session.send.TransferEvent, session.send.DeviceAnswered,
+    return {session.image,
+            log,
+            session.texts.DeviceIDLabel,
+            session.send.TransferEvent,
+            session.send.DeviceAnswered,
             session.send.ClearToSend};
   }
   static Bytes Data(const Bytes& bytes, std::size_t from, std::size_t to) {
@@ -415,8 +419,9 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
     Feed(Wire(frame));
     EXPECT_EQ(session.send.TransferEvent, c.taken ? TransferEvent::DataFrame : TransferEvent::Waiting);
     EXPECT_EQ(session.send.AwaitedReply.answered, c.taken);
-    const bool stored = c.frame == PresetNameAddress ? !session.image.PresetNames[0].empty()
-                                                     : session.image.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)] != 0;
+    const bool stored = c.frame == PresetNameAddress
+                            ? !session.image.PresetNames[0].empty()
+                            : session.image.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)] != 0;
     EXPECT_EQ(stored, c.taken);
     if (!c.taken) {
       EXPECT_EQ(Log().back(),

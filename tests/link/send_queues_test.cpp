@@ -251,7 +251,7 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
          WriteParam(session, ActiveBankAddress, 1);
          session.image.ActiveBank = 1;
          RebuildView(session.image, 1);
-         Acknowledge();             // clear: the Disco edit must still wait for the switch
+         Acknowledge();                      // clear: the Disco edit must still wait for the switch
          WriteEqField(session, 0x0006, 80);  // Disco gain
        },
        {band(0x0002, 0, {0, 5, 130, 16, 10}), ParamFrame(ActiveBankAddress, 1), ParamFrame(ActiveBankAddress, 1),

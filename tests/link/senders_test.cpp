@@ -19,9 +19,15 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
     Bytes expected;
   };
   const Case cases[] = {
-      {"hello", [this] { SendLinkControl(session, LinkHello); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x11, 0x00, 0x5C}},
-      {"keep-alive", [this] { SendLinkControl(session, LinkKeepAlive); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
-      {"goodbye", [this] { SendLinkControl(session, LinkGoodbye); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}},
+      {"hello",
+       [this] { SendLinkControl(session, LinkHello); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x11, 0x00, 0x5C}},
+      {"keep-alive",
+       [this] { SendLinkControl(session, LinkKeepAlive); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
+      {"goodbye",
+       [this] { SendLinkControl(session, LinkGoodbye); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}},
       {"read channel 0",
        [this] { RequestStep(session, 0, TransferDirection::Read); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}},
@@ -31,8 +37,12 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
       {"read preset name 0",
        [this] { RequestStep(session, 9, TransferDirection::Read, 0); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x00, 0x00, 0x00, 0x14}},
-      {"read 0x0903", [this] { RequestStep(session, 12, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
-      {"read 0x0940", [this] { RequestStep(session, 27, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
+      {"read 0x0903",
+       [this] { RequestStep(session, 12, TransferDirection::Read); },
+       {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
+      {"read 0x0940",
+       [this] { RequestStep(session, 27, TransferDirection::Read); },
+       {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
       {"write 0x0001 := 1",
        [this] {
          Connect();
@@ -55,9 +65,10 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
         0x8D}},
       {"preset save of slot 2 named abc",
        [this] {
-         WriteText(session, PresetSaveAddress, std::string("\x02\x00"
-                                                  "abc",
-                                                  5));
+         WriteText(session, PresetSaveAddress,
+                   std::string("\x02\x00"
+                               "abc",
+                               5));
        },
        Concat(Concat({0xFC, 0xB1, 0x1A, 0xA7, 0x09, 0x01, 0x02, 0x00, 0x41, 0x42, 0x43}, Bytes(17, 0x00)), {0xC4})},
   };
@@ -331,8 +342,8 @@ TEST_F(SendersTest, MicGroupBWritesGoToChannelTwo) {
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, 0x0205, Bytes{7, 0})));
 
   Connect();
-  session.send.BandQueue.count = 1;  // a band waits, so this one leaves at once
-  WriteEqField(session, 0x0106, 99);       // MIC band 0 gain
+  session.send.BandQueue.count = 1;   // a band waits, so this one leaves at once
+  WriteEqField(session, 0x0106, 99);  // MIC band 0 gain
   const Bytes sent = TakeWrites();
   ASSERT_EQ(sent.size(), 19u);
   EXPECT_EQ(sent[4], 0x02);  // block 0x0202

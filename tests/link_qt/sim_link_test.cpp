@@ -190,7 +190,8 @@ class SimReconnectTest : public SimLinkTest, public ::testing::WithParamInterfac
     LinkConnect(session);
     ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << session.texts.LinkLabel;
     sim->Stop(SIGTERM);
-    ASSERT_TRUE(RunUntil([this] { return session.texts.LinkLabel == WaitingForDeviceText; }, 3000)) << session.texts.LinkLabel;
+    ASSERT_TRUE(RunUntil([this] { return session.texts.LinkLabel == WaitingForDeviceText; }, 3000))
+        << session.texts.LinkLabel;
     WriteParam(session, ChangedAddress, ChangedValue);
   }
   std::string State() const { return (folder / "device.state").string(); }

@@ -56,12 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
 class ModeNameLimitTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetProcessState(); }
+
+  ParamImage image;
   TempFolder folder;
 };
 
 TEST_F(ModeNameLimitTest, TheLongestNameCanBeSavedAndItsSideFileMade) {
   const std::string name(ModeNameByteLimit, 'n');
-  EXPECT_TRUE(SaveModeFile(session.image, folder.path(), name).ok());
+  EXPECT_TRUE(SaveModeFile(image, folder.path(), name).ok());
   EXPECT_TRUE(std::filesystem::exists(ModeFilePath(folder.path(), name)));
 }
 

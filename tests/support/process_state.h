@@ -1,7 +1,7 @@
 #pragma once
-// Every process-wide state of the program back to its start: the control table and binding state, the window's start-up state, the mode folders with their list, the graph's
-// state and, where the window is built, the graph's controls and the window's printer and
-// filter-file seams. Every test fixture starts from here.
+// Every process-wide state of the program back to its start: the control table and binding state, the window's start-up
+// state, the mode folders with their list, the graph's state and, where the window is built, the graph's controls and
+// the window's printer and filter-file seams. Every test fixture starts from here.
 
 void ResetProcessState();
 

@@ -255,8 +255,7 @@ TEST_F(EditHistoryTest, TheUserLevelTheKeyLockAndThePasswordsAreNoSteps) {
 }
 
 TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
-  session.link.Timer1On = false;  // the link is up: the port scan that found it has ended
-  session.link.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;  // the link is up: the port scan that found it has ended
   Sends();
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
   session.send.ClearToSend = false;  // a write in flight: the next writes wait
@@ -264,10 +263,10 @@ TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
   WriteParam(session, 0x0500, 3);
   WriteParam(session, 0x0501, 4);
   EXPECT_EQ(SyncShown(), QStringLiteral("Sending 3 changes\u2026"));
-  session.link.HoldTimerOn = false;  // the link is lost
+  session.link.Phase = SessionPhase::Lost;
   EXPECT_EQ(SyncShown(), QStringLiteral("2 changes not on the device"));
   EXPECT_EQ(C<Label>(ControlName::SyncStateLabel)->FontColor(), QColor(255, 80, 80));
-  session.link.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;
   Sends();
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
 }
@@ -275,14 +274,14 @@ TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
 // Before the first download has ended the controls show defaults, not the device: the indicator
 // claims nothing about the changes while a port scan or a transfer runs.
 TEST_F(EditHistoryTest, TheSyncIndicatorSaysConnectingDuringAScanOrATransfer) {
-  session.link.Timer1On = false;
+  session.link.Phase = SessionPhase::Idle;
   Sends();
-  for (bool* timer : {&session.ScanRuns(), &session.StepperRuns()}) {
-    *timer = true;
+  for (SessionPhase phase : {SessionPhase::Searching, SessionPhase::Downloading}) {
+    session.link.Phase = phase;
     EXPECT_EQ(SyncShown(), QStringLiteral("Connecting\u2026"));
-    *timer = false;
+    session.link.Phase = SessionPhase::Idle;
   }
-  session.link.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
 }
 
@@ -291,7 +290,7 @@ TEST_F(EditHistoryTest, TheSyncIndicatorSaysConnectingDuringAScanOrATransfer) {
 TEST_F(EditHistoryTest, TheSyncIndicatorSaysWaitingWhileTheLostPortIsLookedFor) {
   session.options.reconnectLostPort = true;
   session.link.LinkPort = "COM1";
-  session.link.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;
   LinkPortVanished(session);
   EXPECT_EQ(SyncShown(), QString::fromUtf8(WaitingForDeviceText));
   WriteParam(session, 0x0500, 3);

@@ -14,6 +14,7 @@
 #include "combo_box.h"
 #include "control_names.h"
 #include "control_handlers.h"
+#include "device_session.h"
 #include "edit.h"
 #include "graph_panel.h"
 #include "image.h"
@@ -328,7 +329,8 @@ TEST_F(PageBuildersTest, TheBarsTheBandEditorAndTheGraphPanelHandBackTheirContro
 TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
   ResetProcessState();
   {
-    MainWindow form;
+    DeviceSession session;
+    MainWindow form(session);
     form.show();
     const PanelControls& p = BoundPanel();
     EXPECT_EQ(p.form, &form);

@@ -13,6 +13,7 @@
 
 #include "binding_state.h"
 #include "bmp_button.h"
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "main_window.h"
 #include "process_state.h"
@@ -28,6 +29,7 @@ class PanelSettingsTest : public ::testing::Test {
   QString File() const { return QString::fromStdString((folder / "panel.conf").string()); }
 
   TempFolder folder;
+  DeviceSession session;
 };
 
 TEST_F(PanelSettingsTest, KeptValuesReadBack) {
@@ -38,7 +40,7 @@ TEST_F(PanelSettingsTest, KeptValuesReadBack) {
   }
   QSettings settings(File(), QSettings::IniFormat);
   const std::size_t logLines = session.log.lines.size();
-  EXPECT_EQ(ReadPanelSettings(settings), kept);
+  EXPECT_EQ(ReadPanelSettings(settings, session.log), kept);
   EXPECT_EQ(session.log.lines.size(), logLines);
 }
 
@@ -56,12 +58,12 @@ TEST_F(PanelSettingsTest, DamagedFileIsIgnoredAndWrittenAfresh) {
     WriteBytes(folder / "panel.conf", c.bytes);
     QSettings settings(File(), QSettings::IniFormat);
     const std::size_t logLines = session.log.lines.size();
-    EXPECT_EQ(ReadPanelSettings(settings), PanelSettings{});
+    EXPECT_EQ(ReadPanelSettings(settings, session.log), PanelSettings{});
     EXPECT_EQ(session.log.lines.size(), logLines + c.logLines);
     const PanelSettings kept{QRect(1, 2, 900, 600), false, MainPage, false, "/dev/ttyS0"};
     WritePanelSettings(settings, kept);
     QSettings again(File(), QSettings::IniFormat);
-    EXPECT_EQ(ReadPanelSettings(again), kept);
+    EXPECT_EQ(ReadPanelSettings(again, session.log), kept);
   }
 }
 
@@ -90,7 +92,7 @@ TEST(PlaceOnScreens, KeepsAWindowOnAScreenThatStillExistsElseCentresItOnThePrima
 TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   ScriptedDialogs shown;
   session.dialogs = &shown;
-  auto form = std::make_unique<MainWindow>();
+  auto form = std::make_unique<MainWindow>(session);
   const QRect place(30, 40, 1200, 700);
   ShowWindowAsKept(*form, {place, false, SystemPage, false, {}});
   OpenKeptPage(*form, {place, false, SystemPage, false, {}});
@@ -119,7 +121,7 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
 TEST_F(PanelSettingsTest, AKeptSizeBelowTheLeastIsNotRestored) {
   ScriptedDialogs shown;
   session.dialogs = &shown;
-  auto form = std::make_unique<MainWindow>();
+  auto form = std::make_unique<MainWindow>(session);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect tiny(screen.right() - 320, screen.bottom() - 220, 300, 200);
   ShowWindowAsKept(*form, {tiny, false, MusicPage, false, {}});

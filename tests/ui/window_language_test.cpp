@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "graph_state.h"
 #include "label.h"
 #include "language.h"
@@ -36,7 +37,7 @@ struct LanguageCase {
   const char* kiloHertz;      // the graph's 1 kHz label
   const char* topGain;        // the graph's 12 dB label
   const char* slope;          // the Main page's first filter slope, beside its radio button
-  const char* qtCancel;       // Qt's own session.dialogs' Cancel button
+  const char* qtCancel;       // Qt's own dialogs' Cancel button
   const char* readout;        // the graph's read-out of a band at 0 dB, Q 1.00, 1 kHz
 };
 
@@ -61,7 +62,8 @@ class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
   }
 
   FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };
 
 TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
@@ -132,7 +134,7 @@ TEST_P(WindowLanguageTest, TheLanguageMenuIsOneChoice) {
 TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
   const LanguageCase& c = GetParam();
   Switch(c.language);
-  LinkStatusDialog status;
+  LinkStatusDialog status(session);
   EXPECT_EQ(status.windowTitle(), Tr(PanelContext, "Device Staus"));
   EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString::fromUtf8(c.linkLabel));
   EXPECT_EQ(SyncText({SyncKind::NotConnected, 0}), c.notConnected);
@@ -148,7 +150,7 @@ TEST_P(WindowLanguageTest, TheNextStartShowsTheLanguageRemembered) {
   EXPECT_EQ(StartLanguage("en"), Language::English);
   EXPECT_EQ(LanguageOfCode(LanguageCode(c.language)), c.language);
   UseLanguage(StartLanguage(""));
-  MainWindow started;
+  MainWindow started(session);
   EXPECT_EQ(started.Control<BmpButton>("RzBmpButton120")->Caption(), QString::fromUtf8(c.saveButton));
   EXPECT_EQ(started.Control<BmpButton>("LanguageBtn")->Caption(), LanguageName(c.language));
   SaveLanguage(Language::Original);

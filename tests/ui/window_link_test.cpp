@@ -8,6 +8,7 @@
 #include "combo_box.h"
 #include "control_names.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "label.h"
 #include "link_texts.h"
 #include "main_window.h"
@@ -33,7 +34,8 @@ class WindowLinkTest : public ::testing::Test {
 
   FakeHost host;
   FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
   BmpButton* connect = form.Control<BmpButton>("LinkBtn");
   BmpButton* disconnect = form.Control<BmpButton>("UnLinkBtn");
 };
@@ -99,7 +101,7 @@ TEST_F(WindowLinkTest, AFinishedTransferShowsTheImageOnTheControls) {
 }
 
 TEST_F(WindowLinkTest, AClosedWindowLeavesNothingBehindForTheLink) {
-  auto* window = new MainWindow;
+  auto* window = new MainWindow(session);
   host.window = window;
   window->show();
   delete window;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "image.h"
 #include "link_session.h"
 #include "link_texts.h"
@@ -42,7 +43,8 @@ class WindowShellTest : public ::testing::Test {
   QTimer* GraphTimer() { return form.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
   FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };
 
 TEST_F(WindowShellTest, IsABorderlessWindowWithA1131By659ClientInsideA2PixelBorder) {
@@ -87,7 +89,7 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   EXPECT_EQ(startupState.FormShown, 1);
 
   // The sequence runs once only.
-  session.link.Timer1On = false;
+  session.link.Phase = SessionPhase::Idle;  // the scan has ended
   form.hide();
   form.show();
   EXPECT_FALSE(session.ScanRuns());
@@ -126,10 +128,11 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     SCOPED_TRACE(c.what);
     ResetProcessState();
     ScriptedDialogs shown;
-    session.dialogs = &shown;
+    DeviceSession device;
+    device.dialogs = &shown;
     FailingPortListHost host(c.raise);
-    session.host = &host;
-    MainWindow window;
+    device.host = &host;
+    MainWindow window(device);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(shown.shown.size(), 1u);
@@ -142,8 +145,6 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     EXPECT_EQ(window.Control<PageControl>("FormPageItem")->ActivePageIndex(), 0);
     EXPECT_EQ(startupState.FormShown, 1);
     window.hide();
-    session.host = nullptr;
-    session.dialogs = nullptr;
   }
 }
 

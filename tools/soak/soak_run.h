@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "device_session.h"
 #include "fake_link_host.h"
 #include "main_window.h"
 #include "process_state.h"
@@ -46,7 +47,7 @@ class SoakRun {
   void UndoOrRedo();
   void RecallPreset();
   void SavePreset();
-  void SaveModeFile(session.image);
+  void SaveModeFile();
   void UploadModeFile();
   void Reconnect();
   void PullCable();
@@ -80,5 +81,6 @@ class SoakRun {
   VirtualDevice device_;
   VirtualDevicePort port_{device_};
   FreshProcessState fresh_;
-  MainWindow form_;
+  DeviceSession session_;
+  MainWindow form_{session_};
 };
