@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "link_texts.h"
 #include "param_image.h"
@@ -48,7 +49,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckReceiver(const FuzzPort& port) {
+void CheckReceiver(const DeviceSession& session, const FuzzPort& port) {
   const ReceiveState& rx = session.receive;
   Check(rx.RxStage <= RxBody);
   Check(rx.RxGot <= rx.RxNeed);
@@ -67,33 +68,27 @@ void CheckReceiver(const FuzzPort& port) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  session.image = {};
-  session.send = {};
-  session.receive = {};
-  session.log = {};
-  session.texts = {};
   if (size == 0) return 0;
+  FuzzPort port;
+  DeviceSession session;
   session.send.NameSlot = data[0] % 24 - 1;  // -1..22: outside 1..21 as well as inside
   if (data[0] & 0x80) session.send.AwaitedReply = {true, MakeAddress(data[0] % 10, 0), false};
 
-  FuzzPort port;
-  session.port = &port;
   AttachReceiver(session, port);
   std::size_t at = 1;
   while (at < size) {
     const std::uint8_t head = data[at++];
     if (head & 0x40) {
       ReceiverTimePassed(session, RxSilenceLimitMs);
-      CheckReceiver(port);
+      CheckReceiver(session, port);
     }
     const std::size_t length = head % 64;
     const std::size_t n = std::min(length, size - at);
     port.Arrive({data + at, n});
     at += n;
-    CheckReceiver(port);
+    CheckReceiver(session, port);
   }
   DecodeFrame(session, {data, size});  // any byte string handed to the decoder directly
-  CheckReceiver(port);
-  session.port = nullptr;
+  CheckReceiver(session, port);
   return 0;
 }
