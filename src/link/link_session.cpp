@@ -74,7 +74,7 @@ void StopStepper(DeviceSession& s) {
 // matters: a reply that arrives at once must not be overwritten, and a stale acknowledgement from
 // before the transfer must not pass for the first reply. It also gives the first request the same
 // time-out as every later one: repeated once after about 1.1 s, failed about 10 s later.
-void StartTransfer(DeviceSession& s, int last, TransferDirection direction, const char* label) {
+void StartTransfer(DeviceSession& s, int last, TransferDirection direction) {
   EnterPhase(s, direction == TransferDirection::Upload ? SessionPhase::Uploading
                 : last == TransferStepsDownload        ? SessionPhase::Downloading
                                                        : SessionPhase::Reloading);
@@ -88,7 +88,7 @@ void StartTransfer(DeviceSession& s, int last, TransferDirection direction, cons
   s.link.AcksOwed = 1;
   s.send.TransferEvent = TransferEvent::Waiting;
   s.send.LinkState = LinkState::NotReady;
-  SetLinkLabel(s, label);
+  SetLinkLabel(s, PhaseStatusText(s.link.Phase));
   RequestStep(s, 0, direction);
 }
 
@@ -117,7 +117,7 @@ void StartWaiting(DeviceSession& s, const std::string& port) {
   SetTimer(s, LinkTimer::Hold, false);
   SetTimer(s, LinkTimer::Scan, true);
   SelectLinkButton(s, true);
-  SetLinkLabel(s, WaitingForDeviceText, StatusRed);
+  SetLinkLabel(s, PhaseStatusText(s.link.Phase), StatusRed);
   UpdateStatusDialog(s, false);
 }
 
@@ -208,7 +208,7 @@ void ConnectFailed(DeviceSession& s) {
   SetTimer(s, LinkTimer::Scan, false);
   s.send.SendSuppressed = false;
   s.link.ConnectFailedLast = true;
-  SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Device Disconnect"), StatusRed);
+  SetLinkLabel(s, PhaseStatusText(s.link.Phase), StatusRed);
   SelectLinkButton(s, false);
   UpdateStatusDialog(s, false);
   LinkEventDone(s);  // the window says what happened behind the message box, not what was going on
@@ -275,6 +275,23 @@ void StepAnswered(DeviceSession& s) {
 
 }  // namespace
 
+const char* PhaseStatusText(SessionPhase phase) {
+  switch (phase) {
+    case SessionPhase::Idle: return UI_TEXT_NOOP("Panel", "设备未连接");
+    case SessionPhase::Searching: return UI_TEXT_NOOP("Panel", "Equipment search...");
+    case SessionPhase::Downloading: return UI_TEXT_NOOP("Panel", "Linking...");
+    case SessionPhase::Connected: return UI_TEXT_NOOP("Panel", "Device is Connected");
+    case SessionPhase::Recalling:
+    case SessionPhase::Reloading: return UI_TEXT_NOOP("Panel", "Loading...");
+    case SessionPhase::SavingPreset: return UI_TEXT_NOOP("Panel", "Saving...");
+    case SessionPhase::Uploading: return UI_TEXT_NOOP("Panel", "Download...");
+    case SessionPhase::WaitingForLostPort: return WaitingForDeviceText;
+    case SessionPhase::Lost: return UI_TEXT_NOOP("Panel", "Unlink");
+    case SessionPhase::Failed: return UI_TEXT_NOOP("Panel", "Device Disconnect");
+  }
+  return "";
+}
+
 LinkWindow* AttachedLinkWindow(DeviceSession& s) { return s.host ? s.host->Window() : nullptr; }
 
 int TransferPercent(DeviceSession& s) {
@@ -298,7 +315,7 @@ void LinkConnect(DeviceSession& s) {
   SetTimer(s, LinkTimer::Scan, true);
   StopStepper(s);
   SetTimer(s, LinkTimer::Hold, false);
-  SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Equipment search..."));
+  SetLinkLabel(s, PhaseStatusText(s.link.Phase));
   s.link.TransferStep = 0;
   s.link.FirstRefreshStage = 0;
   s.link.TransferLast = TransferStepsChannels;
@@ -316,7 +333,7 @@ void LinkDisconnect(DeviceSession& s) {
   StopStepper(s);
   SetTimer(s, LinkTimer::Hold, false);
   SendLinkControl(s, LinkGoodbye);
-  SetLinkLabel(s, UI_TEXT_NOOP("Panel", "设备未连接"));
+  SetLinkLabel(s, PhaseStatusText(s.link.Phase));
   s.link.TransferLast = TransferStepsChannels;
   UpdateStatusDialog(s, false);
 }
@@ -490,6 +507,9 @@ void OnSupervisionTick(DeviceSession& s) {
 void RunLinkAction(DeviceSession& s, LinkAction action) {
   switch (action) {
     case LinkAction::TransferDone: {
+      // The stepper has stopped: the refresh below stores the device's values as they are, not as
+      // changes made during a transfer.
+      EnterPhase(s, SessionPhase::Connected);
       s.link.WaitingPort.clear();
       if (s.link.TransferLast == TransferStepsDownload) KeepOrDropHeldChanges(s);
       const std::int32_t deviceBank = s.image.DeviceTable[0][1];  // as read, before the held changes
@@ -502,23 +522,22 @@ void RunLinkAction(DeviceSession& s, LinkAction action) {
       EmptyQueues(s);
       SendHeldChanges(s, deviceBank);
       SelectLinkButton(s, true);
-      SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Device is Connected"), StatusBlue);
+      SetLinkLabel(s, PhaseStatusText(s.link.Phase), StatusBlue);
       UpdateStatusDialog(s, false);
       if (LinkWindow* window = AttachedLinkWindow(s)) window->ShowMainWindow();
-      EnterPhase(s, SessionPhase::Connected);
       SetTimer(s, LinkTimer::Hold, true);
       break;
     }
     case LinkAction::Reload:
       HoldWritesTheReloadMisses(s);
       EmptyQueues(s);
-      StartTransfer(s, TransferStepsChannels, TransferDirection::Read, UI_TEXT_NOOP("Panel", "Loading..."));
+      StartTransfer(s, TransferStepsChannels, TransferDirection::Read);
       break;
     case LinkAction::SaveAcknowledged:
       if (LinkWindow* window = AttachedLinkWindow(s)) window->RebuildPresetList();
       s.send.LinkState = LinkState::Connected;
       EnterPhase(s, SessionPhase::Connected);
-      SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Device is Connected"), StatusBlue);
+      SetLinkLabel(s, PhaseStatusText(s.link.Phase), StatusBlue);
       ShowMessage(s.dialogs, "Prompt", UI_TEXT_NOOP("Panel", "Save OK!"));
       break;
     case LinkAction::ConnectDownload:
@@ -530,7 +549,7 @@ void RunLinkAction(DeviceSession& s, LinkAction action) {
         s.link.LinkPort = s.link.Ports[static_cast<std::size_t>(s.link.PortIndex)];
       s.link.RefusedPorts.clear();
       s.link.TriedPort.clear();
-      StartTransfer(s, TransferStepsDownload, TransferDirection::Read, UI_TEXT_NOOP("Panel", "Linking..."));
+      StartTransfer(s, TransferStepsDownload, TransferDirection::Read);
       break;
     case LinkAction::SendWaitingSave:  // the save leaves and waits for its acknowledgement in turn
       s.send.ClearToSend = false;
@@ -541,7 +560,7 @@ void RunLinkAction(DeviceSession& s, LinkAction action) {
       if (s.send.LinkState != LinkState::Connected) return;
       HoldWritesTheUploadMisses(s);
       EmptyPlainQueue(s);
-      StartTransfer(s, TransferStepsChannels, TransferDirection::Upload, UI_TEXT_NOOP("Panel", "Download..."));
+      StartTransfer(s, TransferStepsChannels, TransferDirection::Upload);
       break;
     case LinkAction::LinkLost:
       EnterPhase(s, SessionPhase::Lost);
@@ -550,7 +569,7 @@ void RunLinkAction(DeviceSession& s, LinkAction action) {
       s.send.SendSuppressed = false;
       s.send.LinkState = LinkState::NotReady;
       SelectLinkButton(s, false);
-      SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Unlink"), StatusRed);
+      SetLinkLabel(s, PhaseStatusText(s.link.Phase), StatusRed);
       UpdateStatusDialog(s, false);
       LinkEventDone(s);
       ShowMessage(s.dialogs, "Prompt", UI_TEXT_NOOP("Panel", "Device Disconnect!"));
@@ -571,7 +590,7 @@ bool StartPresetSave(DeviceSession& s, int slot, std::string_view name) {
   s.send.NoReplySeconds = 0;
   s.send.IdleTicks = 0;  // the frame before the save has a whole second to be acknowledged
   RestartSupervision(s);
-  SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Saving..."));
+  SetLinkLabel(s, PhaseStatusText(s.link.Phase));
   return true;
 }
 

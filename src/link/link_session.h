@@ -71,6 +71,10 @@ enum class SessionPhase {
   Failed,              // no port led to the device, or it stopped answering during the download
 };
 
+// The status text of a phase, in the original wording: the window and the status dialog show it in
+// their language.
+const char* PhaseStatusText(SessionPhase phase);
+
 // Which timers run in a phase.
 constexpr bool ScanRunsIn(SessionPhase phase) {
   return phase == SessionPhase::Searching || phase == SessionPhase::WaitingForLostPort;

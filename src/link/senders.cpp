@@ -158,7 +158,7 @@ void WriteParam(DeviceSession& s, ParamAddress address, std::int32_t value) {
 void StartPresetAction(DeviceSession& s, ParamAddress address) {
   if (address == PresetRecallAddress) {
     s.link.Phase = SessionPhase::Recalling;
-    SetLinkLabel(s, UI_TEXT_NOOP("Panel", "Loading..."));
+    SetLinkLabel(s, PhaseStatusText(s.link.Phase));
     s.send.LinkState = LinkState::NotReady;
     s.send.NoReplySeconds = 0;
     s.send.PendingAction = LinkAction::Reload;
