@@ -149,7 +149,7 @@ TEST_F(SimLinkTest, PassingWriteErrorLeavesTheLinkUp) {
   EXPECT_EQ(session.log.lines.size(), lines + 1);
   WriteParam(session, 0x0500, 123);
   ASSERT_TRUE(RunUntil([this] { return session.send.ClearToSend; }, 3000)) << "the write was acknowledged";
-  RunUntil([this] { return false; }, 1500);  // a keep-alive and its acknowledgement
+  RunUntil([] { return false; }, 1500);  // a keep-alive and its acknowledgement
   EXPECT_TRUE(Connected());
   EXPECT_TRUE(shown.shown.empty());
 }
