@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "main_window.h"
 #include "send_state.h"
 
@@ -35,12 +36,12 @@ struct ShownWindow {
     form.show();
     QApplication::processEvents();
     port.Open("bench");
-    comPort = &port;
-    sendState.LinkState = LinkState::Connected;
+    session.port = &port;
+    session.send.LinkState = LinkState::Connected;
   }
-  ~ShownWindow() { comPort = nullptr; }
   CountingPort port;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };
 
 // main() of a benchmark program that runs the window offscreen.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "param_image.h"
@@ -71,10 +72,10 @@ class TimingWindow : public LinkWindow {
   void ShowMainWindow() override {}
   void RebuildPresetList() override {}
   void ShowLinkTexts() override {
-    if (linkTexts.LinkLabel == "Linking..." && linkingMs < 0) {
+    if (session->texts.LinkLabel == "Linking..." && linkingMs < 0) {
       linkingMs = Now();
       port->counting = true;
-    } else if (linkTexts.LinkLabel == "Device is Connected" && !connected) {
+    } else if (session->texts.LinkLabel == "Device is Connected" && !connected) {
       connectedMs = Now();
       port->counting = false;
       connected = true;
@@ -89,6 +90,7 @@ class TimingWindow : public LinkWindow {
     return connected;
   }
 
+  const DeviceSession* session = nullptr;
   CountingPort* port = nullptr;
   QElapsedTimer clock;
   double linkingMs = -1;
@@ -133,22 +135,20 @@ RunResult RunOnce(bool paced) {
   const QString path = StartSimulator(sim);
   if (path.isEmpty()) return result;
 
-  sessionState = {};
-  sendState = {};
-  receiveState = {};
-  linkTexts = {};
-  paramImage = {};
-  sessionState.PacedLink = paced;
-  LinkDriver form;
+  SessionOptions options;
+  options.pacedLink = paced;
+  LinkDriver form(options);
+  DeviceSession& session = form.Session();
   form.SetFixedPorts({path.toStdString()});
   CountingPort counting(form.Port());
-  comPort = &counting;
+  session.port = &counting;
   TimingWindow window;
+  window.session = &session;
   window.port = &counting;
   form.SetLinkWindow(&window);
 
   window.clock.start();
-  LinkConnect();
+  LinkConnect(session);
   bool ok = window.Await();
   result.connectMs = window.connectedMs;
   result.downloadMs = window.connectedMs - window.linkingMs;
@@ -157,13 +157,13 @@ RunResult RunOnce(bool paced) {
   if (ok) {
     window.connected = false;
     const double recallMs = window.Now();
-    WriteParam(PresetRecallAddress, RecalledSlot);
+    WriteParam(session, PresetRecallAddress, RecalledSlot);
     ok = window.Await();
     result.reloadMs = window.connectedMs - recallMs;
   }
-  SayGoodbyeIfConnected();
+  SayGoodbyeIfConnected(session);
   form.SetLinkWindow(nullptr);
-  comPort = &form.Port();
+  session.port = &form.Port();
   form.Port().Close();
 
   QTemporaryDir folder;

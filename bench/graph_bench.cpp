@@ -38,11 +38,11 @@ void BM_DragStep(benchmark::State& state) {
   panel.form.Graph().HandlePressed(*handle, Qt::LeftButton, centre);
   int dx = 4;
   for (auto _ : state) {
-    sendState.ClearToSend = true;
+    panel.session.send.ClearToSend = true;
     const float before = panel.form.State().graph.SentFrequencyStep;
     panel.form.Graph().HandleMoved(*handle, centre + QPoint(dx, 0));
     dx = -dx;
-    OnSupervisionTick();
+    OnSupervisionTick(panel.session);
     if (panel.form.State().graph.SentFrequencyStep == before) state.SkipWithError("the move changed no step");
   }
   panel.form.Graph().HandleReleased(*handle, Qt::LeftButton, centre);

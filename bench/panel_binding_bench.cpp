@@ -27,7 +27,7 @@ void BM_SliderChangeToPort(benchmark::State& state) {
   auto* slider = panel.form.Control<TrackBar>("MainMusLevelBar");
   int value = slider->Position();  // the image outlives a run: start where the last one left it
   for (auto _ : state) {
-    sendState.ClearToSend = true;  // the device acknowledged the frame before
+    panel.session.send.ClearToSend = true;  // the device acknowledged the frame before
     const std::size_t before = panel.port.bytes;
     slider->setValue(value = (value + 1) % 100);
     if (panel.port.bytes == before) state.SkipWithError("nothing reached the port");
@@ -40,10 +40,10 @@ void BM_BandSliderChangeToPort(benchmark::State& state) {
   auto* slider = panel.form.Control<TrackBar>("MusEQGainBar3");
   int value = slider->Position();
   for (auto _ : state) {
-    sendState.ClearToSend = true;
+    panel.session.send.ClearToSend = true;
     const std::size_t before = panel.port.bytes;
     slider->setValue(value = (value + 1) % 180);
-    OnSupervisionTick();
+    OnSupervisionTick(panel.session);
     if (panel.port.bytes == before) state.SkipWithError("nothing reached the port");
   }
 }

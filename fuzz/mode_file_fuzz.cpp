@@ -11,14 +11,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  paramImage = {};
-  paramImage.DeviceTable[3][7] = 12345;
-  const auto before = paramImage.DeviceTable;
+  ParamImage image;
+  image.DeviceTable[3][7] = 12345;
+  const auto before = image.DeviceTable;
 
   const ModeFileLines decoded = DecodeModeFile(bytes);
   if (decoded.result.ok()) {
-    const ModeFileReport report = ApplyModeLines(decoded.lines);
-    if (!report.result.ok() && paramImage.DeviceTable != before) std::abort();
+    const ModeFileReport report = ApplyModeLines(image, decoded.lines);
+    if (!report.result.ok() && image.DeviceTable != before) std::abort();
     if (report.result.ok()) {
       const ModeFileLines again = DecodeModeFile(EncodeModeFile(report.content));
       if (!again.result.ok() || CheckModeLines(again.lines).content != report.content) std::abort();

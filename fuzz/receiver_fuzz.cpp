@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "link_texts.h"
 #include "param_image.h"
@@ -48,12 +49,12 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckReceiver(const FuzzPort& port) {
-  const ReceiveState& rx = receiveState;
+void CheckReceiver(const DeviceSession& session, const FuzzPort& port) {
+  const ReceiveState& rx = session.receive;
   Check(rx.RxStage <= RxBody);
   Check(rx.RxGot <= rx.RxNeed);
   Check(rx.RxBuffer.size <= rx.RxBuffer.bytes.size());
-  Check(diagnosticLog.lines.size() <= LogLineLimit);
+  Check(session.log.lines.size() <= LogLineLimit);
   switch (rx.RxStage) {
     case RxHunting: Check(port.BytesAvailable() == 0); break;
     case RxUnit: Check(port.BytesAvailable() == 0 && rx.RxBuffer.size == 1u + rx.RxGot); break;
@@ -61,39 +62,33 @@ void CheckReceiver(const FuzzPort& port) {
       Check(rx.RxNeed >= 3 && rx.RxNeed <= 254 && rx.RxBuffer.size == 4u + rx.RxGot);
       Check(port.BytesAvailable() < static_cast<std::size_t>(rx.RxNeed - rx.RxGot));
   }
-  for (const auto& name : paramImage.PresetNames) Check(name.size() <= 20);
+  for (const auto& name : session.image.PresetNames) Check(name.size() <= 20);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  paramImage = {};
-  sendState = {};
-  receiveState = {};
-  diagnosticLog = {};
-  linkTexts = {};
   if (size == 0) return 0;
-  sendState.NameSlot = data[0] % 24 - 1;  // -1..22: outside 1..21 as well as inside
-  if (data[0] & 0x80) sendState.AwaitedReply = {true, MakeAddress(data[0] % 10, 0), false};
-
   FuzzPort port;
-  comPort = &port;
-  AttachReceiver(port);
+  DeviceSession session;
+  session.send.NameSlot = data[0] % 24 - 1;  // -1..22: outside 1..21 as well as inside
+  if (data[0] & 0x80) session.send.AwaitedReply = {true, MakeAddress(data[0] % 10, 0), false};
+
+  AttachReceiver(session, port);
   std::size_t at = 1;
   while (at < size) {
     const std::uint8_t head = data[at++];
     if (head & 0x40) {
-      ReceiverTimePassed(RxSilenceLimitMs);
-      CheckReceiver(port);
+      ReceiverTimePassed(session, RxSilenceLimitMs);
+      CheckReceiver(session, port);
     }
     const std::size_t length = head % 64;
     const std::size_t n = std::min(length, size - at);
     port.Arrive({data + at, n});
     at += n;
-    CheckReceiver(port);
+    CheckReceiver(session, port);
   }
-  DecodeFrame({data, size});  // any byte string handed to the decoder directly
-  CheckReceiver(port);
-  comPort = nullptr;
+  DecodeFrame(session, {data, size});  // any byte string handed to the decoder directly
+  CheckReceiver(session, port);
   return 0;
 }

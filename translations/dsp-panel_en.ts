@@ -972,10 +972,6 @@ Nothing was changed.</translation>
         <translation>the connection is still being made</translation>
     </message>
     <message>
-        <source>系统</source>
-        <translation>System</translation>
-    </message>
-    <message>
         <source>The connection could not be started: %1.
 Press Connect to try again.</source>
         <translation>The connection could not be started: %1.

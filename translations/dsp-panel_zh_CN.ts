@@ -972,10 +972,6 @@ Nothing was changed.</source>
         <translation>连接仍在建立中</translation>
     </message>
     <message>
-        <source>系统</source>
-        <translation>系统</translation>
-    </message>
-    <message>
         <source>The connection could not be started: %1.
 Press Connect to try again.</source>
         <translation>无法开始连接：%1。

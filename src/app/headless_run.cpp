@@ -3,16 +3,17 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "device_session.h"
+#include "diagnostic_log.h"
 #include "dialogs.h"
-#include "line_port.h"
+#include "link_driver.h"
 #include "link_session.h"
-#include "link_texts.h"
-#include "link_timers.h"
 #include "mode_compare.h"
 #include "mode_library.h"
 #include "param_image.h"
@@ -47,64 +48,60 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
-// What a run without a window says when the session's status text changes; nothing for the texts
-// that a failure message follows or that a transfer's end repeats.
-std::string ProgressWords(const std::string& label) {
-  const SessionState& s = sessionState;
-  if (label == "Equipment search...")
-    return s.Ports.empty() ? std::string()
-                           : FillText(UiText("Panel", "searching for the device on %1"), {Joined(s.Ports)});
-  if (label == "Linking..." && s.PortIndex >= 0 && s.PortIndex < static_cast<int>(s.Ports.size()))
-    return FillText(UiText("Panel", "the device answered on %1; downloading its set"),
-                    {s.Ports[static_cast<std::size_t>(s.PortIndex)]});
-  if (label == "Download...") return UiText("Panel", "uploading the file's set");
-  if (label == "Loading...") return UiText("Panel", "reading the device again");
-  return {};
+// What a run without a window says when the session enters a phase; nothing for the phases that a
+// failure message follows or that a transfer's end repeats.
+std::string ProgressWords(SessionPhase phase, const SessionState& s) {
+  switch (phase) {
+    case SessionPhase::Searching:
+      return s.Ports.empty() ? std::string()
+                             : FillText(UiText("Panel", "searching for the device on %1"), {Joined(s.Ports)});
+    case SessionPhase::Downloading:
+      if (s.PortIndex < 0 || s.PortIndex >= static_cast<int>(s.Ports.size())) return {};
+      return FillText(UiText("Panel", "the device answered on %1; downloading its set"),
+                      {s.Ports[static_cast<std::size_t>(s.PortIndex)]});
+    case SessionPhase::Uploading: return UiText("Panel", "uploading the file's set");
+    case SessionPhase::Reloading: return UiText("Panel", "reading the device again");
+    default: return {};
+  }
 }
 
-// The session's host, window and dialogs in one, printing instead of showing. It counts completed
-// transfers and notices the messages by which the session reports a failed or lost link.
-class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public Dialogs {
+// The session's window and dialogs in one, printing instead of showing, around the link driver
+// that drives the device. It counts completed transfers and notices the messages by which the
+// session reports a failed or lost link.
+class HeadlessLink : public QObject, public LinkWindow, public Dialogs {
  public:
-  explicit HeadlessLink(std::vector<std::string> ports) : ports_(std::move(ports)) {
-    comPort = &port_;
-    AttachLink(port_);
-    sessionState.host = this;
-    dialogs = this;
+  HeadlessLink(std::vector<std::string> ports, SessionOptions options) : driver_(options) {
+    driver_.SetFixedPorts(std::move(ports));
+    driver_.SetLinkWindow(this);
+    driver_.Session().dialogs = this;
   }
   ~HeadlessLink() override {
-    dialogs = nullptr;
-    sessionState.host = nullptr;
-    comPort = nullptr;
+    driver_.Session().dialogs = nullptr;
+    driver_.SetLinkWindow(nullptr);
   }
+
+  DeviceSession& Session() { return driver_.Session(); }
 
   // Runs the link until the transfer under way ends (true) or the session gives up (false).
   bool AwaitTransfer() {
     const int before = transfersDone_;
     while (transfersDone_ == before && !failed_) {
-      const SessionState& s = sessionState;
-      if (!s.Timer1On && !s.Timer2On && !s.HoldTimerOn) return false;  // nothing under way
+      const DeviceSession& s = driver_.Session();
+      if (!s.ScanRuns() && !s.StepperRuns() && !s.SupervisionRuns()) return false;  // nothing under way
       QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return !failed_;
   }
-
-  void SetTimer(LinkTimer timer, bool on) override { timers_.Set(timer, on); }
-  std::vector<std::string> ListPorts() override { return ports_.empty() ? ListSerialPorts() : ports_; }
-  std::string RefusalReason(const std::string& port) override { return port_.RefusalReason(port); }
-  void UpdateStatusDialog(int, bool) override {}
-  LinkWindow* Window() override { return this; }
-  void PostPrompt() override { timers_.PostPrompt(); }
-  void WakeHold() override { timers_.WakeHold(); }
 
   void SelectLinkButton(bool) override {}
   void ImageReloaded() override { ++transfersDone_; }
   void ShowMainWindow() override {}
   void RebuildPresetList() override {}
   void ShowLinkTexts() override {
-    if (linkTexts.LinkLabel == shownLabel_) return;
-    shownLabel_ = linkTexts.LinkLabel;
-    if (const std::string words = ProgressWords(shownLabel_); !words.empty()) Say(words);
+    const DeviceSession& s = driver_.Session();
+    if (s.Phase() == shownPhase_) return;
+    shownPhase_ = s.Phase();
+    if (const std::string words = ProgressWords(shownPhase_, s.link); !words.empty()) Say(words);
   }
 
   // The session's messages are its failures ("Connect Failure!", "Device Disconnect!"). Nothing
@@ -122,12 +119,10 @@ class HeadlessLink : public QObject, public LinkHost, public LinkWindow, public 
   void Pause(int) override {}
 
  private:
-  std::vector<std::string> ports_;
-  LinePort port_;
-  LinkTimers timers_{this};
+  LinkDriver driver_;
   int transfersDone_ = 0;
   bool failed_ = false;
-  std::string shownLabel_;
+  SessionPhase shownPhase_ = SessionPhase::Idle;
 };
 
 std::string FileFailure(const std::string& file, const ModeFileResult& result) {
@@ -145,11 +140,11 @@ HeadlessExit Backup(HeadlessLink& link, const std::string& file) {
     Say(FillText(UiText("Panel", "%1: the folder %2 does not exist"), {file, folder.string()}));
     return HeadlessExit::FileNotWritten;
   }
-  LinkConnect();
+  LinkConnect(link.Session());
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
-  const ModeFileContent content = ModeFileContentOf(paramImage.DeviceTable);
+  const ModeFileContent content = ModeFileContentOf(link.Session().image.DeviceTable);
   const ModeFileResult written = WriteModeFile(file, EncodeModeFile(content));
-  SayGoodbyeIfConnected();
+  SayGoodbyeIfConnected(link.Session());
   if (!written.ok()) {
     Say(FileFailure(file, written));
     return HeadlessExit::FileNotWritten;
@@ -166,12 +161,12 @@ void SayCells(const Cells& cells, Line line) {
     Say(FillText(UiText("Panel", "and %1 more cells"), {std::to_string(cells.size() - DisagreementLines)}));
 }
 
-void ReportDisagreement(const std::vector<ModeValue>& differing, const std::string& file) {
+void ReportDisagreement(const ParamImage& image, const std::vector<ModeValue>& differing, const std::string& file) {
   Say(FillText(UiText("Panel", "the device holds other values than %1 in %2 cells"),
                {file, std::to_string(differing.size())}));
-  SayCells(differing, [](const ModeValue& cell) {
+  SayCells(differing, [&image](const ModeValue& cell) {
     const std::int32_t held =
-        paramImage.DeviceTable[static_cast<std::size_t>(cell.channel())][static_cast<std::size_t>(cell.column())];
+        image.DeviceTable[static_cast<std::size_t>(cell.channel())][static_cast<std::size_t>(cell.column())];
     return FillText(
         UiText("Panel", "%1: file %2, device %3"),
         {CellName(cell.address), CellValueText(cell.address, cell.value), CellValueText(cell.address, held)});
@@ -202,17 +197,18 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
   } else {
     Say(FillText(UiText("Panel", "%1: %2 values, good"), {file, std::to_string(report.content.values.size())}));
   }
-  LinkConnect();
+  DeviceSession& session = link.Session();
+  LinkConnect(session);
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
-  ApplyModeLines(lines.lines);
-  RunLinkAction(LinkAction::Upload);
+  ApplyModeLines(session.image, lines.lines);
+  RunLinkAction(session, LinkAction::Upload);
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
-  RunLinkAction(LinkAction::Reload);  // and read them back
+  RunLinkAction(session, LinkAction::Reload);  // and read them back
   if (!link.AwaitTransfer()) return HeadlessExit::NoDevice;
-  SayGoodbyeIfConnected();
-  const std::vector<ModeValue> differing = CellsDiffering(report.content, paramImage.DeviceTable);
+  SayGoodbyeIfConnected(session);
+  const std::vector<ModeValue> differing = CellsDiffering(report.content, session.image.DeviceTable);
   if (!differing.empty()) {
-    ReportDisagreement(differing, file);
+    ReportDisagreement(session.image, differing, file);
     return HeadlessExit::DeviceDisagrees;
   }
   Say(FillText(UiText("Panel", "the device holds every value of %1"), {file}));
@@ -224,8 +220,16 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
 HeadlessExit RunHeadless(const CommandLine& options) {
   std::vector<std::string> ports;
   for (const QString& port : options.ports) ports.push_back(port.toStdString());
-  HeadlessLink link(std::move(ports));
-  sessionState.PacedLink = options.pacedLink;
+  SessionOptions sessionOptions;
+  sessionOptions.pacedLink = options.pacedLink;
+  HeadlessLink link(std::move(ports), sessionOptions);
+  StartLogCopy(options, link.Session().log);
   if (!options.backup.isEmpty()) return Backup(link, options.backup.toStdString());
   return Restore(link, options.restore.toStdString(), options.force);
+}
+
+void StartLogCopy(const CommandLine& options, DiagnosticLog& log) {
+  if (options.logFile.isEmpty() || CopyLogToFile(log, options.logFile.toStdString())) return;
+  std::fprintf(stderr, "dsp-panel: the log file %s cannot be opened for appending.\n", qPrintable(options.logFile));
+  std::exit(static_cast<int>(HeadlessExit::Usage));
 }

@@ -6,6 +6,8 @@
 
 #include "command_line.h"
 
+struct DiagnosticLog;
+
 enum class HeadlessExit {
   Done = 0,
   Usage = 1,            // wrong or contradictory options
@@ -25,3 +27,7 @@ inline constexpr char HeadlessExitHelp[] = QT_TRANSLATE_NOOP(
 
 // Runs the backup or restore the options ask for; the application object must exist.
 HeadlessExit RunHeadless(const CommandLine& options);
+
+// --log: the session's diagnostic log is copied to the file from here on. A file that cannot be
+// written ends the program before anything else happens, as a wrong option does.
+void StartLogCopy(const CommandLine& options, DiagnosticLog& log);

@@ -23,18 +23,6 @@
 #include "link_status_dialog.h"
 #include "link_driver.h"
 
-namespace {
-
-// --log: the diagnostic log is copied to the file from here on. A file that cannot be written ends
-// the program before anything else happens, as a wrong option does.
-void StartLogCopy(const CommandLine& options) {
-  if (options.logFile.isEmpty() || CopyLogToFile(options.logFile.toStdString())) return;
-  std::fprintf(stderr, "dsp-panel: the log file %s cannot be opened for appending.\n", qPrintable(options.logFile));
-  std::exit(static_cast<int>(HeadlessExit::Usage));
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   UseUtf8Console();
   QCoreApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
@@ -48,7 +36,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     ApplyStartSettings(QCoreApplication::arguments(), false);
     const CommandLine options = ParseCommandLine(QCoreApplication::arguments());
-    StartLogCopy(options);
     return static_cast<int>(RunHeadless(options));
   }
 
@@ -59,9 +46,11 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DSP_APP_ID)));
   ApplyStartSettings(QApplication::arguments(), true);
   const CommandLine options = ParseCommandLine(QApplication::arguments());
-  StartLogCopy(options);
+  LinkDriver link;
+  DeviceSession& session = link.Session();
+  StartLogCopy(options, session.log);
   QSettings settings;
-  PanelSettings kept = ReadPanelSettings(settings);
+  PanelSettings kept = ReadPanelSettings(settings, session.log);
 
   DemoDevice demo;
   std::vector<std::string> ports;
@@ -73,31 +62,30 @@ int main(int argc, char* argv[]) {
   }
 
   // --paced-link is remembered: a device that needs the time keeps needing it.
-  sessionState.PacedLink = options.pacedLink || kept.pacedLink;
-  sessionState.ReconnectLostPort = true;
-  if (!options.demo) sessionState.LinkPort = kept.lastPort;  // the scan tries it first
-  MainWindow form1;
-  MessageDialogs messageDialogs(&form1);
-  dialogs = &messageDialogs;
-  DialogSheetPrinter printDialog(&form1);
-  form1.SetSheetPrinter(&printDialog);
-  DialogFilterFiles filterDialog(&form1);
-  form1.SetFilterFiles(&filterDialog);
-  LinkDriver form3;
-  LinkStatusDialog form2;
-  form3.SetStatusDialog(&form2);
-  form3.SetLinkWindow(&form1);
-  if (!ports.empty()) form3.SetFixedPorts(ports);
-  InstallQuitSignals(&form1);
+  session.options.pacedLink = options.pacedLink || kept.pacedLink;
+  session.options.reconnectLostPort = true;
+  if (!options.demo) session.link.LinkPort = kept.lastPort;  // the scan tries it first
+  MainWindow window(session);
+  MessageDialogs messageDialogs(&window);
+  session.dialogs = &messageDialogs;
+  DialogSheetPrinter printDialog(&window);
+  window.SetSheetPrinter(&printDialog);
+  DialogFilterFiles filterDialog(&window);
+  window.SetFilterFiles(&filterDialog);
+  LinkStatusDialog statusDialog(session);
+  link.SetStatusDialog(&statusDialog);
+  link.SetLinkWindow(&window);
+  if (!ports.empty()) link.SetFixedPorts(ports);
+  InstallQuitSignals(&window);
 
-  ShowWindowAsKept(form1, kept);
-  OpenKeptPage(form1, kept);
+  ShowWindowAsKept(window, kept);
+  OpenKeptPage(window, kept);
   const int result = QApplication::exec();
-  CaptureWindow(form1, kept);
-  kept.pacedLink = sessionState.PacedLink;
+  CaptureWindow(window, kept);
+  kept.pacedLink = session.options.pacedLink;
   // The built-in device's port is made afresh each run; it is not worth trying first.
-  if (!options.demo && !sessionState.LinkPort.empty()) kept.lastPort = sessionState.LinkPort;
+  if (!options.demo && !session.link.LinkPort.empty()) kept.lastPort = session.link.LinkPort;
   WritePanelSettings(settings, kept);
-  dialogs = nullptr;
+  session.dialogs = nullptr;
   return result;
 }

@@ -34,20 +34,20 @@ bool Save(MainWindow& form, const QDir& folder, const QString& name) {
 }
 
 // Runs the event loop until the download from the device has finished, or gives up after a while.
-bool WaitForDownload() {
+bool WaitForDownload(const DeviceSession& session) {
   QElapsedTimer clock;
   clock.start();
-  while (sendState.LinkState != LinkState::Connected && clock.elapsed() < 20000)
+  while (session.send.LinkState != LinkState::Connected && clock.elapsed() < 20000)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
-  return sendState.LinkState == LinkState::Connected;
+  return session.send.LinkState == LinkState::Connected;
 }
 
 // Runs the event loop until every change is on the device, so the bottom bar's sync state reads the
 // same on every run however fast the device answers; gives up after a while.
-void WaitUntilSent() {
+void WaitUntilSent(DeviceSession& session) {
   QElapsedTimer clock;
   clock.start();
-  while (SummariseSync().kind == SyncKind::Sending && clock.elapsed() < 10000)
+  while (SummariseSync(session).kind == SyncKind::Sending && clock.elapsed() < 10000)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
 }
 
@@ -91,14 +91,14 @@ int main(int argc, char* argv[]) {
 
   DemoDevice device;
   const QString port = device.Start();
-  MainWindow form;
   LinkDriver link;
-  LinkStatusDialog status;
+  MainWindow form(link.Session());
+  LinkStatusDialog status(link.Session());
   link.SetStatusDialog(&status);
   link.SetLinkWindow(&form);
   link.SetFixedPorts({port.toStdString()});
   form.show();
-  if (port.isEmpty() || !WaitForDownload())
+  if (port.isEmpty() || !WaitForDownload(link.Session()))
     qWarning("No download from the virtual device: the pages show the start-up values.");
 
   bool saved = true;
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
   for (int page : {0, 1}) {
     form.Control<BmpButton>(Pages[page].button)->Click();
     ShapeBands(form, page);
-    WaitUntilSent();
+    WaitUntilSent(link.Session());
     form.Control<BmpButton>(Pages[page].button)->Click();
     saved &= Save(form, folder,
                   QStringLiteral("graph-%1-shaped").arg(page == 0 ? QStringLiteral("music") : QStringLiteral("mic")));

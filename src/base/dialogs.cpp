@@ -1,7 +1,5 @@
 #include "dialogs.h"
 
-Dialogs* dialogs = nullptr;
-
-void ShowMessage(const std::string& caption, const std::string& text) {
+void ShowMessage(Dialogs* dialogs, const std::string& caption, const std::string& text) {
   if (dialogs) dialogs->Show(caption, text, DialogButtons::Ok);
 }

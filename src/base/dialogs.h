@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and short pauses, behind one small interface so that nothing in a test ever blocks
-// on a modal dialog. The window installs the Qt implementation; tests install a scripted fake.
+// on a modal dialog. The window's program hands the Qt implementation to what it drives; tests hand
+// over a scripted fake.
 
 #include <string>
 
@@ -15,8 +16,5 @@ class Dialogs {
   virtual void Pause(int milliseconds) = 0;
 };
 
-// Null until the program or a test installs one; callers skip dialogs while it is null.
-extern Dialogs* dialogs;
-
-// Shows a message with an OK button; does nothing while no dialogs are installed.
-void ShowMessage(const std::string& caption, const std::string& text);
+// Shows a message with an OK button; does nothing without dialogs (null).
+void ShowMessage(Dialogs* dialogs, const std::string& caption, const std::string& text);

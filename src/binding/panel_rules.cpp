@@ -33,8 +33,9 @@ void SetManualControlsEnabled(PanelState& panel, int flag) {
     if (button) button->setEnabled(enabled);
 }
 
-void LimitVolumeTriple(TrackBar& normal, TrackBar& start, TrackBar& limit, int which, StatusPane& pane) {
-  const bool moving = !sendState.SendSuppressed;
+void LimitVolumeTriple(const DeviceSession& session, TrackBar& normal, TrackBar& start, TrackBar& limit, int which,
+                       StatusPane& pane) {
+  const bool moving = !session.send.SendSuppressed;
   const auto lower = [&](TrackBar& slider) {
     if (moving && slider.Position() > limit.Position()) slider.SetPosition(limit.Position());
   };

@@ -4,6 +4,7 @@
 // start and master volume at or below the limit.
 
 struct PanelState;
+class DeviceSession;
 class StatusPane;
 class TrackBar;
 
@@ -13,4 +14,5 @@ void SetManualControlsEnabled(PanelState& panel, int flag);
 
 // which: the place in the triple of the slider that changed (0 master, 1 start, 2 limit); pane shows
 // its position. While sending is suppressed (a panel refresh) nothing is moved.
-void LimitVolumeTriple(TrackBar& normal, TrackBar& start, TrackBar& limit, int which, StatusPane& pane);
+void LimitVolumeTriple(const DeviceSession& session, TrackBar& normal, TrackBar& start, TrackBar& limit, int which,
+                       StatusPane& pane);

@@ -1,5 +1,5 @@
 #pragma once
-// Loads the graph's band slots for a channel from the view of the image: each band's type,
+// Loads the graph's band slots for a channel from the view of an image: each band's type,
 // frequency, gain and Q with the controls that edit them, and the channel's high- and low-pass
 // filters with the read-out panes that show their frequency.
 

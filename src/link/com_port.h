@@ -27,7 +27,6 @@ class ComPort {
   // Raised on the user-interface thread when the port has closed itself because its other end is
   // gone: the serial device vanished (an adapter pulled out) or the network connection ended.
   std::function<void()> onLost;
+  // A line for the diagnostic log of the session the port serves: why it closed or failed.
+  std::function<void(const std::string& line)> onLog;
 };
-
-// The port every sender writes to and the receiver reads from; null until the link driver sets it.
-extern ComPort* comPort;

@@ -3,20 +3,18 @@
 #include <cstdio>
 #include <utility>
 
-DiagnosticLog diagnosticLog;
-
-void AppendLog(std::string line) {
-  if (diagnosticLog.file) diagnosticLog.file->Write(line);
-  diagnosticLog.lines.push_back(std::move(line));
-  while (diagnosticLog.lines.size() > LogLineLimit) diagnosticLog.lines.pop_front();
+void AppendLog(DiagnosticLog& log, std::string line) {
+  if (log.file) log.file->Write(line);
+  log.lines.push_back(std::move(line));
+  while (log.lines.size() > LogLineLimit) log.lines.pop_front();
 }
 
-void ClearLog() { diagnosticLog.lines.clear(); }
+void ClearLog(DiagnosticLog& log) { log.lines.clear(); }
 
-bool CopyLogToFile(const std::string& path) {
+bool CopyLogToFile(DiagnosticLog& log, const std::string& path) {
   auto file = OpenLogSink(path);
   if (!file) return false;
-  diagnosticLog.file = std::move(file);
+  log.file = std::move(file);
   return true;
 }
 

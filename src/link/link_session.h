@@ -15,6 +15,7 @@
 #include "ui_text.h"
 
 class ComPort;
+class DeviceSession;
 
 enum class LinkTimer { Scan, Stepper, Hold };
 
@@ -52,10 +53,56 @@ inline constexpr int TransferStepsChannels = 8;   // last step of a reload or an
 // copy about one step time-out (1.1 s) after the first; the wait leaves room beyond that.
 inline constexpr int CopyAckWaitTicks = 20;
 
+// Where the session stands. The scan timer runs while it searches or waits, the stepper while a
+// transfer runs, the supervision while the link is up (connected, a preset recall or save waiting for
+// the device); everything the window, the status dialog and the windowless runs show of the link
+// is worded from it.
+enum class SessionPhase {
+  Idle,                // never connected, or disconnected by the user
+  Searching,           // the scan tries the ports one by one
+  Downloading,         // the connect download (also the one after a lost port came back)
+  Connected,           // connected and idle
+  Recalling,           // a preset recall was sent: the reload starts on its acknowledgement
+  SavingPreset,        // a preset save waits to leave, or for its acknowledgement
+  Reloading,           // reading the channels again after a preset recall
+  Uploading,           // sending a mode file's channels
+  WaitingForLostPort,  // the port vanished or the device fell silent: looked for until it answers
+  Lost,                // the connected link had no answer and was given up
+  Failed,              // no port led to the device, or it stopped answering during the download
+};
+
+// The status text of a phase, in the original wording: the window and the status dialog show it in
+// their language.
+const char* PhaseStatusText(SessionPhase phase);
+
+// Which timers run in a phase.
+constexpr bool ScanRunsIn(SessionPhase phase) {
+  return phase == SessionPhase::Searching || phase == SessionPhase::WaitingForLostPort;
+}
+constexpr bool StepperRunsIn(SessionPhase phase) {
+  return phase == SessionPhase::Downloading || phase == SessionPhase::Reloading || phase == SessionPhase::Uploading;
+}
+constexpr bool SupervisionRunsIn(SessionPhase phase) {
+  return phase == SessionPhase::Connected || phase == SessionPhase::Recalling || phase == SessionPhase::SavingPreset;
+}
+
+// How a session runs, chosen by whoever drives it.
+struct SessionOptions {
+  // Pacing: a read transfer sends its next request as soon as the reply to the last one has been
+  // handled, and the scan sends the hello and starts the download without waiting for a tick.
+  // pacedLink (--paced-link) keeps every step on the ticks.
+  bool pacedLink = false;
+  // A port that vanishes while the link runs on it (reconnect.h), or a device that falls silent
+  // behind a port still open, is looked for on the scan timer until it answers, and the link then
+  // downloads and sends the changes held meanwhile (held_changes.h). Only the window's runs turn this
+  // on; elsewhere the loss is reported as before.
+  bool reconnectLostPort = false;
+};
+
 struct SessionState {
-  LinkHost* host = nullptr;
-  std::vector<std::string> Ports;  // the items of ComComboBox1
-  int PortIndex = -1;              // its item index; -1 selects nothing
+  SessionPhase Phase = SessionPhase::Idle;
+  std::vector<std::string> Ports;  // the ports the scan tries
+  int PortIndex = -1;              // the port tried, an index into Ports; -1 selects nothing
   int ScanIndex = 0;
   int ScanLastIndex = 0;
   std::uint8_t TransferStep = 0;
@@ -66,20 +113,9 @@ struct SessionState {
   int FirstRefreshStage = 0;
   std::vector<std::string> RefusedPorts;  // "port: reason" lines of the running scan and transfer
   std::string TriedPort;                  // opened on the last scan tick, its answer still awaited
-  // Pacing: a read transfer sends its next request as soon as the reply to the last one has been
-  // handled, and the scan sends the hello and starts the download without waiting for a tick.
-  // PacedLink (--paced-link) keeps every step on the ticks; TickPaced does so for the rest of a
-  // connection once a step has missed its reply's time-out.
-  bool PacedLink = false;
+  // Set for the rest of a connection once a step has missed its reply's time-out: every step then
+  // keeps to the ticks, as with SessionOptions::pacedLink.
   bool TickPaced = false;
-  bool Timer1On = false;
-  bool Timer2On = false;
-  bool HoldTimerOn = false;
-  // A port that vanishes while the link runs on it (reconnect.h), or a device that falls silent
-  // behind a port still open, is looked for on the scan timer until it answers, and the link then
-  // downloads and sends the changes held meanwhile (held_changes.h). Only the window's runs turn this
-  // on; elsewhere the loss is reported as before.
-  bool ReconnectLostPort = false;
   std::string LinkPort;            // the port whose device answered, kept once the link has ended
   std::string WaitingPort;         // the lost port being looked for; empty while not waiting
   int WaitTries = 0;               // tries that found nothing since the wait began
@@ -88,8 +124,6 @@ struct SessionState {
   bool ConnectFailedLast = false;  // the last Connect, or the wait, ended in "Connect Failure!"
   std::string LinkIdentity;        // the device identity the last connect download read
 };
-
-extern SessionState sessionState;
 
 // The failure message's lines beside "Connect Failure!": a port opened that nothing answered, a
 // transfer that lost its device, and a system without any serial port.
@@ -101,47 +135,48 @@ inline constexpr char NoSerialPortText[] =
 inline constexpr std::uint32_t StatusRed = 0xFF0000;
 inline constexpr std::uint32_t StatusBlue = 0x003399;
 
-void LinkConnect();
-void LinkDisconnect();
-void OnScanTick();          // every 1000 ms
-void OnTransferStepTick();  // every 100 ms
-void OnSupervisionTick();   // every 20 ms
+void LinkConnect(DeviceSession& session);
+void LinkDisconnect(DeviceSession& session);
+void OnScanTick(DeviceSession& session);          // every 1000 ms
+void OnTransferStepTick(DeviceSession& session);  // every 100 ms
+void OnSupervisionTick(DeviceSession& session);   // every 20 ms
 // An idle supervision need not wake every 20 ms: while nothing is queued or pending, a tick only
 // counts towards the next keep-alive. HoldQuietTicks says how many coming ticks would only count
 // (0: tick as usual); the link driver then waits that much longer and passes the ticks in one go to
 // HoldTicksPassed, which counts all but the last and runs OnSupervisionTick for the last. What the
 // device sees, and when, is that of a tick every 20 ms. A write that resets the idle count, or
 // queues, restarts the supervision's timer (SetTimer on), so it ticks again within 20 ms.
-int HoldQuietTicks();
-void CountQuietHoldTicks(int ticks);
-void HoldTicksPassed(int ticks);
+int HoldQuietTicks(DeviceSession& session);
+void CountQuietHoldTicks(DeviceSession& session, int ticks);
+void HoldTicksPassed(DeviceSession& session, int ticks);
 // A write has reset the idle count or queued: the supervision starts counting afresh.
-void RestartSupervision();
+void RestartSupervision(DeviceSession& session);
 // The follow-up the session posts through LinkHost::PostPrompt: the first port of a scan, the
 // download once the hello is acknowledged, or the next read request once the last reply has been
 // handled. Anything else (already done on a tick, a transfer stopped meanwhile) is left alone.
-void LinkPrompt();
+void LinkPrompt(DeviceSession& session);
 // After each tick, prompt or arrival: lets the attached window show its sync state anew.
-void LinkEventDone();
-// Makes the port's received bytes go to the receiver and then let the session step on at once, and
-// a port that vanishes start the wait for it (ReconnectLostPort).
-void AttachLink(ComPort& port);
-// The running link's port has closed itself, its other end gone: with ReconnectLostPort, the writes
+void LinkEventDone(DeviceSession& session);
+// Makes the port the session's own: its received bytes go to the receiver and then let the session
+// step on at once, a port that vanishes starts the wait for it (SessionOptions::reconnectLostPort),
+// and its log lines go to the session's diagnostic log.
+void AttachLink(DeviceSession& session, ComPort& port);
+// The running link's port has closed itself, its other end gone: with reconnectLostPort, the writes
 // still queued are held, the status says the panel waits for the device, and the scan timer looks
 // for the port again; the device's answer starts the download. Without a running link nothing
 // happens.
-void LinkPortVanished();
-void RunLinkAction(LinkAction action);
+void LinkPortVanished(DeviceSession& session);
+void RunLinkAction(DeviceSession& session, LinkAction action);
 // Saves the device's set as preset `slot` (0..14) under `name` (cut to 20 characters): the name goes
 // into PresetNames, the status reads "Saving..." and the save frame leaves on the supervision tick
 // once the device has acknowledged the frame before it, so "Save OK!" answers the save itself. A
 // frame before it left unacknowledged for a second is sent again, so that a lost acknowledgement
 // costs the save about a second. Changes made while the save waits are sent once it has completed.
 // Only while connected and idle; otherwise nothing changes and the result is false.
-bool StartPresetSave(int slot, std::string_view name);
+bool StartPresetSave(DeviceSession& session, int slot, std::string_view name);
 // The main window attached to the session's host, or null.
-LinkWindow* AttachedLinkWindow();
+LinkWindow* AttachedLinkWindow(DeviceSession& session);
 // Closing the main window: the goodbye frame when connected.
-void SayGoodbyeIfConnected();
+void SayGoodbyeIfConnected(DeviceSession& session);
 // The status dialog's progress: TransferStep / TransferLast in percent, halves to even.
-int TransferPercent();
+int TransferPercent(DeviceSession& session);

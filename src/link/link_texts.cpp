@@ -2,29 +2,28 @@
 
 #include <utility>
 
+#include "device_session.h"
 #include "link_session.h"
-
-LinkTexts linkTexts;
 
 namespace {
 
-void Changed() {
-  if (LinkWindow* window = AttachedLinkWindow()) window->ShowLinkTexts();
+void Changed(DeviceSession& s) {
+  if (LinkWindow* window = AttachedLinkWindow(s)) window->ShowLinkTexts();
 }
 
 }  // namespace
 
-void SetLinkLabel(std::string text) {
-  linkTexts.LinkLabel = std::move(text);
-  Changed();
+void SetLinkLabel(DeviceSession& s, std::string text) {
+  s.texts.LinkLabel = std::move(text);
+  Changed(s);
 }
 
-void SetLinkLabel(std::string text, std::uint32_t color) {
-  linkTexts.LinkLabelColor = color;
-  SetLinkLabel(std::move(text));
+void SetLinkLabel(DeviceSession& s, std::string text, std::uint32_t color) {
+  s.texts.LinkLabelColor = color;
+  SetLinkLabel(s, std::move(text));
 }
 
-void SetDeviceIDLabel(std::string text) {
-  linkTexts.DeviceIDLabel = std::move(text);
-  Changed();
+void SetDeviceIDLabel(DeviceSession& s, std::string text) {
+  s.texts.DeviceIDLabel = std::move(text);
+  Changed(s);
 }

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string>
 
+class DeviceSession;
+
 struct LinkTexts {
   std::string LinkLabel = "设备未连接";     // in the original wording: the window shows it in its language
   std::uint32_t LinkLabelColor = 0x000000;  // 0xRRGGBB; kept when only the text changes
   std::string DeviceIDLabel;
 };
 
-extern LinkTexts linkTexts;
-
 // Sets the status text and keeps its colour.
-void SetLinkLabel(std::string text);
+void SetLinkLabel(DeviceSession& session, std::string text);
 // Sets the status text and its colour (0xRRGGBB).
-void SetLinkLabel(std::string text, std::uint32_t color);
-void SetDeviceIDLabel(std::string text);
+void SetLinkLabel(DeviceSession& session, std::string text, std::uint32_t color);
+void SetDeviceIDLabel(DeviceSession& session, std::string text);

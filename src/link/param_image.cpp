@@ -1,7 +1,5 @@
 #include "param_image.h"
 
-ParamImage paramImage;
-
 bool IsDiscoBank(std::int32_t bank) { return (bank & 0xFF) != 0; }
 
 namespace {
@@ -28,14 +26,14 @@ int FilterHandleBand(int channel, int slot) {
 
 }  // namespace
 
-std::int32_t ViewValue(ParamAddress address) {
+std::int32_t ViewValue(const ParamImage& image, ParamAddress address) {
   const int channel = ChannelOf(address), slot = SlotOf(address);
   if (address < 0 || channel >= ChannelCount || slot >= ViewColumns) return 0;
-  return paramImage.ViewTable[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
+  return image.ViewTable[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
 }
 
-ParamAddress MapMicGroup(ParamAddress address) {
-  if (ChannelOf(address) == 1 && paramImage.MicGroupB == 1) return address + 0x100;
+ParamAddress MapMicGroup(const ParamImage& image, ParamAddress address) {
+  if (ChannelOf(address) == 1 && image.MicGroupB == 1) return address + 0x100;
   return address;
 }
 
@@ -63,13 +61,13 @@ BandLocation LocateBand(ParamAddress address) {
   return {(slot - first) / BandRoleCount, (slot - first) % BandRoleCount};
 }
 
-ParamAddress ResolveQSlot(ParamAddress address) {
+ParamAddress ResolveQSlot(const ParamImage& image, ParamAddress address) {
   // An address past the view row is no band's Q field: the band counting runs on past the row.
   if (SlotOf(address) >= ViewColumns) return address;
   const int role = LocateBand(address).role;
   if (role != 3 && role != 4) return address;
   const ParamAddress base = address - role;
-  return ViewValue(base) == 0 ? base + 3 : base + 4;
+  return ViewValue(image, base) == 0 ? base + 3 : base + 4;
 }
 
 int BankSlot(int channel, int slot, std::int32_t bank) {
@@ -88,31 +86,31 @@ namespace {
 
 // Cells outside the tables are never written: addresses come from controls and the wire, and a
 // stray one must not reach past a row.
-void SetView(ParamAddress address, std::int32_t value) {
+void SetView(ParamImage& image, ParamAddress address, std::int32_t value) {
   const int channel = ChannelOf(address);
   const int slot = SlotOf(address);
-  if (channel < ChannelCount && slot < ViewColumns) paramImage.ViewTable[channel][slot] = value;
+  if (channel < ChannelCount && slot < ViewColumns) image.ViewTable[channel][slot] = value;
 }
 
 }  // namespace
 
-void StoreViewValue(ParamAddress address, std::int32_t value) {
-  SetView(address, value);
-  SetView(MapMicGroup(address), value);
+void StoreViewValue(ParamImage& image, ParamAddress address, std::int32_t value) {
+  SetView(image, address, value);
+  SetView(image, MapMicGroup(image, address), value);
 }
 
-void StoreValue(ParamAddress address, std::int32_t value) {
-  StoreViewValue(address, value);
-  const ParamAddress mapped = MapMicGroup(address);
+void StoreValue(ParamImage& image, ParamAddress address, std::int32_t value) {
+  StoreViewValue(image, address, value);
+  const ParamAddress mapped = MapMicGroup(image, address);
   const int channel = ChannelOf(mapped);
-  const int column = BankSlot(channel, SlotOf(mapped), paramImage.ActiveBank);
-  if (channel < ChannelCount && column < DeviceColumns) paramImage.DeviceTable[channel][column] = value;
+  const int column = BankSlot(channel, SlotOf(mapped), image.ActiveBank);
+  if (channel < ChannelCount && column < DeviceColumns) image.DeviceTable[channel][column] = value;
 }
 
-void RebuildView(std::int32_t bank) {
+void RebuildView(ParamImage& image, std::int32_t bank) {
   for (int channel = 0; channel <= 9; ++channel) {
-    const int source = (channel == 1 && paramImage.MicGroupB == 1) ? 2 : channel;
+    const int source = (channel == 1 && image.MicGroupB == 1) ? 2 : channel;
     for (int slot = 0; slot < ChannelParamCount[channel]; ++slot)
-      paramImage.ViewTable[channel][slot] = paramImage.DeviceTable[source][BankSlot(channel, slot, bank)];
+      image.ViewTable[channel][slot] = image.DeviceTable[source][BankSlot(channel, slot, bank)];
   }
 }

@@ -45,8 +45,6 @@ struct ParamImage {
   std::int32_t MicGroupB = 0;   // exactly 1 = the MIC page shows MIC B
 };
 
-extern ParamImage paramImage;
-
 constexpr int ChannelOf(ParamAddress address) { return (address >> 8) & 0xFF; }
 constexpr int SlotOf(ParamAddress address) { return address & 0xFF; }
 constexpr ParamAddress MakeAddress(int channel, int slot) { return (channel << 8) | slot; }
@@ -73,16 +71,16 @@ bool IsDiscoBank(std::int32_t bank);
 // The bank a bank value selects: 0 Sing, 1 Disco.
 inline int BankIndex(std::int32_t bank) { return IsDiscoBank(bank) ? 1 : 0; }
 // The view's value at an address; an address outside the view reads 0.
-std::int32_t ViewValue(ParamAddress address);
+std::int32_t ViewValue(const ParamImage& image, ParamAddress address);
 // Whether a bank selector (ActiveBank, the Sing/Disco slot) chooses Disco: only its low byte counts.
 bool IsDiscoBank(std::int32_t bank);
-ParamAddress MapMicGroup(ParamAddress address);
+ParamAddress MapMicGroup(const ParamImage& image, ParamAddress address);
 int EqGroupOfChannel(ParamAddress address);
 BandLocation LocateBand(ParamAddress address);
-ParamAddress ResolveQSlot(ParamAddress address);
+ParamAddress ResolveQSlot(const ParamImage& image, ParamAddress address);
 int BankSlot(int channel, int slot, std::int32_t bank);
-void StoreValue(ParamAddress address, std::int32_t value);
+void StoreValue(ParamImage& image, ParamAddress address, std::int32_t value);
 // Stores into the view alone, leaving the device side as the device has it: for a change that the
 // next rebuild of the view from the device side is to replace.
-void StoreViewValue(ParamAddress address, std::int32_t value);
-void RebuildView(std::int32_t bank);
+void StoreViewValue(ParamImage& image, ParamAddress address, std::int32_t value);
+void RebuildView(ParamImage& image, std::int32_t bank);

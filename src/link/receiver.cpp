@@ -4,14 +4,13 @@
 #include <array>
 #include <string>
 
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "link_texts.h"
 #include "param_image.h"
 #include "send_state.h"
 #include "system_addresses.h"
 #include "ui_text.h"
-
-ReceiveState receiveState;
 
 namespace {
 
@@ -28,8 +27,8 @@ void AppendHex(std::string& text, std::uint8_t byte) {
   text += HexDigits[byte & 0x0F];
 }
 
-void Restart() {
-  auto& rx = receiveState;
+void Restart(DeviceSession& s) {
+  auto& rx = s.receive;
   rx.RxStage = RxHunting;
   rx.RxNeed = 0;
   rx.RxGot = 0;
@@ -38,21 +37,21 @@ void Restart() {
 }
 
 // Reads and forgets whatever the port holds; returns how many bytes that was.
-std::size_t DiscardWaiting() {
+std::size_t DiscardWaiting(DeviceSession& s) {
   std::size_t dropped = 0;
   std::array<std::uint8_t, 256> scratch{};
-  while (const std::size_t n = comPort->Read(scratch.data(), scratch.size())) dropped += n;
+  while (const std::size_t n = s.port->Read(scratch.data(), scratch.size())) dropped += n;
   return dropped;
 }
 
-bool ReadByte(std::uint8_t& byte) { return comPort->Read(&byte, 1) == 1; }
+bool ReadByte(DeviceSession& s, std::uint8_t& byte) { return s.port->Read(&byte, 1) == 1; }
 
 // Stage 0: drops bytes up to a start byte. True when one was found.
-bool Hunt() {
-  auto& rx = receiveState;
+bool Hunt(DeviceSession& s) {
+  auto& rx = s.receive;
   rx.RxBuffer.size = 0;
   std::uint8_t byte = 0;
-  while (ReadByte(byte)) {
+  while (ReadByte(s, byte)) {
     if (byte != StartByte1 && byte != AckStart) continue;
     rx.RxBuffer.bytes[0] = byte;
     rx.RxBuffer.size = 1;
@@ -65,12 +64,12 @@ bool Hunt() {
 }
 
 // A good header announces a known command and at least an address and a checksum.
-void CheckHeader() {
-  auto& rx = receiveState;
+void CheckHeader(DeviceSession& s) {
+  auto& rx = s.receive;
   const auto& b = rx.RxBuffer.bytes;
   const bool good = b[1] == StartByte2 && (b[3] == CmdWrite || b[3] == CmdRead) && b[2] >= 4;
   if (!good) {
-    Restart();
+    Restart(s);
     return;
   }
   rx.RxStage = RxBody;
@@ -78,21 +77,21 @@ void CheckHeader() {
   rx.RxGot = 0;
 }
 
-void CheckAcknowledgement() {
-  const std::uint8_t second = receiveState.RxBuffer.bytes[1];
-  Restart();
+void CheckAcknowledgement(DeviceSession& s) {
+  const std::uint8_t second = s.receive.RxBuffer.bytes[1];
+  Restart(s);
   if (second != AckOk && second != AckAlt) return;
-  sendState.DeviceAnswered = 1;
-  sendState.ClearToSend = true;
+  s.send.DeviceAnswered = 1;
+  s.send.ClearToSend = true;
   // A read step waits for a data frame: a stray acknowledgement must neither hide its reply nor
   // stop its time-out.
-  if (!sendState.AwaitedReply.waiting) sendState.TransferEvent = TransferEvent::Acknowledged;
+  if (!s.send.AwaitedReply.waiting) s.send.TransferEvent = TransferEvent::Acknowledged;
 }
 
 // True when the frame is the reply the running read step asked for, or no read step is running.
 // Anything else is logged and dropped.
-bool IsAwaitedReply(std::span<const std::uint8_t> frame) {
-  AwaitedRead& awaited = sendState.AwaitedReply;
+bool IsAwaitedReply(DeviceSession& s, std::span<const std::uint8_t> frame) {
+  AwaitedRead& awaited = s.send.AwaitedReply;
   if (!awaited.waiting) return true;
   const ParamAddress address = MakeAddress(frame[4], frame[5]);
   const bool asked = ChannelOf(awaited.address) < EqChannelCount ? ChannelOf(address) == ChannelOf(awaited.address)
@@ -103,51 +102,52 @@ bool IsAwaitedReply(std::span<const std::uint8_t> frame) {
   }
   const char* dropped = asked ? UI_TEXT_NOOP("Panel", "duplicate reply dropped: %1 while waiting for %2")
                               : UI_TEXT_NOOP("Panel", "stray reply dropped: %1 while waiting for %2");
-  AppendLog(FillText(UiText("Panel", dropped), {AddressText(address), AddressText(awaited.address)}));
+  AppendLog(s.log, FillText(UiText("Panel", dropped), {AddressText(address), AddressText(awaited.address)}));
   return false;
 }
 
 // Stage 1: the rest of a header or acknowledgement, a byte at a time. True when it is complete.
-bool ReadUnit() {
-  auto& rx = receiveState;
+bool ReadUnit(DeviceSession& s) {
+  auto& rx = s.receive;
   std::uint8_t byte = 0;
   while (rx.RxGot < rx.RxNeed) {
-    if (!ReadByte(byte)) return false;
+    if (!ReadByte(s, byte)) return false;
     rx.RxBuffer.bytes[rx.RxBuffer.size++] = byte;
     ++rx.RxGot;
   }
   if (rx.RxNeed == 3) {
-    CheckHeader();
+    CheckHeader(s);
   } else {
-    CheckAcknowledgement();
+    CheckAcknowledgement(s);
   }
   return true;
 }
 
 // Stage 2: the body in one piece once it has all arrived. True when the frame was decoded.
-bool ReadBody(std::size_t count) {
-  auto& rx = receiveState;
+bool ReadBody(DeviceSession& s, std::size_t count) {
+  auto& rx = s.receive;
   auto& buffer = rx.RxBuffer;
   const std::size_t missing = rx.RxNeed - rx.RxGot;
-  if (comPort->BytesAvailable() < missing) return false;
+  if (s.port->BytesAvailable() < missing) return false;
   if (rx.RxGot == 0)
     //: The bytes that arrived with this receive event (%1), and the frame body's length (%2).
-    AppendLog(FillText(UiText("Panel", "缓存长度K:C:L=%1 %1 %2"), {std::to_string(count), std::to_string(rx.RxNeed)}));
-  const std::size_t got = comPort->Read(buffer.bytes.data() + buffer.size, missing);
+    AppendLog(s.log,
+              FillText(UiText("Panel", "缓存长度K:C:L=%1 %1 %2"), {std::to_string(count), std::to_string(rx.RxNeed)}));
+  const std::size_t got = s.port->Read(buffer.bytes.data() + buffer.size, missing);
   buffer.size += got;
   rx.RxGot = static_cast<std::uint16_t>(rx.RxGot + got);
   if (rx.RxGot < rx.RxNeed) return false;
-  if (IsAwaitedReply(buffer.view())) {
-    DecodeFrame(buffer.view());
-    sendState.TransferEvent = TransferEvent::DataFrame;
+  if (IsAwaitedReply(s, buffer.view())) {
+    DecodeFrame(s, buffer.view());
+    s.send.TransferEvent = TransferEvent::DataFrame;
   }
-  Restart();
+  Restart(s);
   return true;
 }
 
 // A stage that only this file sets; anything else (a hand-made state) starts hunting afresh.
-bool StateIsSound() {
-  const auto& rx = receiveState;
+bool StateIsSound(DeviceSession& s) {
+  const auto& rx = s.receive;
   const std::size_t capacity = rx.RxBuffer.bytes.size();
   return rx.RxStage <= RxBody && rx.RxGot <= rx.RxNeed && rx.RxBuffer.size <= capacity &&
          capacity - rx.RxBuffer.size >= static_cast<std::size_t>(rx.RxNeed - rx.RxGot);
@@ -160,17 +160,17 @@ bool CarriesPassword(std::span<const std::uint8_t> unit) {
   return slot == SlotOf(SystemPasswordAddress) || slot == SlotOf(PanelPasswordAddress);
 }
 
-void LogChecksumMismatch(std::span<const std::uint8_t> frame, std::uint8_t computed) {
+void LogChecksumMismatch(DeviceSession& s, std::span<const std::uint8_t> frame, std::uint8_t computed) {
   const bool password = CarriesPassword(frame);
   const auto checksum = [password](std::uint8_t value) { return password ? MaskedByte : std::to_string(value); };
-  AppendLog(std::to_string(frame[AddressHighByte]) + "********************");
-  AppendLog(FillText(UiText("Panel", "校验数据匹配不一致:%1得到的验证数据：%2"),
-                     {checksum(computed), checksum(frame.back())}));
-  AppendLog(UiText("Panel", "接收到的错误数据：") + LoggableDump(frame));
+  AppendLog(s.log, std::to_string(frame[AddressHighByte]) + "********************");
+  AppendLog(s.log, FillText(UiText("Panel", "校验数据匹配不一致:%1得到的验证数据：%2"),
+                            {checksum(computed), checksum(frame.back())}));
+  AppendLog(s.log, UiText("Panel", "接收到的错误数据：") + LoggableDump(frame));
 }
 
-void StoreBlock(int channel, int slot, std::span<const std::uint8_t> data) {
-  auto& row = paramImage.DeviceTable[channel];
+void StoreBlock(DeviceSession& s, int channel, int slot, std::span<const std::uint8_t> data) {
+  auto& row = s.image.DeviceTable[channel];
   for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
     const std::size_t column = slot + i / 2;
     if (column >= row.size()) break;
@@ -178,18 +178,18 @@ void StoreBlock(int channel, int slot, std::span<const std::uint8_t> data) {
   }
 }
 
-void StorePresetName(std::span<const std::uint8_t> data) {
-  const int slot = sendState.NameSlot;
+void StorePresetName(DeviceSession& s, std::span<const std::uint8_t> data) {
+  const int slot = s.send.NameSlot;
   if (slot < 1 || slot > PresetNameCount) {
-    AppendLog(
-        FillText(UiText("Panel", "preset name ignored: no name request waits (name slot %1)"), {std::to_string(slot)}));
+    AppendLog(s.log, FillText(UiText("Panel", "preset name ignored: no name request waits (name slot %1)"),
+                              {std::to_string(slot)}));
     return;
   }
   if (data.size() == std::size_t{PresetNameChars} + 1) return;  // a 21-character name is not stored
   std::string name;
   for (const std::uint8_t b : data.first(std::min<std::size_t>(data.size(), PresetNameChars)))
     name += b + 32 > 127 ? '?' : static_cast<char>(b + 32);
-  paramImage.PresetNames[slot - 1] = name;
+  s.image.PresetNames[slot - 1] = name;
 }
 
 std::string Digits(std::span<const std::uint8_t> data) {
@@ -198,21 +198,22 @@ std::string Digits(std::span<const std::uint8_t> data) {
   return text;
 }
 
-void LogShortReply(int channel, int slot, std::size_t need, std::size_t got) {
-  AppendLog(FillText(UiText("Panel", "system reply ignored: %1:%2 carries %3 of %4 bytes"),
+void LogShortReply(DeviceSession& s, int channel, int slot, std::size_t need, std::size_t got) {
+  AppendLog(s.log,
+            FillText(UiText("Panel", "system reply ignored: %1:%2 carries %3 of %4 bytes"),
                      {std::to_string(channel), std::to_string(slot), std::to_string(got), std::to_string(need)}));
 }
 
-void ApplySystemReply(int channel, int slot, std::span<const std::uint8_t> data) {
+void ApplySystemReply(DeviceSession& s, int channel, int slot, std::span<const std::uint8_t> data) {
   switch (slot) {
-    case SlotOf(PresetNameAddress): StorePresetName(data); return;
-    case SlotOf(SystemPasswordAddress): paramImage.SystemPassword = Digits(data); return;
-    case SlotOf(PanelPasswordAddress): paramImage.PanelPassword = Digits(data); return;
+    case SlotOf(PresetNameAddress): StorePresetName(s, data); return;
+    case SlotOf(SystemPasswordAddress): s.image.SystemPassword = Digits(data); return;
+    case SlotOf(PanelPasswordAddress): s.image.PanelPassword = Digits(data); return;
     case SlotOf(DeviceIdentityAddress): {
-      if (data.size() < 4) return LogShortReply(channel, slot, 4, data.size());
+      if (data.size() < 4) return LogShortReply(s, channel, slot, 4, data.size());
       std::string id;
       for (const std::uint8_t b : data.first(4)) AppendHex(id, b);
-      SetDeviceIDLabel(id);
+      SetDeviceIDLabel(s, id);
       return;
     }
     case SlotOf(PresetSaveAddress):
@@ -221,59 +222,62 @@ void ApplySystemReply(int channel, int slot, std::span<const std::uint8_t> data)
     case SlotOf(ChannelReadAddress): return;
     default:
       if (slot >= FirstIgnoredSystemSlot) return;
-      if (data.size() < 2) return LogShortReply(channel, slot, 2, data.size());
-      if (channel < ChannelCount) paramImage.DeviceTable[channel][slot] = data[0] + 256 * data[1];
+      if (data.size() < 2) return LogShortReply(s, channel, slot, 2, data.size());
+      if (channel < ChannelCount) s.image.DeviceTable[channel][slot] = data[0] + 256 * data[1];
   }
 }
 
 }  // namespace
 
-void ComPortRxChar(std::size_t count) {
-  if (comPort == nullptr) return;
-  if (!StateIsSound()) Restart();
-  receiveState.RxQuietMs = 0;
+void ComPortRxChar(DeviceSession& s, std::size_t count) {
+  if (s.port == nullptr) return;
+  if (!StateIsSound(s)) Restart(s);
+  s.receive.RxQuietMs = 0;
   for (;;) {
     bool progressed = false;
-    switch (receiveState.RxStage) {
-      case RxHunting: progressed = Hunt(); break;
-      case RxUnit: progressed = ReadUnit(); break;
-      default: progressed = ReadBody(count);
+    switch (s.receive.RxStage) {
+      case RxHunting: progressed = Hunt(s); break;
+      case RxUnit: progressed = ReadUnit(s); break;
+      default: progressed = ReadBody(s, count);
     }
     if (!progressed) return;
   }
 }
 
-void AttachReceiver(ComPort& port) { port.onReceived = ComPortRxChar; }
+void AttachReceiver(DeviceSession& s, ComPort& port) {
+  s.port = &port;
+  port.onReceived = [&s](std::size_t count) { ComPortRxChar(s, count); };
+}
 
-void ResetReceiver() { Restart(); }
+void ResetReceiver(DeviceSession& s) { Restart(s); }
 
-void ReceiverTimePassed(int elapsedMs) {
-  auto& rx = receiveState;
+void ReceiverTimePassed(DeviceSession& s, int elapsedMs) {
+  auto& rx = s.receive;
   if (rx.RxStage == RxHunting) return;
   rx.RxQuietMs += elapsedMs;
   if (rx.RxQuietMs < RxSilenceLimitMs) return;
   std::string line = FillText(UiText("Panel", "unfinished unit dropped after %1 ms without bytes: %2"),
                               {std::to_string(rx.RxQuietMs), LoggableDump(rx.RxBuffer.view())});
-  if (const std::size_t dropped = comPort ? DiscardWaiting() : 0)
+  if (const std::size_t dropped = s.port ? DiscardWaiting(s) : 0)
     line += FillText(UiText("Panel", " and %1 bytes of its body"), {std::to_string(dropped)});
-  AppendLog(line);
-  Restart();
+  AppendLog(s.log, line);
+  Restart(s);
 }
 
-void DecodeFrame(std::span<const std::uint8_t> frame) {
+void DecodeFrame(DeviceSession& s, std::span<const std::uint8_t> frame) {
   if (frame.size() < MinFrameSize) {
-    AppendLog(UiText("Panel", "frame too short: ") + LoggableDump(frame));
+    AppendLog(s.log, UiText("Panel", "frame too short: ") + LoggableDump(frame));
     return;
   }
   const std::uint8_t computed = FrameChecksum(frame, frame[1]);
-  if (computed != frame.back()) LogChecksumMismatch(frame, computed);
+  if (computed != frame.back()) LogChecksumMismatch(s, frame, computed);
   const int channel = frame[4];
   const int slot = frame[5];
   const auto data = frame.subspan(HeaderSize + 2, frame.size() - MinFrameSize);
   if (channel < EqChannelCount) {
-    StoreBlock(channel, slot, data);
+    StoreBlock(s, channel, slot, data);
   } else {
-    ApplySystemReply(channel, slot, data);
+    ApplySystemReply(s, channel, slot, data);
   }
 }
 

@@ -17,6 +17,8 @@
 #include "com_port.h"
 #include "frame.h"
 
+class DeviceSession;
+
 inline constexpr std::uint16_t RxHunting = 0;  // looking for a start byte
 inline constexpr std::uint16_t RxUnit = 1;     // reading the rest of a header or acknowledgement
 inline constexpr std::uint16_t RxBody = 2;     // reading a frame body
@@ -31,23 +33,23 @@ struct ReceiveState {
   int RxQuietMs = 0;         // link time since bytes last arrived, counted while a unit is unfinished
 };
 
-extern ReceiveState receiveState;
-
-// The received-bytes handler: count is the number of bytes waiting in `comPort` when it was raised.
-void ComPortRxChar(std::size_t count);
-// Makes the port's received-bytes event run ComPortRxChar. The receiver reads from `comPort`.
-void AttachReceiver(ComPort& port);
+// The received-bytes handler: count is the number of bytes waiting in the session's port when it was
+// raised.
+void ComPortRxChar(DeviceSession& session, std::size_t count);
+// Makes the port the session's with its received bytes going to the receiver alone: nothing steps
+// the session on (AttachLink does that too).
+void AttachReceiver(DeviceSession& session, ComPort& port);
 // Back to hunting for a start byte, forgetting any unfinished unit: for a port just opened.
-void ResetReceiver();
+void ResetReceiver(DeviceSession& session);
 // The link's timers report the time that passed (ms). Once RxSilenceLimitMs have passed without
 // bytes in the middle of a unit, the unit and the bytes of it that are waiting are dropped, with
 // one line in the log; hunting resumes with the next byte that arrives.
-void ReceiverTimePassed(int elapsedMs);
+void ReceiverTimePassed(DeviceSession& session, int elapsedMs);
 
 // Verifies and applies one complete frame (its size decides where data and checksum lie). A frame
 // whose checksum does not match is logged and applied all the same. (While a read step waits, the
 // receiver hands it only the reply that step asked for; see AwaitedRead.)
-void DecodeFrame(std::span<const std::uint8_t> frame);
+void DecodeFrame(DeviceSession& session, std::span<const std::uint8_t> frame);
 
 // Each byte as two upper-case hexadecimal digits, separated by single blanks.
 std::string HexDump(std::span<const std::uint8_t> bytes);

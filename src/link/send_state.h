@@ -1,6 +1,6 @@
 #pragma once
 // The send side of the link: connection flags, the acknowledgement handshake and the two write
-// queues. One process-wide instance; the receiver and the session read and change it.
+// queues. Each device session has its own; its receiver and its steps read and change it.
 
 #include <array>
 #include <bitset>
@@ -90,5 +90,3 @@ struct SendState {
   // Changes kept while the link waits for its lost port, sent again once it is back (held_changes.h).
   std::vector<HeldChange> HeldChanges;
 };
-
-extern SendState sendState;

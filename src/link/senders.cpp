@@ -3,6 +3,7 @@
 #include <array>
 
 #include "com_port.h"
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "frame.h"
 #include "held_changes.h"
@@ -28,11 +29,11 @@ struct FrameData {
 
 // A write counts as sent once it is handed to the port: a refused write is a frame lost on the
 // line, which the acknowledgement supervision already recovers from by sending it again.
-SendResult WriteFrame(const Frame& frame) {
-  if (comPort == nullptr || !comPort->IsOpen()) return SendResult::Skipped;
-  if (frame.bytes[3] == CmdWrite) sendState.Unacknowledged = frame;
-  if (comPort->Write(frame.bytes.data(), frame.size)) return SendResult::Sent;
-  AppendLog(UiText("Panel", "write failed: ") + LoggableDump(frame.view()));
+SendResult WriteFrame(DeviceSession& s, const Frame& frame) {
+  if (s.port == nullptr || !s.port->IsOpen()) return SendResult::Skipped;
+  if (frame.bytes[3] == CmdWrite) s.send.Unacknowledged = frame;
+  if (s.port->Write(frame.bytes.data(), frame.size)) return SendResult::Sent;
+  AppendLog(s.log, UiText("Panel", "write failed: ") + LoggableDump(frame.view()));
   return SendResult::WriteFailed;
 }
 
@@ -45,14 +46,14 @@ enum class ChangeRoute {
   Held,               // the link waits for its lost port: kept, and sent once it is back
 };
 
-ChangeRoute RouteOfChange() {
-  const SendState& sending = sendState;
-  const bool transferRuns = sessionState.Timer2On || sending.PendingAction == LinkAction::Reload;
+ChangeRoute RouteOfChange(DeviceSession& s) {
+  const SendState& sending = s.send;
+  const bool transferRuns = s.StepperRuns() || sending.PendingAction == LinkAction::Reload;
   // A value applied again without being sent (a band edit's click shows its value once more) must not
   // reach the device side while a transfer runs either: the transfer may have read that channel
   // already, and the value shown may be a change the refresh is to replace.
   if (sending.SendSuppressed) return transferRuns ? ChangeRoute::ReplacedByRefresh : ChangeRoute::ImageOnly;
-  if (!sessionState.WaitingPort.empty()) return ChangeRoute::Held;
+  if (!s.link.WaitingPort.empty()) return ChangeRoute::Held;  // also during the download that ends the wait
   if (sending.LinkState == LinkState::Connected) return ChangeRoute::Send;
   if (sending.PendingAction == LinkAction::SendWaitingSave || sending.PendingAction == LinkAction::SaveAcknowledged)
     return ChangeRoute::AfterSave;
@@ -64,11 +65,11 @@ bool Sends(ChangeRoute route) { return route == ChangeRoute::Send || route == Ch
 
 // While a transfer runs the change stays out of the device side of the image, which the transfer
 // fills from the device, so the refresh at its end rebuilds the view with the device's value.
-void StoreFor(ChangeRoute route, ParamAddress address, std::int32_t value) {
-  if (route != ChangeRoute::ReplacedByRefresh) return StoreValue(address, value);
-  StoreViewValue(address, value);
+void StoreFor(DeviceSession& s, ChangeRoute route, ParamAddress address, std::int32_t value) {
+  if (route != ChangeRoute::ReplacedByRefresh) return StoreValue(s.image, address, value);
+  StoreViewValue(s.image, address, value);
   const int channel = ChannelOf(address), slot = SlotOf(address);
-  if (channel < ChannelCount && slot < ViewColumns) sendState.ReplacedChanges.set(channel * ViewColumns + slot);
+  if (channel < ChannelCount && slot < ViewColumns) s.send.ReplacedChanges.set(channel * ViewColumns + slot);
 }
 
 // The view slot of a band's first field, or -1 when (channel, band) is not a real band.
@@ -86,12 +87,12 @@ FrameData PresetSaveData(std::string_view text) {
   return data;
 }
 
-FrameData ChannelUploadData(int channel) {
+FrameData ChannelUploadData(DeviceSession& s, int channel) {
   const int count = ChannelParamCount[channel] + (channel == 0 ? 52 : 0);
   FrameData data;
   data.push_back(static_cast<std::uint8_t>(channel));
   data.push_back(0);
-  for (int column = 0; column < count; ++column) AppendValue(data, paramImage.DeviceTable[channel][column]);
+  for (int column = 0; column < count; ++column) AppendValue(data, s.image.DeviceTable[channel][column]);
   return data;
 }
 
@@ -103,7 +104,7 @@ ParamAddress SystemReadAddress(int step) {
   return -1;
 }
 
-void AwaitReply(ParamAddress address) { sendState.AwaitedReply = {true, address, false}; }
+void AwaitReply(DeviceSession& s, ParamAddress address) { s.send.AwaitedReply = {true, address, false}; }
 
 }  // namespace
 
@@ -115,104 +116,111 @@ std::string SendFailureMessage(SendResult result) {
   }
 }
 
-SendResult SendShort(std::uint8_t command, ParamAddress address, std::int32_t value) {
+SendResult SendShort(DeviceSession& s, std::uint8_t command, ParamAddress address, std::int32_t value) {
   FrameData data;
   AppendValue(data, value);
-  return SendLong(command, address, data);
+  return SendLong(s, command, address, data);
 }
 
-SendResult SendLong(std::uint8_t command, ParamAddress address, std::span<const std::uint8_t> data) {
-  return WriteFrame(BuildFrame(command, address, data));
+SendResult SendLong(DeviceSession& s, std::uint8_t command, ParamAddress address, std::span<const std::uint8_t> data) {
+  return WriteFrame(s, BuildFrame(command, address, data));
 }
 
-SendResult SendLinkControl(std::uint8_t code) { return SendShort(CmdWrite, LinkControlAddress, code); }
+SendResult SendLinkControl(DeviceSession& s, std::uint8_t code) {
+  return SendShort(s, CmdWrite, LinkControlAddress, code);
+}
 
-void StoreChange(ParamAddress address, std::int32_t value) { StoreFor(RouteOfChange(), address, value); }
+void StoreChange(DeviceSession& s, ParamAddress address, std::int32_t value) {
+  StoreFor(s, RouteOfChange(s), address, value);
+}
 
-void WriteParam(ParamAddress address, std::int32_t value) {
-  const ChangeRoute route = RouteOfChange();
-  StoreFor(route, address, value);
-  if (route == ChangeRoute::Held) return HoldChange(address, value, false);
+void WriteParam(DeviceSession& s, ParamAddress address, std::int32_t value) {
+  const ChangeRoute route = RouteOfChange(s);
+  StoreFor(s, route, address, value);
+  if (route == ChangeRoute::Held) return HoldChange(s, address, value, false);
   if (!Sends(route)) return;
-  const ParamAddress a = MapMicGroup(address);
+  const ParamAddress a = MapMicGroup(s.image, address);
   // Behind a waiting save the write only queues; it must not hold back the save's time-out.
-  if (route == ChangeRoute::AfterSave) return QueuePlainWrite(a, value);
-  sendState.IdleTicks = 0;
-  RestartSupervision();
-  if (!sendState.ClearToSend || sendState.PlainQueue.count != 0 || (a == ActiveBankAddress && BankSwitchWaits(value))) {
-    QueuePlainWrite(a, value);
+  if (route == ChangeRoute::AfterSave) return QueuePlainWrite(s, a, value);
+  s.send.IdleTicks = 0;
+  RestartSupervision(s);
+  if (!s.send.ClearToSend || s.send.PlainQueue.count != 0 || (a == ActiveBankAddress && BankSwitchWaits(s, value))) {
+    QueuePlainWrite(s, a, value);
     return;
   }
-  sendState.PlainQueue.entries[0] = {a, value, BankIndex(paramImage.ActiveBank)};
-  sendState.TransferEvent = TransferEvent::None;
-  StartPresetAction(a);
-  SendShort(CmdWrite, a, value);
-  sendState.ClearToSend = false;
+  s.send.PlainQueue.entries[0] = {a, value, BankIndex(s.image.ActiveBank)};
+  s.send.TransferEvent = TransferEvent::None;
+  StartPresetAction(s, a);
+  SendShort(s, CmdWrite, a, value);
+  s.send.ClearToSend = false;
 }
 
-void StartPresetAction(ParamAddress address) {
+void StartPresetAction(DeviceSession& s, ParamAddress address) {
   if (address == PresetRecallAddress) {
-    SetLinkLabel(UI_TEXT_NOOP("Panel", "Loading..."));
-    sendState.LinkState = LinkState::NotReady;
-    sendState.NoReplySeconds = 0;
-    sendState.PendingAction = LinkAction::Reload;
+    s.link.Phase = SessionPhase::Recalling;
+    SetLinkLabel(s, PhaseStatusText(s.link.Phase));
+    s.send.LinkState = LinkState::NotReady;
+    s.send.NoReplySeconds = 0;
+    s.send.PendingAction = LinkAction::Reload;
   } else {
-    sendState.PendingAction = address == PresetSaveAddress ? LinkAction::SaveAcknowledged : LinkAction::None;
+    s.send.PendingAction = address == PresetSaveAddress ? LinkAction::SaveAcknowledged : LinkAction::None;
   }
 }
 
-SendResult WriteEqField(ParamAddress address, std::int32_t value) {
-  const ChangeRoute route = RouteOfChange();
-  StoreFor(route, address, value);
+SendResult WriteEqField(DeviceSession& s, ParamAddress address, std::int32_t value) {
+  const ChangeRoute route = RouteOfChange(s);
+  StoreFor(s, route, address, value);
   if (route == ChangeRoute::Held) {
-    HoldChange(address, value, true);
+    HoldChange(s, address, value, true);
     return SendResult::Queued;
   }
   if (!Sends(route)) return SendResult::Skipped;
-  const ParamAddress a = MapMicGroup(address);
+  const ParamAddress a = MapMicGroup(s.image, address);
   const int channel = ChannelOf(a);
   const int band = LocateBand(a).band;
   if (BandFirstSlot(channel, band) < 0) {
-    AppendLog(FillText(UiText("Panel", "band write not sent: %1 is no field of an equaliser band"), {AddressText(a)}));
+    AppendLog(s.log,
+              FillText(UiText("Panel", "band write not sent: %1 is no field of an equaliser band"), {AddressText(a)}));
     return SendResult::Skipped;
   }
-  const BandEntry entry{EqBlockAddress[channel], band, BankIndex(paramImage.ActiveBank)};
+  const BandEntry entry{EqBlockAddress[channel], band, BankIndex(s.image.ActiveBank)};
   if (route == ChangeRoute::AfterSave) {
-    QueueBandWrite(entry);
+    QueueBandWrite(s, entry);
     return SendResult::Queued;
   }
-  sendState.TransferEvent = TransferEvent::None;
-  sendState.IdleTicks = 0;
-  RestartSupervision();
-  if (!sendState.ClearToSend || sendState.BandQueue.count == 0 || BandWaitsForBankSwitch(entry)) {
-    QueueBandWrite(entry);
+  s.send.TransferEvent = TransferEvent::None;
+  s.send.IdleTicks = 0;
+  RestartSupervision(s);
+  if (!s.send.ClearToSend || s.send.BandQueue.count == 0 || BandWaitsForBankSwitch(s, entry)) {
+    QueueBandWrite(s, entry);
     return SendResult::Queued;
   }
-  sendState.BandQueue.entries[0] = entry;
-  const SendResult result = SendBandWrite(entry);
-  sendState.ClearToSend = false;
+  s.send.BandQueue.entries[0] = entry;
+  const SendResult result = SendBandWrite(s, entry);
+  s.send.ClearToSend = false;
   return result;
 }
 
-SendResult SendBandWrite(const BandEntry& entry) {
+SendResult SendBandWrite(DeviceSession& s, const BandEntry& entry) {
   const int channel = ChannelOf(entry.block);
   const int first = BandFirstSlot(channel, entry.band);
   if (first < 0) return SendResult::Skipped;
   FrameData data;
   AppendValue(data, entry.band);
-  const auto& row = paramImage.DeviceTable[channel];
+  const auto& row = s.image.DeviceTable[channel];
   for (int r = 0; r < BandRoleCount; ++r) AppendValue(data, row[BankSlot(channel, first + r, entry.bank)]);
-  return SendLong(CmdWrite, entry.block, data);
+  return SendLong(s, CmdWrite, entry.block, data);
 }
 
-SendResult WriteText(ParamAddress address, std::string_view text) {
+SendResult WriteText(DeviceSession& s, ParamAddress address, std::string_view text) {
   FrameData data;
   if (address == PresetSaveAddress) {
     data = PresetSaveData(text);
   } else {
     for (const char c : text) {
       if (c < '0' || c > '9') {
-        AppendLog(FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
+        AppendLog(s.log,
+                  FillText(UiText("Panel", "digit string not sent to %1: it holds a character other than 0 to 9"),
                            {AddressText(address)}));
         return SendResult::NotDigits;
       }
@@ -220,51 +228,51 @@ SendResult WriteText(ParamAddress address, std::string_view text) {
     }
   }
   // A text leaves out of turn, and its acknowledgement would pass for the change still awaiting one.
-  RequeueWriteAwaitingAcknowledgement();
-  return SendLong(CmdWrite, address, data);
+  RequeueWriteAwaitingAcknowledgement(s);
+  return SendLong(s, CmdWrite, address, data);
 }
 
-SendResult RequestStep(int step, TransferDirection direction, int presetSlot) {
-  sendState.AwaitedReply = {};
+SendResult RequestStep(DeviceSession& s, int step, TransferDirection direction, int presetSlot) {
+  s.send.AwaitedReply = {};
   if (direction == TransferDirection::Upload) {
     if (step < 0 || step >= EqChannelCount) return SendResult::Skipped;
-    return SendLong(CmdWrite, ChannelUploadAddress, ChannelUploadData(step));
+    return SendLong(s, CmdWrite, ChannelUploadAddress, ChannelUploadData(s, step));
   }
   if (direction != TransferDirection::Read) return SendResult::Skipped;
   if (step >= 0 && step <= 8) {
-    AwaitReply(MakeAddress(step, 0));
-    return SendShort(CmdRead, ChannelReadAddress, step);
+    AwaitReply(s, MakeAddress(step, 0));
+    return SendShort(s, CmdRead, ChannelReadAddress, step);
   }
   if (step == 9) {
-    AwaitReply(PresetNameAddress);
+    AwaitReply(s, PresetNameAddress);
     const std::array<std::uint8_t, 2> data{static_cast<std::uint8_t>(presetSlot), 0};
-    return SendLong(CmdRead, PresetNameAddress, data);
+    return SendLong(s, CmdRead, PresetNameAddress, data);
   }
   const ParamAddress system = SystemReadAddress(step);
   if (system < 0) return SendResult::Skipped;
-  AwaitReply(system);
-  return SendLong(CmdRead, system, {});
+  AwaitReply(s, system);
+  return SendLong(s, CmdRead, system, {});
 }
 
-SendResult ResendUnacknowledged() {
-  if (sendState.Unacknowledged.size == 0) return SendLinkControl(LinkKeepAlive);
-  return WriteFrame(sendState.Unacknowledged);
+SendResult ResendUnacknowledged(DeviceSession& s) {
+  if (s.send.Unacknowledged.size == 0) return SendLinkControl(s, LinkKeepAlive);
+  return WriteFrame(s, s.send.Unacknowledged);
 }
 
-std::optional<ParamAddress> ChangeAwaitingAcknowledgement() {
-  const Frame& frame = sendState.Unacknowledged;
-  if (sendState.ClearToSend || frame.size <= AddressLowByte) return std::nullopt;
+std::optional<ParamAddress> ChangeAwaitingAcknowledgement(DeviceSession& s) {
+  const Frame& frame = s.send.Unacknowledged;
+  if (s.send.ClearToSend || frame.size <= AddressLowByte) return std::nullopt;
   const ParamAddress address = frame.bytes[AddressHighByte] << 8 | frame.bytes[AddressLowByte];
   if (address == LinkControlAddress) return std::nullopt;
   return address;
 }
 
-AwaitedWrite WriteAwaitingAcknowledgement() {
-  const std::optional<ParamAddress> address = ChangeAwaitingAcknowledgement();
+AwaitedWrite WriteAwaitingAcknowledgement(DeviceSession& s) {
+  const std::optional<ParamAddress> address = ChangeAwaitingAcknowledgement(s);
   if (!address) return AwaitedWrite::None;
   constexpr std::size_t PlainFrameSize = FrameOverhead + 2;
-  const std::size_t size = sendState.Unacknowledged.size;
-  if (size > PlainFrameSize && *address == sendState.BandQueue.entries[0].block) return AwaitedWrite::Band;
-  if (size == PlainFrameSize && *address == sendState.PlainQueue.entries[0].address) return AwaitedWrite::Plain;
+  const std::size_t size = s.send.Unacknowledged.size;
+  if (size > PlainFrameSize && *address == s.send.BandQueue.entries[0].block) return AwaitedWrite::Band;
+  if (size == PlainFrameSize && *address == s.send.PlainQueue.entries[0].address) return AwaitedWrite::Plain;
   return AwaitedWrite::None;
 }

@@ -1,5 +1,6 @@
 #include "sync_state.h"
 
+#include "device_session.h"
 #include "held_changes.h"
 #include "link_session.h"
 #include "reconnect.h"
@@ -7,17 +8,17 @@
 #include "senders.h"
 #include "ui_text.h"
 
-SyncSummary SummariseSync() {
-  const int queued = sendState.PlainQueue.count + sendState.BandQueue.count;
-  const int replaced = static_cast<int>(sendState.ReplacedChanges.count());
-  const int held = HeldChangeCount();  // made while the link was down, sent once it is back
-  const bool running = sessionState.HoldTimerOn || sessionState.Timer2On;
+SyncSummary SummariseSync(DeviceSession& s) {
+  const int queued = s.send.PlainQueue.count + s.send.BandQueue.count;
+  const int replaced = static_cast<int>(s.send.ReplacedChanges.count());
+  const int held = HeldChangeCount(s);  // made while the link was down, sent once it is back
+  const bool running = s.SupervisionRuns() || s.StepperRuns();
   if (!running)
     return {queued + replaced + held > 0 ? SyncKind::NotOnDevice : SyncKind::NotConnected, queued + replaced + held};
   // Changes made during a transfer never reach the device: its refresh shows the device's values.
   if (replaced + held > 0) return {SyncKind::NotOnDevice, replaced + held};
   // On a connected link a write is on its way until the device acknowledges it.
-  const int waiting = queued + (sendState.LinkState == LinkState::Connected && ChangeAwaitingAcknowledgement() ? 1 : 0);
+  const int waiting = queued + (s.send.LinkState == LinkState::Connected && ChangeAwaitingAcknowledgement(s) ? 1 : 0);
   return {waiting > 0 ? SyncKind::Sending : SyncKind::OnDevice, waiting};
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class DeviceSession;
+
 enum class SyncKind { OnDevice, Sending, NotOnDevice, NotConnected };
 
 struct SyncSummary {
@@ -14,7 +16,7 @@ struct SyncSummary {
   bool operator==(const SyncSummary&) const = default;
 };
 
-SyncSummary SummariseSync();
+SyncSummary SummariseSync(DeviceSession& session);
 
 // "1 change", "3 changes".
 std::string ChangeCountText(int changes);

@@ -10,6 +10,9 @@ LinePort::LinePort() {
     port->onLost = [this, port] {
       if (port == active_ && onLost) onLost();
     };
+    port->onLog = [this](const std::string& line) {
+      if (onLog) onLog(line);
+    };
   }
 }
 

@@ -1,25 +1,28 @@
 #pragma once
-// The link driver, a hidden widget: it owns the port (serial or network) and the three link timers,
-// and carries out what the link session asks of the windows. It is never shown.
+// The link driver: the object that drives one device. It owns the port (serial or network), the
+// three link timers and the device session, and carries out what the session asks of its host.
+// Whoever drives a device owns one: the window's program, a run without a window, a test.
 
-#include <QWidget>
+#include <QObject>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "link_session.h"
+#include "device_session.h"
 #include "line_port.h"
+#include "link_session.h"
 #include "link_timers.h"
 
 class LinkStatusDialog;
 
-class LinkDriver : public QWidget, public LinkHost {
+class LinkDriver : public QObject, public LinkHost {
   Q_OBJECT
  public:
-  // Installs its port as `comPort` with the receiver attached, and itself as the session's host.
-  explicit LinkDriver(QWidget* parent = nullptr);
+  // Makes its port the session's, with the receiver attached, and itself the session's host.
+  explicit LinkDriver(SessionOptions options = {}, QObject* parent = nullptr);
   ~LinkDriver() override;
 
+  DeviceSession& Session() { return session_; }
   // The status dialog to update; null updates nothing.
   void SetStatusDialog(LinkStatusDialog* dialog) { statusDialog_ = dialog; }
   // The main window the session reports to; null detaches it. A window that is a QObject is
@@ -38,10 +41,9 @@ class LinkDriver : public QWidget, public LinkHost {
   void PostPrompt() override { timers_.PostPrompt(); }
   void WakeHold() override { timers_.WakeHold(); }
 
-  void setVisible(bool visible) override;
-
  private:
   LinePort port_;
+  DeviceSession session_;
   LinkTimers timers_;
   LinkStatusDialog* statusDialog_ = nullptr;
   LinkWindow* window_ = nullptr;

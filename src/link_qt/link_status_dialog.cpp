@@ -9,11 +9,12 @@
 #include <algorithm>
 
 #include "language.h"
-#include "link_texts.h"
+#include "device_session.h"
 #include "shown_texts.h"
 
-LinkStatusDialog::LinkStatusDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+LinkStatusDialog::LinkStatusDialog(const DeviceSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      session_(session) {
   setObjectName("LinkStatusDialog");
   setWindowTitle(QT_TRANSLATE_NOOP("Panel", "Device Staus"));
   setModal(false);
@@ -51,7 +52,7 @@ LinkStatusDialog::LinkStatusDialog(QWidget* parent)
 void LinkStatusDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ShowTextsInLanguage(this);
-    statusText_->setText(Tr(PanelContext, linkTexts.LinkLabel));
+    statusText_->setText(Tr(PanelContext, session_.texts.LinkLabel));
   }
   QDialog::changeEvent(event);
 }
@@ -59,7 +60,7 @@ void LinkStatusDialog::changeEvent(QEvent* event) {
 void LinkStatusDialog::UpdateStatus(int percent, bool visible) {
   // The caption only: the dialog keeps its own text colour, whatever colour the main window's
   // status text has taken.
-  statusText_->setText(Tr(PanelContext, linkTexts.LinkLabel));
+  statusText_->setText(Tr(PanelContext, session_.texts.LinkLabel));
   progress_->setValue(std::clamp(percent, 0, 100));
   if (!visible) {
     showPending_ = false;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class DeviceSession;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -13,7 +14,8 @@ class QTimer;
 class LinkStatusDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit LinkStatusDialog(QWidget* parent = nullptr);
+  // Shows the status text of this session.
+  explicit LinkStatusDialog(const DeviceSession& session, QWidget* parent = nullptr);
 
   static constexpr int ShowDelayMs = 500;
 
@@ -29,6 +31,7 @@ class LinkStatusDialog : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  const DeviceSession& session_;
   QLabel* statusText_;
   QProgressBar* progress_;
   QTimer* showDelay_;

@@ -3,13 +3,15 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "device_session.h"
+
 namespace {
 
 struct TimerSetting {
   LinkTimer timer;
   const char* name;
   int interval;
-  void (*tick)();  // null for HoldTimer, whose ticks HoldTimeout hands over
+  void (*tick)(DeviceSession&);  // null for HoldTimer, whose ticks HoldTimeout hands over
 };
 
 constexpr TimerSetting timerSettings[] = {
@@ -20,7 +22,7 @@ constexpr TimerSetting timerSettings[] = {
 
 }  // namespace
 
-LinkTimers::LinkTimers(QObject* parent) : QObject(parent) {
+LinkTimers::LinkTimers(DeviceSession& session, QObject* parent) : QObject(parent), session_(session) {
   for (const TimerSetting& setting : timerSettings) {
     auto* timer = new QTimer(this);
     timer->setObjectName(setting.name);
@@ -29,9 +31,9 @@ LinkTimers::LinkTimers(QObject* parent) : QObject(parent) {
       timer->setSingleShot(true);  // each interval is planned at the tick before
       connect(timer, &QTimer::timeout, this, &LinkTimers::HoldTimeout);
     } else {
-      connect(timer, &QTimer::timeout, this, [tick = setting.tick] {
-        tick();
-        LinkEventDone();
+      connect(timer, &QTimer::timeout, this, [this, tick = setting.tick] {
+        tick(session_);
+        LinkEventDone(session_);
       });
     }
     timers_[static_cast<int>(setting.timer)] = timer;
@@ -51,15 +53,15 @@ void LinkTimers::HoldTimeout() {
   // A message box that the tick opens runs the event loop until it is closed; the supervision keeps
   // ticking meanwhile, as a repeating timer would.
   PlanHold(1);
-  HoldTicksPassed(ticks);
-  LinkEventDone();
-  if (sessionState.HoldTimerOn) PlanHold(1 + HoldQuietTicks());
+  HoldTicksPassed(session_, ticks);
+  LinkEventDone(session_);
+  if (session_.SupervisionRuns()) PlanHold(1 + HoldQuietTicks(session_));
 }
 
 void LinkTimers::WakeHold() {
   if (!Hold()->isActive() || holdTicks_ <= 1) return;
   const auto passed = static_cast<int>(holdSince_.elapsed() / HoldIntervalMs);
-  CountQuietHoldTicks(std::min(passed, holdTicks_ - 1));
+  CountQuietHoldTicks(session_, std::min(passed, holdTicks_ - 1));
   PlanHold(1);
 }
 
@@ -76,9 +78,9 @@ void LinkTimers::Set(LinkTimer timer, bool on) {
 void LinkTimers::PostPrompt() {
   QMetaObject::invokeMethod(
       this,
-      [] {
-        LinkPrompt();
-        LinkEventDone();
+      [this] {
+        LinkPrompt(session_);
+        LinkEventDone(session_);
       },
       Qt::QueuedConnection);
 }

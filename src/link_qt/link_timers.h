@@ -9,12 +9,13 @@
 
 #include "link_session.h"
 
+class DeviceSession;
 class QTimer;
 
 class LinkTimers : public QObject {
   Q_OBJECT
  public:
-  explicit LinkTimers(QObject* parent = nullptr);
+  LinkTimers(DeviceSession& session, QObject* parent = nullptr);
   void Set(LinkTimer timer, bool on);
   // LinkPrompt once the event loop is back, after the event being handled.
   void PostPrompt();
@@ -26,6 +27,7 @@ class LinkTimers : public QObject {
   void PlanHold(int ticks);
   void HoldTimeout();
 
+  DeviceSession& session_;
   QTimer* timers_[3] = {};  // indexed by LinkTimer
   int holdTicks_ = 1;       // the supervision ticks the running HoldTimer interval stands for
   QElapsedTimer holdSince_;

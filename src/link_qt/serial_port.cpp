@@ -1,7 +1,6 @@
 #include "serial_port.h"
 
 #include "device_bytes.h"
-#include "diagnostic_log.h"
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::readyRead, this, [this] {
@@ -54,7 +53,7 @@ void SerialPort::OnError(QSerialPort::SerialPortError error) {
   // session for a passing fault. The bytes that failed are dropped, as on the line; kept, they
   // would be tried again at every turn of the event loop.
   if (error == QSerialPort::WriteError) {
-    AppendLog("Serial port " + name_ + ": " + port_.errorString().toStdString());
+    if (onLog) onLog("Serial port " + name_ + ": " + port_.errorString().toStdString());
     port_.clear(QSerialPort::Output);
     port_.clearError();
     return;
@@ -62,7 +61,7 @@ void SerialPort::OnError(QSerialPort::SerialPortError error) {
   // When the other end vanishes QSerialPort keeps reporting errors in a tight loop while it still
   // claims to be open. Closing stops that; the session notices the silence and reports the loss.
   if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
-  AppendLog("Serial port " + name_ + " closed: " + port_.errorString().toStdString());
+  if (onLog) onLog("Serial port " + name_ + " closed: " + port_.errorString().toStdString());
   port_.close();
   if (onLost) onLost();
 }

@@ -3,7 +3,6 @@
 #include <QUrl>
 
 #include "device_bytes.h"
-#include "diagnostic_log.h"
 #include "ui_text.h"
 
 bool IsTcpPortName(const std::string& name) {
@@ -102,7 +101,7 @@ void TcpPort::OnError(QAbstractSocket::SocketError error) {
   // A refused, failed or dropped connection: the port closes and the session notices the silence.
   if (!socket_.isOpen()) return;
   trouble_ = SocketTroubleText(error, socket_.errorString());
-  AppendLog("Network port " + name_ + " closed: " + socket_.errorString().toStdString());
+  if (onLog) onLog("Network port " + name_ + " closed: " + socket_.errorString().toStdString());
   Close();
   if (onLost) onLost();
 }

@@ -169,9 +169,9 @@ ModeFileReport CheckModeLines(const std::vector<std::string>& lines) {
   return report;
 }
 
-ModeFileReport ApplyModeLines(const std::vector<std::string>& lines) {
+ModeFileReport ApplyModeLines(ParamImage& image, const std::vector<std::string>& lines) {
   ModeFileReport report = CheckModeLines(lines);
   if (report.result.ok())
-    for (const ModeValue& v : report.content.values) paramImage.DeviceTable[v.channel()][v.column()] = v.value;
+    for (const ModeValue& v : report.content.values) image.DeviceTable[v.channel()][v.column()] = v.value;
   return report;
 }

@@ -109,5 +109,5 @@ ModeFileLines DecodeModeFile(std::string_view bytes);
 ModeFileReport CheckModeLines(const std::vector<std::string>& lines);
 
 // Checks the lines and, only when the whole file is good, stores its values into
-// paramImage.DeviceTable in file order (a later line for the same cell wins).
-ModeFileReport ApplyModeLines(const std::vector<std::string>& lines);
+// the image's DeviceTable in file order (a later line for the same cell wins).
+ModeFileReport ApplyModeLines(ParamImage& image, const std::vector<std::string>& lines);

@@ -65,8 +65,8 @@ ModeFileResult WriteModeFile(const fs::path& path, std::string_view bytes) {
   return {};
 }
 
-ModeFileResult SaveModeFile(const fs::path& folder, std::string_view name) {
-  return WriteModeFile(ModeFilePath(folder, name), EncodeModeFile(ModeFileContentOf(paramImage.DeviceTable)));
+ModeFileResult SaveModeFile(const ParamImage& image, const fs::path& folder, std::string_view name) {
+  return WriteModeFile(ModeFilePath(folder, name), EncodeModeFile(ModeFileContentOf(image.DeviceTable)));
 }
 
 ModeFileReport CheckModeFile(const fs::path& path) {
@@ -74,9 +74,9 @@ ModeFileReport CheckModeFile(const fs::path& path) {
   return read.result.ok() ? CheckModeLines(read.lines) : Refused(read.result);
 }
 
-ModeFileReport LoadModeFile(const fs::path& folder, std::string_view name) {
+ModeFileReport LoadModeFile(ParamImage& image, const fs::path& folder, std::string_view name) {
   const ModeFileLines read = ReadModeFile(ModeFilePath(folder, name));
-  return read.result.ok() ? ApplyModeLines(read.lines) : Refused(read.result);
+  return read.result.ok() ? ApplyModeLines(image, read.lines) : Refused(read.result);
 }
 
 std::vector<std::string> ListModeFiles(const fs::path& folder) {

@@ -25,13 +25,13 @@ ModeFileReport CheckModeFile(const std::filesystem::path& path);
 // contents are completely written, so a failed write keeps it.
 ModeFileResult WriteModeFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Writes paramImage.DeviceTable to folder/name.Nddt, replacing an existing file.
-ModeFileResult SaveModeFile(const std::filesystem::path& folder, std::string_view name);
+// Writes the image's DeviceTable to folder/name.Nddt, replacing an existing file.
+ModeFileResult SaveModeFile(const ParamImage& image, const std::filesystem::path& folder, std::string_view name);
 
 // Reads and checks folder/name.Nddt and, when it is good, stores its values into
-// paramImage.DeviceTable. The caller shows a failure's message, and on success starts the upload
+// the image's DeviceTable. The caller shows a failure's message, and on success starts the upload
 // of the whole set and logs the values applied (report.content.values).
-ModeFileReport LoadModeFile(const std::filesystem::path& folder, std::string_view name);
+ModeFileReport LoadModeFile(ParamImage& image, const std::filesystem::path& folder, std::string_view name);
 
 // The names of the mode files in the folder: regular files whose name holds ".Nddt" in any letter
 // case (the mask "*.Nddt*"), sorted without regard to letter case. Empty when the folder is missing.

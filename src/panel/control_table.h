@@ -13,6 +13,7 @@
 #include "param_image.h"
 
 class QWidget;
+class DeviceSession;
 class PanelWindow;
 struct PanelControls;
 class BmpButton;
@@ -53,6 +54,7 @@ struct ControlTable {
 struct PanelControls {
   QWidget* form = nullptr;                     // the main window the table belongs to
   PanelWindow* window = nullptr;               // its page handlers and graph
+  DeviceSession* session = nullptr;            // the device the panel shows and edits
   Edit* Example = nullptr;                     // the placeholder in the cells of slots without a control of their own
   const ButtonTemplates* templates = nullptr;  // the looks page buttons and radio groups take
   BmpButton* SysInput = nullptr;               // lends the pressed mark to every radio group

@@ -129,15 +129,6 @@ std::string GroupHeading(const SheetGroup& group) {
   return heading;
 }
 
-// Lends the process-wide image to the sheet's curves, whose view is rebuilt in it, and puts it back.
-struct BorrowedImage {
-  BorrowedImage() : image(paramImage) {}
-  ~BorrowedImage() { paramImage = image; }
-  BorrowedImage(const BorrowedImage&) = delete;
-  BorrowedImage& operator=(const BorrowedImage&) = delete;
-  const ParamImage image;
-};
-
 class SheetPainter {
  public:
   SheetPainter(QPagedPaintDevice& device, const SheetSource& source)
@@ -294,13 +285,12 @@ class SheetPainter {
 
   // The curve's points as the window computes them for the same settings.
   const std::vector<SplinePoint>& CurveOf(const SheetGroup& group) {
-    const BorrowedImage borrowed;
-    paramImage.DeviceTable = source_.table;
-    paramImage.MicGroupB = group.channel == 2 ? 1 : 0;
-    RebuildView(group.bank);
+    image_.DeviceTable = source_.table;
+    image_.MicGroupB = group.channel == 2 ? 1 : 0;
+    RebuildView(image_, group.bank);
     // Paper has no controls to bind the bands to.
-    static const ControlTable noControls;
-    const int loaded = LoadGraphBands(graph_, paramImage, noControls, AllGraphBands, ViewChannel(group.channel));
+    static const ControlTable noControls{};
+    const int loaded = LoadGraphBands(graph_, image_, noControls, AllGraphBands, ViewChannel(group.channel));
     const int last = loaded % 100 + loaded / 100;
     for (int i = 0; i <= last; ++i) ComputeSlotResponse(graph_, i);
     SumSlotResponses(graph_, last, sum_);
@@ -316,6 +306,7 @@ class SheetPainter {
   double left_ = 0, right_ = 0, y_ = 0;
   GraphState graph_;  // the sheet's own, never the window's
   ResponseRow sum_{};
+  ParamImage image_;  // the source's values, as the view of the group drawn shows them
   std::vector<SplinePoint> points_;
   std::vector<BezierSegment> segments_;
 };

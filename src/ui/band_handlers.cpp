@@ -11,6 +11,7 @@
 #include "combo_box.h"
 #include "control_lookup.h"
 #include "control_state_op.h"
+#include "device_session.h"
 #include "edit.h"
 #include "image.h"
 #include "label.h"
@@ -38,7 +39,7 @@ void BandHandlers::BandEditClicked(Edit& sender) {
   panel_.binding.LastGoodText = edit->Text().toStdString();
   // The value is applied again, which writes its text in the scale's form and selects its band,
   // but nothing is sent.
-  const FlagRaise suppressed(sendState.SendSuppressed);
+  const FlagRaise suppressed(session_.send.SendSuppressed);
   CommitEdit(panel_, ValueStep::None);
 }
 
@@ -120,14 +121,14 @@ void BandHandlers::BandModeChosen(ComboBox& sender) {
   const ParamAddress address = sender.Tag;
   if (auto* image = TripleAs<Image>(panel_.table, address, mode))
     ControlStateOp(panel_, image, StateAction::ShowModeImages);
-  if (sendState.SendSuppressed) return;  // a refresh only shows the mode
-  WriteEqField(address, mode);
+  if (session_.send.SendSuppressed) return;  // a refresh only shows the mode
+  WriteEqField(session_, address, mode);
   // The Q edit shows the Q kept for the new mode, without sending it.
   const ParamAddress q = address + (mode == 0 ? 3 : 4);
   if (auto* qEdit = PrimaryAs<Edit>(panel_.table, q)) {
     panel_.binding.CurrentEdit = qEdit;
     ApplyValue(panel_, qEdit, ValueStep::None, ApplyMode::ShowOnly,
-               paramImage.ViewTable[static_cast<std::size_t>(ChannelOf(q))][static_cast<std::size_t>(SlotOf(q))]);
+               session_.image.ViewTable[static_cast<std::size_t>(ChannelOf(q))][static_cast<std::size_t>(SlotOf(q))]);
   }
   panel_.binding.LastChangedAddress = address;
   panel_.binding.LastChangedValue = mode;

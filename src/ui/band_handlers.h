@@ -8,6 +8,7 @@
 #include "wheel_notches.h"
 
 class ComboBox;
+class DeviceSession;
 class Edit;
 class Image;
 class Label;
@@ -21,8 +22,8 @@ class BandHandlers {
  public:
   // panel: the binding's state; window: told when a change moved the last change; system: whether the
   // key lock holds the panel.
-  BandHandlers(PanelState& panel, PanelWindow& window, const SystemHandlers& system)
-      : panel_(panel), window_(window), system_(system) {}
+  BandHandlers(PanelState& panel, PanelWindow& window, const SystemHandlers& system, DeviceSession& session)
+      : panel_(panel), window_(window), system_(system), session_(session) {}
 
   void BandEditClicked(Edit& sender);
   void BandEditKeyPressed(Edit& sender, QChar& key);
@@ -41,5 +42,6 @@ class BandHandlers {
   PanelState& panel_;
   PanelWindow& window_;
   const SystemHandlers& system_;
+  DeviceSession& session_;
   WheelNotches wheel_;  // the turn stepping the current band edit
 };

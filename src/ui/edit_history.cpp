@@ -4,6 +4,7 @@
 #include <QUndoStack>
 #include <set>
 
+#include "device_session.h"
 #include "panel_refresh.h"
 #include "senders.h"
 
@@ -29,24 +30,25 @@ class CellsStep : public QUndoCommand {
 
 }  // namespace
 
-EditHistory::EditHistory(QObject* owner, PanelState& panel) : panel_(panel), stack_(new QUndoStack(owner)) {}
+EditHistory::EditHistory(QObject* owner, PanelState& panel, DeviceSession& session)
+    : panel_(panel), session_(session), stack_(new QUndoStack(owner)) {}
 
 void EditHistory::Begin() {
   End();
-  before_ = paramImage.ViewTable;
+  before_ = session_.image.ViewTable;
   open_ = true;
 }
 
 void EditHistory::End() {
   if (!open_) return;
   open_ = false;
-  std::vector<CellChange> cells = ChangedCells(before_, paramImage.ViewTable);
+  std::vector<CellChange> cells = ChangedCells(before_, session_.image.ViewTable);
   if (!cells.empty()) stack_->push(new CellsStep(std::move(cells), *this));
 }
 
 void EditHistory::Clear() {
   stack_->clear();
-  before_ = paramImage.ViewTable;
+  before_ = session_.image.ViewTable;
 }
 
 void EditHistory::Apply(const std::vector<CellChange>& cells, bool after) {
@@ -54,12 +56,12 @@ void EditHistory::Apply(const std::vector<CellChange>& cells, bool after) {
   for (const CellChange& cell : cells) {
     const std::int32_t value = after ? cell.after : cell.before;
     if (IsBandField(cell.address))
-      WriteEqField(cell.address, value);
+      WriteEqField(session_, cell.address, value);
     else
-      WriteParam(cell.address, value);
+      WriteParam(session_, cell.address, value);
     channels.insert(ChannelOf(cell.address));
   }
   for (int channel : channels) RefreshPanel(panel_, channel);
   // The history's own changes are not a gesture's.
-  before_ = paramImage.ViewTable;
+  before_ = session_.image.ViewTable;
 }

@@ -9,14 +9,15 @@
 
 #include "view_changes.h"
 
+class DeviceSession;
 class QObject;
 class QUndoStack;
 struct PanelState;
 
 class EditHistory {
  public:
-  // panel: the binding that shows the channels a step changed.
-  EditHistory(QObject* owner, PanelState& panel);
+  // panel: the binding that shows the channels a step changed; session: the device the steps change.
+  EditHistory(QObject* owner, PanelState& panel, DeviceSession& session);
 
   QUndoStack& Stack() { return *stack_; }
   // A gesture starts: a step still open is closed first, then the view is remembered.
@@ -30,6 +31,7 @@ class EditHistory {
 
  private:
   PanelState& panel_;
+  DeviceSession& session_;
   QUndoStack* stack_;
   bool open_ = false;
   ViewRows before_{};

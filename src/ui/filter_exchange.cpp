@@ -13,6 +13,7 @@
 #include "bmp_button.h"
 #include "control_lookup.h"
 #include "control_names.h"
+#include "device_session.h"
 #include "edit_history.h"
 #include "graph_handlers.h"
 #include "system_handlers.h"
@@ -44,11 +45,11 @@ struct ShownEqualiser {
   EqChannelName name;
 };
 
-std::optional<ShownEqualiser> EqualiserOnShow(const PanelState& panel) {
+std::optional<ShownEqualiser> EqualiserOnShow(const PanelState& panel, const DeviceSession& session) {
   const int channel = ChannelOf(panel.binding.CurrentPageAddress);
   if (channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return std::nullopt;
-  const int device = channel == 1 && paramImage.MicGroupB == 1 ? 2 : channel;
-  const int bank = channel == 0 ? BankIndex(paramImage.ActiveBank) : 0;
+  const int device = channel == 1 && session.image.MicGroupB == 1 ? 2 : channel;
+  const int bank = channel == 0 ? BankIndex(session.image.ActiveBank) : 0;
   for (const EqChannelName& name : EqChannelNames())
     if (name.channel == device && name.bank == bank) return ShownEqualiser{channel, name};
   return std::nullopt;
@@ -56,10 +57,11 @@ std::optional<ShownEqualiser> EqualiserOnShow(const PanelState& panel) {
 
 ParamAddress BandAddress(int viewChannel, int band, int role) { return BandFieldAddress(viewChannel, band, role); }
 
-std::vector<BandSteps> ShownBands(int viewChannel) {
+std::vector<BandSteps> ShownBands(DeviceSession& session, int viewChannel) {
   std::vector<BandSteps> bands(static_cast<std::size_t>(EqBandCount[static_cast<std::size_t>(viewChannel)]));
   for (int b = 0; b < static_cast<int>(bands.size()); ++b)
-    for (int role = 0; role < BandRoleCount; ++role) bands[b][role] = ViewValue(BandAddress(viewChannel, b, role));
+    for (int role = 0; role < BandRoleCount; ++role)
+      bands[b][role] = ViewValue(session.image, BandAddress(viewChannel, b, role));
   return bands;
 }
 
@@ -84,10 +86,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 void ModeLibraryPanel::ImportFilters() {
   if (!filterFiles_ || system_.PanelLocked()) return;
-  const std::optional<ShownEqualiser> shown = EqualiserOnShow(state_.panel);
+  const std::optional<ShownEqualiser> shown = EqualiserOnShow(state_.panel, session_);
   if (!shown) return;
-  if (PageOnShow(state_.panel.table) == 0 && paramImage.ViewTable[0][0] == 0) {
-    ShowMessage(ImportCaption,
+  if (PageOnShow(state_.panel.table) == 0 && session_.image.ViewTable[0][0] == 0) {
+    ShowMessage(session_.dialogs, ImportCaption,
                 QT_TRANSLATE_NOOP("Panel", "In Manual the Music equaliser follows the device's own controls."));
     return;
   }
@@ -95,12 +97,13 @@ void ModeLibraryPanel::ImportFilters() {
   if (path.empty()) return;
   const std::optional<std::string> text = ReadFilterFile(path);
   if (!text) {
-    ShowMessage(ImportCaption, FillText(UiText("Panel", "%1 cannot be read."), {path}));
+    ShowMessage(session_.dialogs, ImportCaption, FillText(UiText("Panel", "%1 cannot be read."), {path}));
     return;
   }
-  const FilterImportResult result = ImportFilterText(*text, ShownBands(shown->viewChannel), FlatBands(shown->name));
+  const FilterImportResult result =
+      ImportFilterText(*text, ShownBands(session_, shown->viewChannel), FlatBands(shown->name));
   if (!result.ok()) {
-    ShowMessage(ImportCaption,
+    ShowMessage(session_.dialogs, ImportCaption,
                 FillText(UiText("Panel", "%1\n%2\nNothing was changed."), {path, RefusalText(*result.refusal)}));
     return;
   }
@@ -109,23 +112,26 @@ void ModeLibraryPanel::ImportFilters() {
   for (int b = 0; b < static_cast<int>(result.import.bands.size()); ++b) {
     const BandSteps& band = result.import.bands[b];
     for (int role = BandFrequencyRole; role < BandRoleCount; ++role)
-      StoreChange(BandAddress(shown->viewChannel, b, role), band[role]);
-    WriteEqField(BandAddress(shown->viewChannel, b, BandTypeRole), band[BandTypeRole]);  // sends the whole band
+      StoreChange(session_, BandAddress(shown->viewChannel, b, role), band[role]);
+    WriteEqField(session_, BandAddress(shown->viewChannel, b, BandTypeRole),
+                 band[BandTypeRole]);  // sends the whole band
   }
   RefreshPanel(state_.panel, shown->viewChannel);
   graph_.DrawSelectedBand();
   history_.End();
-  ShowMessage(ImportCaption, Joined(ImportReportLines(result.import)));
+  ShowMessage(session_.dialogs, ImportCaption, Joined(ImportReportLines(result.import)));
 }
 
 void ModeLibraryPanel::ExportFilters() {
   if (!filterFiles_) return;
-  const std::optional<ShownEqualiser> shown = EqualiserOnShow(state_.panel);
+  const std::optional<ShownEqualiser> shown = EqualiserOnShow(state_.panel, session_);
   if (!shown) return;
   const std::string path = filterFiles_->SavePath(std::string(shown->name.name) + "-filters.txt");
   if (path.empty()) return;
-  const ModeFileResult written = WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(shown->viewChannel))));
-  if (!written.ok()) ShowMessage(ExportCaption, FillText(UiText("Panel", "%1 cannot be written."), {path}));
+  const ModeFileResult written =
+      WriteModeFile(path, FormatFilterText(FiltersOfBands(ShownBands(session_, shown->viewChannel))));
+  if (!written.ok())
+    ShowMessage(session_.dialogs, ExportCaption, FillText(UiText("Panel", "%1 cannot be written."), {path}));
 }
 
 // The two actions live in one menu, which the graph's context menu and the bottom bar's filter
@@ -141,7 +147,7 @@ void ModeLibraryPanel::BuildFilterMenu(QWidget& window) {
                                           [this] { ExportFilters(); });
   exportAction->setObjectName(QString::fromUtf8(ControlName::ExportFiltersAction));
   const auto enable = [this, import, exportAction] {
-    const bool shown = EqualiserOnShow(state_.panel).has_value();
+    const bool shown = EqualiserOnShow(state_.panel, session_).has_value();
     import->setEnabled(shown);
     exportAction->setEnabled(shown);
   };

@@ -13,6 +13,7 @@
 #include "band_handlers.h"
 #include "binding_state.h"
 #include "control_lookup.h"
+#include "device_session.h"
 #include "edit.h"
 #include "graph_bands.h"
 #include "graph_drawing.h"
@@ -32,8 +33,10 @@ constexpr int GainRole = 1, QRole = 2;  // past the band's frequency slot
 constexpr int PlotQStepPixels = 3;      // over the plot a Q step needs a longer move than on the handle
 
 int ChannelShown(const WindowState& state) { return ChannelOf(state.panel.binding.CurrentPageAddress); }
-bool AutoMode() { return paramImage.ViewTable[0][0] == 0; }
-bool MusicLocked(const WindowState& state) { return PageOnShow(state.panel.table) == MusicPage && AutoMode(); }
+bool AutoMode(const DeviceSession& session) { return session.image.ViewTable[0][0] == 0; }
+bool MusicLocked(const WindowState& state, const DeviceSession& session) {
+  return PageOnShow(state.panel.table) == MusicPage && AutoMode(session);
+}
 bool IsBandHandle(int handle) { return handle >= 0 && handle < HighPassHandle; }
 
 // The frequency slot of the pressed band handle's band, from the page's band number label: its
@@ -49,16 +52,16 @@ std::optional<ParamAddress> PressedBandAddress(const WindowState& state) {
 
 // A new drag starts from the pressed handle's own values, so its first step that differs from them
 // is applied whatever an earlier drag left behind.
-void StartDragFromPressedHandle(WindowState& state) {
+void StartDragFromPressedHandle(WindowState& state, const DeviceSession& session) {
   GraphState& g = state.graph;
   if (IsBandHandle(g.PressedHandle)) {
     const auto address = PressedBandAddress(state);
     if (!address) return;
-    g.SentFrequencyStep = static_cast<float>(ViewValue(*address));
-    g.SentGainStep = static_cast<float>(ViewValue(*address + GainRole));
+    g.SentFrequencyStep = static_cast<float>(ViewValue(session.image, *address));
+    g.SentGainStep = static_cast<float>(ViewValue(session.image, *address + GainRole));
   } else if (const FilterRule* rule = FilterOfHandle(ChannelShown(state), g.PressedHandle)) {
-    g.SentFrequencyStep =
-        static_cast<float>(FilterStepOfValue(*rule, ViewValue(MakeAddress(ChannelShown(state), rule->frequencySlot))));
+    g.SentFrequencyStep = static_cast<float>(
+        FilterStepOfValue(*rule, ViewValue(session.image, MakeAddress(ChannelShown(state), rule->frequencySlot))));
     g.SentGainStep = static_cast<float>(TextToIndex(ValueKind::Gain, 0.0));
   } else {
     return;
@@ -78,8 +81,8 @@ void StepPressedBandQ(WindowState& state, ValueStep step) {
 
 }  // namespace
 
-GraphHandlers::GraphHandlers(WindowState& state, BandHandlers& bands, QTimer& timer)
-    : state_(state), bands_(bands), graphTimer_(timer) {
+GraphHandlers::GraphHandlers(WindowState& state, BandHandlers& bands, QTimer& timer, DeviceSession& session)
+    : state_(state), bands_(bands), graphTimer_(timer), session_(session) {
   QObject::connect(&graphTimer_, &QTimer::timeout, &graphTimer_, [this] { OnGraphFollowTick(); });
 }
 
@@ -88,7 +91,7 @@ void GraphHandlers::DrawGrid(int mode) { ::DrawGrid(state_.graphView, mode); }
 // Nothing is drawn while the binding refreshes the panel: the refresh draws once it is done.
 void GraphHandlers::DrawGraph(int band, int channel) {
   if (state_.panel.binding.BindingBusy) return;
-  ::DrawGraph(state_.graphView, state_.graph, paramImage, state_.panel.table, band, channel);
+  ::DrawGraph(state_.graphView, state_.graph, session_.image, state_.panel.table, band, channel);
 }
 
 void GraphHandlers::DrawSelectedBand() {
@@ -114,14 +117,14 @@ void GraphHandlers::HandlePressed(Image& sender, Qt::MouseButton button, QPoint 
   g.PressedHandle = sender.Tag >= 0 && sender.Tag < GraphSlotCount ? sender.Tag : -1;
   if (g.PressedHandle == -1 || !state_.startup.FormShown) return;
   g.QDragMode = false;
-  StartDragFromPressedHandle(state_);
+  StartDragFromPressedHandle(state_, session_);
   const bool band = IsBandHandle(g.PressedHandle);
   if (button == Qt::LeftButton && !band) {
     const int slot = FilterSlotOfHandle(ChannelShown(state_), g.PressedHandle);
     if (slot >= 0) DrawGraph(slot, ChannelShown(state_));
   } else if (button == Qt::LeftButton) {
-    if (!MusicLocked(state_)) ClickPressedBandEdit(GainRole);
-  } else if (button == Qt::RightButton && band && !MusicLocked(state_)) {
+    if (!MusicLocked(state_, session_)) ClickPressedBandEdit(GainRole);
+  } else if (button == Qt::RightButton && band && !MusicLocked(state_, session_)) {
     if (ClickPressedBandEdit(QRole)) g.QDragMode = true;
   }
 }
@@ -139,7 +142,7 @@ void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
     StepPressedBandQ(state_, step);
     return;
   }
-  const HandleDrag drag{PageOnShow(state_.panel.table), g.PressedHandle, AutoMode(),
+  const HandleDrag drag{PageOnShow(state_.panel.table), g.PressedHandle, AutoMode(session_),
                         state_.graphView.Image1 ? state_.graphView.Image1->width() : 0,
                         state_.graphView.Image1 ? state_.graphView.Image1->height() : 0};
   const auto moved =
@@ -161,7 +164,7 @@ void GraphHandlers::HandleReleased(Image& sender, Qt::MouseButton, QPoint) {
   if (!g.HandleDragging) return;
   g.HandleDragging = false;
   sender.unsetCursor();
-  if (!IsBandHandle(g.PressedHandle) || MusicLocked(state_)) return;
+  if (!IsBandHandle(g.PressedHandle) || MusicLocked(state_, session_)) return;
   ClickPressedBandEdit(GainRole);
 }
 
@@ -184,7 +187,7 @@ void GraphHandlers::PlotPointerMoved(Qt::MouseButtons buttons, QPoint at) {
 
 void GraphHandlers::PlotReleased(Qt::MouseButton button, QPoint) {
   GraphState& g = state_.graph;
-  if (button != Qt::RightButton || !g.QDragMode || MusicLocked(state_)) return;
+  if (button != Qt::RightButton || !g.QDragMode || MusicLocked(state_, session_)) return;
   g.HandleDragging = false;
   g.QDragMode = false;
   if (IsBandHandle(g.PressedHandle)) ClickPressedBandEdit(GainRole);

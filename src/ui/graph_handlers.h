@@ -5,6 +5,7 @@
 #include <QPoint>
 
 class BandHandlers;
+class DeviceSession;
 class Image;
 class QTimer;
 struct WindowState;
@@ -13,7 +14,7 @@ class GraphHandlers {
  public:
   // state: the graph's state and view, the binding's and the start-up state; bands: a pressed handle
   // makes its band's edit the current one; timer: the follow-up draw's.
-  GraphHandlers(WindowState& state, BandHandlers& bands, QTimer& timer);
+  GraphHandlers(WindowState& state, BandHandlers& bands, QTimer& timer, DeviceSession& session);
 
   void DrawGrid(int mode);
   void DrawGraph(int band, int channel);
@@ -44,4 +45,5 @@ class GraphHandlers {
   WindowState& state_;
   BandHandlers& bands_;
   QTimer& graphTimer_;
+  DeviceSession& session_;
 };

@@ -41,6 +41,7 @@
 #include "control_names.h"
 #include "control_state_op.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "dialogs.h"
 #include "link_session.h"
 #include "panel_refresh.h"
@@ -107,8 +108,11 @@ QPalette WindowPalette() {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), scroller_(new QScrollArea(this)), surface_(new QWidget) {
+MainWindow::MainWindow(DeviceSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      session_(session),
+      scroller_(new QScrollArea(this)),
+      surface_(new QWidget) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(ApplicationTitle));
   setPalette(WindowPalette());
@@ -117,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildSurface();
   BuildControls();
   bound_ = BoundControlsOf(views_, *this, *this);
+  bound_.session = &session_;
   NameControls(*this);
   WireShellHandlers();
   WireEditHistory();
@@ -234,16 +239,17 @@ void MainWindow::WireEditHistory() {
 }
 
 void MainWindow::ShowSyncState() {
-  const SyncSummary summary = SummariseSync();
+  const SyncSummary summary = SummariseSync(session_);
   // While the port scan or a transfer runs, the controls do not show the device yet: nothing can be
   // said about the changes until it ends.
   // While the link waits for its device, that is what the user needs to know, with the changes held
   // meanwhile; they are counted down once it is back. After a failed Connect it says so, also while
   // the message box saying it still stands in front.
-  const bool waiting = sessionState.Timer1On && !sessionState.WaitingPort.empty();
-  const bool connecting = !waiting && (sessionState.Timer1On || sessionState.Timer2On);
+  const SessionPhase phase = session_.Phase();
+  const bool waiting = phase == SessionPhase::WaitingForLostPort;
+  const bool connecting = ScanRunsIn(phase) || StepperRunsIn(phase);
   const bool failed =
-      !waiting && !connecting && sessionState.ConnectFailedLast && summary.kind == SyncKind::NotConnected;
+      !waiting && !connecting && session_.link.ConnectFailedLast && summary.kind == SyncKind::NotConnected;
   const std::string text = waiting      ? WaitingSyncText(summary)
                            : connecting ? UiText(PanelContext, ConnectingText)
                            : failed     ? UiText(PanelContext, ConnectFailedText)
@@ -312,18 +318,18 @@ void MainWindow::RunStartup() {
   // 1. The control table: every bound control learns its parameter.
   BuildControlTable(state_.panel, bound_);
   // The MIC page starts on the group the image shows; nothing but its buttons changes it later.
-  ControlStateOp(state_.panel, paramImage.MicGroupB == 1 ? bound_.MicBBtn : bound_.MicABtn,
+  ControlStateOp(state_.panel, session_.image.MicGroupB == 1 ? bound_.MicBBtn : bound_.MicABtn,
                  StateAction::SelectMicGroup);
   // 2. Factory band values for every channel, shown on the controls; nothing is sent.
   ResetEqualisers(state_.panel, 20);
   // 3. List the serial ports and press Connect. Whatever goes wrong here is shown with its reason and
   //    start-up goes on: the window opens unconnected and Connect can be pressed again.
   try {
-    LinkConnect();
+    LinkConnect(session_);
   } catch (const std::exception& error) {
-    ShowMessage(ApplicationTitle, StartupConnectFailure(error.what()));
+    ShowMessage(session_.dialogs, ApplicationTitle, StartupConnectFailure(error.what()));
   } catch (...) {
-    ShowMessage(ApplicationTitle, StartupConnectFailure(UiText("Panel", "an unknown error")));
+    ShowMessage(session_.dialogs, ApplicationTitle, StartupConnectFailure(UiText("Panel", "an unknown error")));
   }
   // 4. The mode folders beside the program, or below the user's data folder where the program's
   //    folder cannot take them.
@@ -484,6 +490,6 @@ void MainWindow::EndGesture() {
 
 // The close query: the link says goodbye when connected; closing is never refused.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  SayGoodbyeIfConnected();
+  SayGoodbyeIfConnected(session_);
   event->accept();
 }

@@ -27,6 +27,7 @@
 #include "window_views.h"
 
 class FilterFiles;
+class DeviceSession;
 class QScrollArea;
 class QUndoStack;
 class SheetPrinter;
@@ -35,7 +36,8 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // The window shows and edits the device of this session.
+  explicit MainWindow(DeviceSession& session, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // A control of the window by its name, for tests and tools; null when there is none of that name
@@ -131,8 +133,9 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   void RunStartup();
   void RebuildPlot();
 
+  DeviceSession& session_;
   WindowState state_;
-  EditHistory history_{this, state_.panel};
+  EditHistory history_{this, state_.panel, session_};
   // Every region lies on the surface, which a scroll area inside the border holds: the surface grows
   // with the window and never shrinks below what the layout needs.
   QScrollArea* scroller_;
@@ -140,7 +143,7 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
   QTimer* graphTimer_ = new QTimer(this);  // the graph's follow-up draw
   WindowViews views_;                      // every control, as the builders made it
   PanelControls bound_;                    // what the binding reaches, from views_
-  WindowAreas areas_{state_, views_, history_, *this, *graphTimer_};
+  WindowAreas areas_{state_, views_, history_, *this, *graphTimer_, session_};
   std::string shownSync_;
   bool firstShowDone_ = false;
   // Moving the window by hand where the window system cannot move it itself.

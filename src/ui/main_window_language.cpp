@@ -7,6 +7,7 @@
 
 #include "bmp_button.h"
 #include "control_accessible_names.h"
+#include "device_session.h"
 #include "graph_drawing.h"
 #include "language.h"
 #include "link_session.h"
@@ -24,7 +25,7 @@ void MainWindow::ShowInLanguage() {
   shownSync_.clear();
   ShowSyncState();
   ShowBandEditorTitle(state_.panel);
-  ShowCurrentMode(state_.panel, paramImage.DeviceTable[9][2]);
+  ShowCurrentMode(state_.panel, session_.image.DeviceTable[9][2]);
   // Texts of another length need another room.
   UpdateMinimumSize();
 }

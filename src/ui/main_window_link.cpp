@@ -5,6 +5,7 @@
 #include "combo_box.h"
 #include "control_state_op.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "label.h"
 #include "link_session.h"
 #include "language.h"
@@ -35,8 +36,8 @@ void MainWindow::RebuildPresetList() {
 
 void MainWindow::ShowLinkTexts() {
   Label* label = views_.pageBar.linkLabel;
-  label->SetCaption(Tr(PanelContext, linkTexts.LinkLabel));
-  label->SetFontColor(QColor(static_cast<QRgb>(linkTexts.LinkLabelColor)));
-  if (!linkTexts.DeviceIDLabel.empty())
-    views_.systemPage.DeviceIDLabel->SetCaption(QString::fromStdString(linkTexts.DeviceIDLabel));
+  label->SetCaption(Tr(PanelContext, session_.texts.LinkLabel));
+  label->SetFontColor(QColor(static_cast<QRgb>(session_.texts.LinkLabelColor)));
+  if (!session_.texts.DeviceIDLabel.empty())
+    views_.systemPage.DeviceIDLabel->SetCaption(QString::fromStdString(session_.texts.DeviceIDLabel));
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "dialogs.h"
 #include "edit.h"
@@ -33,12 +34,14 @@ constexpr char OverwriteQuestion[] = QT_TRANSLATE_NOOP("Panel", "File already ex
 constexpr char LoadCaption[] = QT_TRANSLATE_NOOP("Panel", "Confirm");
 
 // The mode-file messages go in a plain box.
-void ShowModeMessage(const std::string& text) { ShowMessage(ApplicationTitle, text); }
+void ShowModeMessage(DeviceSession& session, const std::string& text) {
+  ShowMessage(session.dialogs, ApplicationTitle, text);
+}
 
 // A name that would not give a file directly inside the mode folder is refused, and the user is told.
-bool Usable(const std::string& name) {
+bool Usable(DeviceSession& session, const std::string& name) {
   const std::string refusal = ModeNameRefusal(name);
-  if (!refusal.empty()) ShowMessage(PromptCaption, refusal);
+  if (!refusal.empty()) ShowMessage(session.dialogs, PromptCaption, refusal);
   return refusal.empty();
 }
 
@@ -53,16 +56,17 @@ bool Exists(const ModeFolders& folders, const std::string& name) {
 
 // Loads the file and, when it is good, uploads the whole set; the diagnostic log lists the values
 // it applied. A refused file changes nothing. True when the file was loaded.
-bool LoadModeSet(const ModeFolders& folders, const std::string& name) {
-  const ModeFileReport report = LoadModeFile(folders.ModeFolder, name);
+bool LoadModeSet(DeviceSession& session, const ModeFolders& folders, const std::string& name) {
+  const ModeFileReport report = LoadModeFile(session.image, folders.ModeFolder, name);
   if (!report.result.ok()) {
-    AppendLog("mode file \"" + name + "\" not loaded: " + report.result.detail);
-    ShowModeMessage(report.result.message);
+    AppendLog(session.log, "mode file \"" + name + "\" not loaded: " + report.result.detail);
+    ShowModeMessage(session, report.result.message);
     return false;
   }
-  ClearLog();
-  for (const ModeValue& v : report.content.values) AppendLog(std::to_string(v.address) + " " + std::to_string(v.value));
-  RunLinkAction(LinkAction::Upload);
+  ClearLog(session.log);
+  for (const ModeValue& v : report.content.values)
+    AppendLog(session.log, std::to_string(v.address) + " " + std::to_string(v.value));
+  RunLinkAction(session, LinkAction::Upload);
   return true;
 }
 
@@ -107,13 +111,14 @@ void ModeLibraryPanel::ModeListKeyPressed(ValueList&, QChar& key) { key = QChar(
 void ModeLibraryPanel::SaveModeFileClicked(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
-  if (name.empty() || !Usable(name)) return;
+  if (name.empty() || !Usable(session_, name)) return;
   if (Exists(state_.modeFolders, name) &&
-      (!dialogs || dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
+      (!session_.dialogs ||
+       session_.dialogs->Show(OverwriteCaption, OverwriteQuestion, DialogButtons::OkCancel) != DialogAnswer::Ok))
     return;
-  const ModeFileResult saved = SaveModeFile(state_.modeFolders.ModeFolder, name);
+  const ModeFileResult saved = SaveModeFile(session_.image, state_.modeFolders.ModeFolder, name);
   if (!saved.ok()) {
-    ShowModeMessage(saved.message);
+    ShowModeMessage(session_, saved.message);
     return;
   }
   RefreshModeList();
@@ -122,16 +127,17 @@ void ModeLibraryPanel::SaveModeFileClicked(BmpButton&) {
 void ModeLibraryPanel::UploadModeFileClicked(BmpButton&) {
   Edit* field = views_.systemPage.FileEdit;
   const std::string name = field ? field->Text().toStdString() : std::string();
-  if (name.empty() || !Usable(name)) return;
+  if (name.empty() || !Usable(session_, name)) return;
   const std::string question = FillText(UiText("Panel", "Load Mode：%1 ?"), {name});
-  if (!dialogs || dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
+  if (!session_.dialogs || session_.dialogs->Show(LoadCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes)
+    return;
   // The file's set replaces the user's edits: they can no longer be undone.
-  if (LoadModeSet(state_.modeFolders, name)) history_.Clear();
+  if (LoadModeSet(session_, state_.modeFolders, name)) history_.Clear();
 }
 
 // The sheet of the set the panel holds: what the device has, as far as the panel knows it.
 void ModeLibraryPanel::PrintSheetClicked(BmpButton&) {
   if (!printer_) return;
-  printer_->Print({"device", linkTexts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
-                   paramImage.DeviceTable});
+  printer_->Print({"device", session_.texts.DeviceIDLabel, QCoreApplication::applicationVersion().toStdString(),
+                   session_.image.DeviceTable});
 }

@@ -8,6 +8,7 @@
 class BmpButton;
 class FilterFiles;
 class SheetPrinter;
+class DeviceSession;
 class EditHistory;
 class GraphHandlers;
 class QMenu;
@@ -20,8 +21,8 @@ struct WindowViews;
 class ModeLibraryPanel {
  public:
   ModeLibraryPanel(WindowState& state, const WindowViews& views, EditHistory& history, const SystemHandlers& system,
-                   GraphHandlers& graph)
-      : state_(state), views_(views), history_(history), system_(system), graph_(graph) {}
+                   GraphHandlers& graph, DeviceSession& session)
+      : state_(state), views_(views), history_(history), system_(system), graph_(graph), session_(session) {}
 
   // Where the sheet is printed and where filter text is read and written: the program hands in Qt's
   // dialogs, a test its fakes. Printing, import and export do nothing while theirs is null.
@@ -49,6 +50,7 @@ class ModeLibraryPanel {
   EditHistory& history_;
   const SystemHandlers& system_;
   GraphHandlers& graph_;
+  DeviceSession& session_;
   QMenu* filterMenu_ = nullptr;
   SheetPrinter* printer_ = nullptr;
   FilterFiles* filterFiles_ = nullptr;

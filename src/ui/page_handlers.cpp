@@ -12,6 +12,7 @@
 #include "combo_box.h"
 #include "control_lookup.h"
 #include "control_state_op.h"
+#include "device_session.h"
 #include "edit.h"
 #include "edit_history.h"
 #include "graph_handlers.h"
@@ -70,7 +71,7 @@ void PageHandlers::PageButtonClicked(BmpButton& sender) {
   state_.panel.binding.CurrentPageAddress = ControlStateOp(state_.panel, &sender, StateAction::SelectPage);
   const int channel = ChannelOf(state_.panel.binding.CurrentPageAddress);
   RebindEqPassButton(state_.panel);
-  ShowChannelColours(state_, page == MicPage && paramImage.MicGroupB == 1, channel);
+  ShowChannelColours(state_, page == MicPage && session_.image.MicGroupB == 1, channel);
   graph_.DrawGraph(AllGraphBands, channel);
   graph_.DrawSelectedBand();
   // The keys and the wheel act on the page's selected band; the System page has none.
@@ -89,8 +90,8 @@ void PageHandlers::PageButtonClicked(BmpButton& sender) {
 }
 
 void PageHandlers::MicGroupClicked(BmpButton& sender) {
-  paramImage.MicGroupB = ControlStateOp(state_.panel, &sender, StateAction::SelectMicGroup);
-  ShowChannelColours(state_, paramImage.MicGroupB == 1 && PageOnShow(state_.panel.table) == MicPage, 0);
+  session_.image.MicGroupB = ControlStateOp(state_.panel, &sender, StateAction::SelectMicGroup);
+  ShowChannelColours(state_, session_.image.MicGroupB == 1 && PageOnShow(state_.panel.table) == MicPage, 0);
   RefreshPanel(state_.panel, 1);
   graph_.DrawSelectedBand();
   history_.Clear();  // the other group's values are not the edits made on this one
@@ -111,51 +112,51 @@ void PageHandlers::RowSliderMoved(TrackBar& sender) {
 
 void PageHandlers::PhaseButtonClicked(BmpButton& sender) {
   const int state = ControlStateOp(state_.panel, &sender, StateAction::TogglePhase);
-  WriteParam(sender.Tag, state);
+  WriteParam(session_, sender.Tag, state);
 }
 
 void PageHandlers::ToggleButtonClicked(BmpButton& sender) {
   const int state = ControlStateOp(state_.panel, &sender, StateAction::ToggleButton);
-  WriteParam(sender.Tag, state);
+  WriteParam(session_, sender.Tag, state);
 }
 
 void PageHandlers::EqPassClicked(BmpButton& sender) {
   // In Manual the Music equaliser belongs to the device's own controls.
-  if (PageOnShow(state_.panel.table) == 0 && paramImage.ViewTable[0][0] == 0) return;
+  if (PageOnShow(state_.panel.table) == 0 && session_.image.ViewTable[0][0] == 0) return;
   const int channel = ChannelOf(sender.Tag);
   if (channel >= static_cast<int>(state_.panel.binding.EqPassState.size())) return;
   const int state = ControlStateOp(state_.panel, &sender, StateAction::ToggleButton);
   state_.panel.binding.EqPassState[static_cast<std::size_t>(channel)] = state;
-  WriteParam(sender.Tag, state);
+  WriteParam(session_, sender.Tag, state);
   if (state_.panel.Bound().EQPassLabel) state_.panel.Bound().EQPassLabel->setVisible(state != 0);
 }
 
 void PageHandlers::EqResetClicked(BmpButton&) {
-  if (PageOnShow(state_.panel.table) == 0 && paramImage.ViewTable[0][0] == 0) return;
+  if (PageOnShow(state_.panel.table) == 0 && session_.image.ViewTable[0][0] == 0) return;
   int channel = ChannelOf(state_.panel.binding.CurrentPageAddress);
   if (channel >= EqChannelCount) return;
-  if (channel == 1 && paramImage.MicGroupB == 1) channel = 2;
+  if (channel == 1 && session_.image.MicGroupB == 1) channel = 2;
   ResetEqualisers(state_.panel, channel);
   graph_.DrawSelectedBand();
 }
 
 void PageHandlers::AutoManualClicked(BmpButton& sender) {
   const int manual = ControlStateOp(state_.panel, &sender, StateAction::SelectAutoManual);
-  WriteParam(sender.Tag, manual);
+  WriteParam(session_, sender.Tag, manual);
   SetManualControlsEnabled(state_.panel, manual);
   ShowBandEditorValues(state_.panel);  // the common band editor goes with the band columns it edits
   // The SUB user-Q sliders follow their filter type whatever the switch did; their writes stay in
   // the image.
   const FlagRaise busy(state_.panel.binding.BindingBusy);
-  const FlagRaise suppressed(sendState.SendSuppressed);
+  const FlagRaise suppressed(session_.send.SendSuppressed);
   for (ComboBox* type : {state_.panel.Bound().SubMusHPType, state_.panel.Bound().SubMusLPType})
     if (type) RowListChosen(*type);
 }
 
 void PageHandlers::SingDiscoClicked(BmpButton& sender) {
   const int bank = ControlStateOp(state_.panel, &sender, StateAction::SelectSingDisco);
-  WriteParam(sender.Tag, bank);
-  paramImage.ActiveBank = bank;
+  WriteParam(session_, sender.Tag, bank);
+  session_.image.ActiveBank = bank;
   RefreshPanel(state_.panel, 20);
   graph_.DrawSelectedBand();
   history_.Clear();  // the other bank's values are not the edits made on this one
@@ -175,8 +176,8 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
   // The user level can be changed once per entry of the system password.
   if (address == UserLevelAddress) SetEnabled(state_.panel.Bound().SysUserMangerGrop, false);
   ShowRadioChoice(state_.panel, address, index);
-  if (index >= 0 && index < count) WriteParam(address, index);
-  const bool administrator = paramImage.ViewTable[9][12] != 0;
+  if (index >= 0 && index < count) WriteParam(session_, address, index);
+  const bool administrator = session_.image.ViewTable[9][12] != 0;
   SetEnabled(state_.panel.Bound().SignRzGroup, administrator);
   SetEnabled(state_.panel.Bound().RzBmpButton138, administrator);
   if (address >= MakeAddress(5, 0) && address < MakeAddress(9, 0))
@@ -186,7 +187,7 @@ void PageHandlers::ChooseRadio(ParamAddress address, int index) {
 void PageHandlers::RowListChosen(ComboBox& sender) {
   const int type = sender.ItemIndex();
   if (type < 0) return;  // no item chosen: nothing to store or send
-  WriteParam(sender.Tag, type);
+  WriteParam(session_, sender.Tag, type);
   const bool highPass = &sender == state_.panel.Bound().SubMusHPType;
   if (!highPass && &sender != state_.panel.Bound().SubMusLPType) return;  // the music input gain: the write only
   TrackBar* userQ = highPass ? state_.panel.Bound().SubMusHPuserQBar : state_.panel.Bound().SubMusLPuserQBar;
@@ -207,12 +208,12 @@ void PageHandlers::VolumeSliderMoved(TrackBar& sender) {
   const VolumeSliders triple = VolumeTripleOf(views_, sender);
   if (triple[0] && triple[1] && triple[2] && pane) {
     // A master volume rises by at most one step per change; lowering is immediate.
-    if (&sender == triple[0] && sender.Position() > previous && !sendState.SendSuppressed)
+    if (&sender == triple[0] && sender.Position() > previous && !session_.send.SendSuppressed)
       sender.SetPosition(previous + 1);
-    LimitVolumeTriple(*triple[0], *triple[1], *triple[2], sender.Number, *pane);
+    LimitVolumeTriple(session_, *triple[0], *triple[1], *triple[2], sender.Number, *pane);
     pane->Number = sender.Position();
   }
-  WriteParam(sender.Tag, sender.Position());
+  WriteParam(session_, sender.Tag, sender.Position());
 }
 
 void PageHandlers::PresetListChosen(ComboBox& sender) {

@@ -7,6 +7,7 @@
 
 class BmpButton;
 class ComboBox;
+class DeviceSession;
 class EditHistory;
 class GraphHandlers;
 class TrackBar;
@@ -15,8 +16,9 @@ struct WindowViews;
 
 class PageHandlers {
  public:
-  PageHandlers(WindowState& state, const WindowViews& views, GraphHandlers& graph, EditHistory& history)
-      : state_(state), views_(views), graph_(graph), history_(history) {}
+  PageHandlers(WindowState& state, const WindowViews& views, GraphHandlers& graph, EditHistory& history,
+               DeviceSession& session)
+      : state_(state), views_(views), graph_(graph), history_(history), session_(session) {}
 
   void PageButtonClicked(BmpButton& sender);  // the sender's Tag is the page
   void MicGroupClicked(BmpButton& sender);
@@ -41,4 +43,5 @@ class PageHandlers {
   const WindowViews& views_;
   GraphHandlers& graph_;
   EditHistory& history_;
+  DeviceSession& session_;
 };

@@ -26,11 +26,12 @@ qint64 Area(const QRect& rect) { return rect.isEmpty() ? 0 : qint64{rect.width()
 
 }  // namespace
 
-PanelSettings ReadPanelSettings(QSettings& settings) {
+PanelSettings ReadPanelSettings(QSettings& settings, DiagnosticLog& log) {
   PanelSettings values;
   if (settings.status() != QSettings::NoError) {
     const std::string file = settings.fileName().toStdString();
-    AppendLog(settings.status() == QSettings::FormatError
+    AppendLog(log,
+              settings.status() == QSettings::FormatError
                   ? FillText(UiText("Panel", "settings file %1 is damaged; starting with the defaults"), {file})
                   : FillText(UiText("Panel", "settings file %1 cannot be read; starting with the defaults"), {file}));
     return values;

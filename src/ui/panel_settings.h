@@ -13,6 +13,7 @@
 #include "panel_tables.h"
 
 class QSettings;
+struct DiagnosticLog;
 class MainWindow;
 
 // QSettings finds the panel's file by these (QCoreApplication's organisation domain and application
@@ -30,8 +31,8 @@ struct PanelSettings {
 };
 
 // The kept values; the defaults for any that are missing or make no sense, and for all of them when
-// the file cannot be read or is damaged (logged once).
-PanelSettings ReadPanelSettings(QSettings& settings);
+// the file cannot be read or is damaged (logged once, in the log given).
+PanelSettings ReadPanelSettings(QSettings& settings, DiagnosticLog& log);
 // Writes them over whatever the file held, a damaged file included.
 void WritePanelSettings(QSettings& settings, const PanelSettings& values);
 

@@ -12,6 +12,7 @@
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "dialogs.h"
 #include "edit.h"
 #include "link_session.h"
@@ -29,12 +30,12 @@ namespace {
 
 constexpr QChar Backspace(8), Enter(13);
 
-bool Connected() { return sendState.LinkState == LinkState::Connected; }
+bool Connected(DeviceSession& session) { return session.send.LinkState == LinkState::Connected; }
 
 // The user level as last stored: 0 "User", 1 "Administrators".
-int UserLevel() {
+int UserLevel(DeviceSession& session) {
   const ParamAddress level = SystemRadioRows()[0].address;
-  return paramImage.ViewTable[ChannelOf(level)][SlotOf(level)];
+  return session.image.ViewTable[ChannelOf(level)][SlotOf(level)];
 }
 
 bool IsDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
@@ -58,37 +59,39 @@ void ResetPasswordChange(const PasswordChangeView& f) {
 
 // The device takes the new password as a digit string; only a password that went out replaces the
 // one the panel compares with.
-void CommitPassword(const PasswordChangeFields& change, const QString& password) {
+void CommitPassword(DeviceSession& session, const PasswordChangeFields& change, const QString& password) {
   if (!AllDigits(password)) {
-    ShowMessage(PromptCaption,
+    ShowMessage(session.dialogs, PromptCaption,
                 QT_TRANSLATE_NOOP("Panel", "Password not changed: a password holds only the digits 0 to 9."));
     return;
   }
   const std::string digits = password.toStdString();
-  if (WriteText(change.address, digits) != SendResult::Sent) {
-    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password not changed: it could not be sent to the device."));
+  if (WriteText(session, change.address, digits) != SendResult::Sent) {
+    ShowMessage(session.dialogs, PromptCaption,
+                QT_TRANSLATE_NOOP("Panel", "Password not changed: it could not be sent to the device."));
     return;
   }
-  paramImage.*change.stored = digits;
+  session.image.*change.stored = digits;
   // The fields empty themselves after a change either way; the user is told this one went out.
-  ShowMessage(PromptCaption, change.changed);
+  ShowMessage(session.dialogs, PromptCaption, change.changed);
 }
 
 // One key press in any of a password change's three fields. The key has not reached its field yet,
 // so every step sees the texts as they were before it: after the last digit of an entry one more key
 // (Enter, say) opens the next field or completes the change.
-void ChangePassword(const PasswordChangeView& f, const PasswordChangeFields& change, QChar& key) {
+void ChangePassword(DeviceSession& session, const PasswordChangeView& f, const PasswordChangeFields& change,
+                    QChar& key) {
   KeepDigitKeys(key);
   if (!f.old || !f.fresh || !f.again) return;
-  const QString stored = QString::fromStdString(paramImage.*change.stored);
-  if (f.old->Text() != stored || stored.size() != change.length || !Connected()) return;
+  const QString stored = QString::fromStdString(session.image.*change.stored);
+  if (f.old->Text() != stored || stored.size() != change.length || !Connected(session)) return;
   f.fresh->setEnabled(true);
   if (f.fresh->Text().size() == change.length) f.again->setEnabled(true);
   if (f.fresh->Text().size() != change.length || f.again->Text().size() != change.length) return;
   if (f.fresh->Text() != stored && f.fresh->Text() == f.again->Text())
-    CommitPassword(change, f.fresh->Text());
+    CommitPassword(session, change, f.fresh->Text());
   else if (f.fresh->Text() != f.again->Text())
-    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password different!"));
+    ShowMessage(session.dialogs, PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password different!"));
   ResetPasswordChange(f);
   key = QChar();  // the key that ended the change goes into none of the emptied fields
 }
@@ -123,23 +126,23 @@ void SystemHandlers::SystemPasswordOkClicked(BmpButton&) {
   if (!field) return;
   const QString typed = field->Text();
   field->clear();
-  const QString stored = QString::fromStdString(paramImage.SystemPassword);
+  const QString stored = QString::fromStdString(session_.image.SystemPassword);
   if (typed != stored || typed.size() != SystemPasswordChange.length) {
-    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password error"));
+    ShowMessage(session_.dialogs, PromptCaption, QT_TRANSLATE_NOOP("Panel", "Password error"));
     return;
   }
-  if (!Connected()) return;
+  if (!Connected(session_)) return;
   // The user level may now be chosen once; the device is told the password was given.
   SetEnabled(panel_.Bound().SysUserMangerGrop, true);
-  WriteText(SystemPasswordAddress, typed.toStdString());
+  WriteText(session_, SystemPasswordAddress, typed.toStdString());
 }
 
 void SystemHandlers::SystemPasswordChangeKeyPressed(Edit&, QChar& key) {
-  ChangePassword(views_.systemPage.systemPassword, SystemPasswordChange, key);
+  ChangePassword(session_, views_.systemPage.systemPassword, SystemPasswordChange, key);
 }
 
 void SystemHandlers::KeyLockPasswordChangeKeyPressed(Edit&, QChar& key) {
-  ChangePassword(views_.systemPage.keyLockPassword, KeyLockPasswordChange, key);
+  ChangePassword(session_, views_.systemPage.keyLockPassword, KeyLockPasswordChange, key);
 }
 
 void SystemHandlers::UnlockOkClicked(BmpButton&) {
@@ -147,12 +150,12 @@ void SystemHandlers::UnlockOkClicked(BmpButton&) {
   if (!field) return;
   const QString typed = field->Text();
   field->clear();
-  const QString stored = QString::fromStdString(paramImage.PanelPassword);
+  const QString stored = QString::fromStdString(session_.image.PanelPassword);
   if (typed != stored || stored.size() != KeyLockPasswordChange.length) return;
   if (panel_.Bound().FirstCheckGrop) panel_.Bound().FirstCheckGrop->hide();
   SetEnabled(panel_.Bound().TopTileGrop, true);
   SetEnabled(panel_.Bound().FormPageItem, true);
-  ShowMessage(ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
+  ShowMessage(session_.dialogs, ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
 }
 
 void SystemHandlers::PresetCommandClicked(BmpButton& sender) {
@@ -164,22 +167,24 @@ void SystemHandlers::PresetCommandClicked(BmpButton& sender) {
   if (&sender == views_.systemPage.RzBmpButton121) {
     if (!chosen) return;
     const std::string question = "Load to " + WithoutTrailingBlanks(presets->itemText(slot)).toStdString() + "?";
-    if (dialogs && dialogs->Show(PromptCaption, question, DialogButtons::YesNo) == DialogAnswer::Yes)
-      WriteParam(PresetRecallAddress, slot);
+    if (session_.dialogs && session_.dialogs->Show(PromptCaption, question, DialogButtons::YesNo) == DialogAnswer::Yes)
+      WriteParam(session_, PresetRecallAddress, slot);
     return;
   }
-  if (UserLevel() != 1) {
-    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "User mode can not save operation!"));
+  if (UserLevel(session_) != 1) {
+    ShowMessage(session_.dialogs, PromptCaption, QT_TRANSLATE_NOOP("Panel", "User mode can not save operation!"));
     return;
   }
   if (!chosen) return;
-  if (!Connected()) {
-    ShowMessage(PromptCaption, QT_TRANSLATE_NOOP("Panel", "The device is not connected or busy: nothing was saved."));
+  if (!Connected(session_)) {
+    ShowMessage(session_.dialogs, PromptCaption,
+                QT_TRANSLATE_NOOP("Panel", "The device is not connected or busy: nothing was saved."));
     return;
   }
   const QString name = panel_.Bound().PresetModeEdit ? panel_.Bound().PresetModeEdit->Text() : QString();
   const std::string question =
       "Save Mode to  " + std::to_string(slot + 1) + "-" + WithoutTrailingBlanks(name).toStdString() + "?";
-  if (!dialogs || dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes) return;
-  StartPresetSave(slot, PresetNameBytes(name));
+  if (!session_.dialogs || session_.dialogs->Show(PromptCaption, question, DialogButtons::YesNo) != DialogAnswer::Yes)
+    return;
+  StartPresetSave(session_, slot, PresetNameBytes(name));
 }

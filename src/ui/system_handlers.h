@@ -5,13 +5,15 @@
 #include <QChar>
 
 class BmpButton;
+class DeviceSession;
 class Edit;
 struct PanelState;
 struct WindowViews;
 
 class SystemHandlers {
  public:
-  SystemHandlers(const WindowViews& views, const PanelState& panel) : views_(views), panel_(panel) {}
+  SystemHandlers(const WindowViews& views, const PanelState& panel, DeviceSession& session)
+      : views_(views), panel_(panel), session_(session) {}
 
   void DigitsOnlyKeyPressed(Edit& sender, QChar& key);  // digits only: SysPassEdit, PanelPassWordEdit
   void SystemPasswordOkClicked(BmpButton& sender);
@@ -25,4 +27,5 @@ class SystemHandlers {
  private:
   const WindowViews& views_;
   const PanelState& panel_;
+  DeviceSession& session_;
 };

@@ -2,6 +2,7 @@
 
 #include "bmp_button.h"
 #include "combo_box.h"
+#include "device_session.h"
 #include "edit.h"
 #include "image.h"
 #include "label.h"
@@ -27,8 +28,8 @@ ControlHandlers WindowAreas::Handlers() {
   h.singDisco = [this](BmpButton& s) { pages.SingDiscoClicked(s); };
   h.eqReset = [this](BmpButton& s) { pages.EqResetClicked(s); };
   h.eqPass = [this](BmpButton& s) { pages.EqPassClicked(s); };
-  h.connect = [](BmpButton&) { LinkConnect(); };
-  h.disconnect = [](BmpButton&) { LinkDisconnect(); };
+  h.connect = [this](BmpButton&) { LinkConnect(session); };
+  h.disconnect = [this](BmpButton&) { LinkDisconnect(session); };
   h.bandEditClick = [this](Edit& s) { bands.BandEditClicked(s); };
   h.bandEditKeyPress = [this](Edit& s, QChar& key) { bands.BandEditKeyPressed(s, key); };
   h.bandEditKeyDown = [this](Edit& s, int key) { bands.BandEditKeyDown(s, key); };

@@ -10,6 +10,7 @@
 #include "system_handlers.h"
 #include "window_state.h"
 
+class DeviceSession;
 class EditHistory;
 class PanelWindow;
 class QTimer;
@@ -18,18 +19,21 @@ struct WindowViews;
 
 struct WindowAreas {
   // state: the window's state the areas work on; views: the controls as built (filled in after the
-  // areas exist); window: what the binding asks of the window; graphTimer: the graph's follow-up draw.
+  // areas exist); window: what the binding asks of the window; graphTimer: the graph's follow-up draw;
+  // device: the session of the device the window shows.
   WindowAreas(WindowState& state, const WindowViews& views, EditHistory& history, PanelWindow& window,
-              QTimer& graphTimer)
-      : system(views, state.panel),
-        bands(state.panel, window, system),
-        graph(state, bands, graphTimer),
-        pages(state, views, graph, history),
-        library(state, views, history, system, graph) {}
+              QTimer& graphTimer, DeviceSession& device)
+      : session(device),
+        system(views, state.panel, device),
+        bands(state.panel, window, system, device),
+        graph(state, bands, graphTimer, device),
+        pages(state, views, graph, history, device),
+        library(state, views, history, system, graph, device) {}
 
   // Each control's handler, from the area it belongs to.
   ControlHandlers Handlers();
 
+  DeviceSession& session;
   SystemHandlers system;
   BandHandlers bands;
   GraphHandlers graph;

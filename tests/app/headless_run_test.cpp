@@ -10,7 +10,6 @@
 
 #include "mode_library.h"
 #include "mode_line.h"
-#include "process_state.h"
 #include "sim_process.h"
 #include "temp_folder.h"
 
@@ -38,8 +37,6 @@ struct Outcome {
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-
   // Runs the panel with the arguments and no display at all.
   Outcome Panel(const std::string& arguments) {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '") +

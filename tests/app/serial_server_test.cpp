@@ -17,13 +17,13 @@
 #include <memory>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "link_session.h"
 #include "link_texts.h"
 #include "main_window.h"
 #include "mode_file.h"
 #include "mode_library.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "run_until.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
@@ -91,7 +91,6 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
     program = QStandardPaths::findExecutable(QString::fromUtf8(GetParam().program),
                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
     if (program.isEmpty()) GTEST_SKIP() << GetParam().program << " is not installed";
-    ResetProcessState();
     sim = std::make_unique<SimProcess>(std::vector<std::string>{"--no-pace"});
     ASSERT_FALSE(sim->Path().empty());
   }
@@ -140,9 +139,9 @@ class SerialServerTest : public ::testing::TestWithParam<ServerCase> {
     return report.content;
   }
 
-  static bool Quiet() {
-    return sendState.LinkState == LinkState::Connected && sendState.ClearToSend && sendState.PlainQueue.count == 0 &&
-           sendState.BandQueue.count == 0 && !sendState.RepeatLast;
+  static bool Quiet(const DeviceSession& session) {
+    return session.send.LinkState == LinkState::Connected && session.send.ClearToSend &&
+           session.send.PlainQueue.count == 0 && session.send.BandQueue.count == 0 && !session.send.RepeatLast;
   }
 
   QString program;
@@ -166,27 +165,25 @@ TEST_P(SerialServerTest, BackupRestoreAndAWindowSessionGoThroughBackToBack) {
   // The window, as the program sets it up, on the server's port: Connect, two edits, goodbye.
   {
     ScriptedDialogs shown;
-    dialogs = &shown;
-    LinkStatusDialog status;
     LinkDriver link;
+    DeviceSession& session = link.Session();
+    session.dialogs = &shown;
+    LinkStatusDialog status(session);
     link.SetStatusDialog(&status);
-    sessionState.host = &link;
-    comPort = &link.Port();
-    MainWindow window;
+    MainWindow window(session);
     link.SetLinkWindow(&window);
     link.SetFixedPorts({port});
     window.show();  // the first show presses Connect
-    ASSERT_TRUE(RunUntil(Quiet, ConnectMs)) << linkTexts.LinkLabel;
+    ASSERT_TRUE(RunUntil([&] { return Quiet(session); }, ConnectMs)) << session.texts.LinkLabel;
     window.Control<BmpButton>("FormTabBtn4")->Click();
     window.Control<TrackBar>("MainMusLevelBar")->setValue(EditedLevel);
     window.Control<BmpButton>("MainLmuteBtn")->Click();
-    ASSERT_TRUE(RunUntil(Quiet, SettleMs)) << "the edits were acknowledged";
+    ASSERT_TRUE(RunUntil([&] { return Quiet(session); }, SettleMs)) << "the edits were acknowledged";
     EXPECT_TRUE(shown.shown.empty());
-    EXPECT_EQ(paramImage.DeviceTable[5][0], EditedLevel);
-    content = ModeFileContentOf(paramImage.DeviceTable);
-    SayGoodbyeIfConnected();
+    EXPECT_EQ(session.image.DeviceTable[5][0], EditedLevel);
+    content = ModeFileContentOf(session.image.DeviceTable);
+    SayGoodbyeIfConnected(session);
   }
-  ResetProcessState();
 
   ASSERT_EQ(Panel(port, {QStringLiteral("--backup"), File("after.Nddt")}), 0) << err;
   const ModeFileContent after = Content("after.Nddt");

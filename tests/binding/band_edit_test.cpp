@@ -25,9 +25,9 @@ namespace {
 using BandEditTest = PanelTest;
 
 // The band write of Music band b (0-based) with its five current values.
-Sent MusicBand(int band) {
+Sent MusicBand(const DeviceSession& session, int band) {
   std::vector<int> values{band};
-  for (int r = 0; r < 5; ++r) values.push_back(paramImage.ViewTable[0][4 + 5 * band + r]);
+  for (int r = 0; r < 5; ++r) values.push_back(session.image.ViewTable[0][4 + 5 * band + r]);
   return {0x0002, values};
 }
 
@@ -39,7 +39,7 @@ void Type(Edit* edit, const QString& text) {
 }
 
 TEST_F(BandEditTest, ATypedEntryIsConvertedClampedShownStoredAndSent) {
-  StoreValue(0x0009, 1);  // band 2 is a low shelf: its Q stops at 2.00
+  StoreValue(session.image, 0x0009, 1);  // band 2 is a low shelf: its Q stops at 2.00
   struct Case {
     const char* edit;
     const char* typed;
@@ -59,9 +59,9 @@ TEST_F(BandEditTest, ATypedEntryIsConvertedClampedShownStoredAndSent) {
     Type(edit, QString::fromLatin1(c.typed));
     EXPECT_EQ(edit->Text(), QString::fromLatin1(c.shown));
     EXPECT_EQ(View(c.slot), c.index);
-    EXPECT_EQ(paramImage.DeviceTable[0][SlotOf(c.slot)], c.index);
+    EXPECT_EQ(session.image.DeviceTable[0][SlotOf(c.slot)], c.index);
     const std::vector<Sent> sent = Sends();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), MusicBand((SlotOf(c.slot) - 4) / 5)), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), MusicBand(session, (SlotOf(c.slot) - 4) / 5)), sent.end());
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(BandEditTest, TheArrowsStepFromTheShownValueAndSendEachStep) {
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(edit->Text(), QStringLiteral("1020.0"));
   EXPECT_EQ(View(0x0005), 205);
-  EXPECT_EQ(Sends().back(), MusicBand(0));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 0));
   QTest::keyClick(edit, Qt::Key_Left);
   QTest::keyClick(edit, Qt::Key_Down);
   EXPECT_EQ(View(0x0005), 203);
@@ -81,7 +81,7 @@ TEST_F(BandEditTest, TheArrowsStepFromTheShownValueAndSendEachStep) {
   Sends();
   QTest::keyClick(edit, Qt::Key_Down);
   EXPECT_EQ(edit->Text(), QStringLiteral("19.7"));
-  EXPECT_EQ(Sends().back(), MusicBand(0));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 0));
 }
 
 TEST_F(BandEditTest, TextWithoutANumberPutsTheLastGoodTextBackAndSendsNothing) {
@@ -149,7 +149,7 @@ TEST_F(BandEditTest, TheWheelStepsTheCurrentEditOnlyAfterABandEditWasClicked) {
   Sends();
   for (int i = 0; i < 3; ++i) Wheel(edit, 120);
   EXPECT_EQ(View(0x0005), before + 3);
-  EXPECT_EQ(Sends().back(), MusicBand(0));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 0));
   // A touchpad's small turns add up to whole notches.
   Wheel(edit, -60);
   EXPECT_EQ(View(0x0005), before + 3);
@@ -162,7 +162,7 @@ TEST_F(BandEditTest, TheWheelStepsTheCurrentEditOnlyAfterABandEditWasClicked) {
   const int frequency = View(0x0005);
   Wheel(C<Edit>("MainFreEdit1"), 120);
   EXPECT_EQ(View(0x0005), frequency);
-  EXPECT_EQ(View(0x051F), paramImage.ViewTable[5][31]);
+  EXPECT_EQ(View(0x051F), session.image.ViewTable[5][31]);
 }
 
 TEST_F(BandEditTest, SpinButtonsStepAnEditOrMoveASliderWhoseHandlerSends) {
@@ -182,7 +182,7 @@ TEST_F(BandEditTest, SpinButtonsStepAnEditOrMoveASliderWhoseHandlerSends) {
 }
 
 TEST_F(BandEditTest, ChoosingAShelfSendsTheModeAndShowsTheShelfsOwnQWithoutSendingIt) {
-  paramImage.ViewTable[0][8] = 20;  // band 1's shelving Q: 1.26
+  session.image.ViewTable[0][8] = 20;  // band 1's shelving Q: 1.26
   Sends();
   auto* box = C<ComboBox>("MusModeBox1");
   box->setCurrentIndex(1);
@@ -236,7 +236,7 @@ TEST_F(BandEditTest, TheCommonBandEditorFollowsTheLastChangeOnThePageAndItsEdits
   C<TrackBar>("ComEQGainBar")->setValue(110);
   EXPECT_EQ(View(0x000B), 110);
   EXPECT_EQ(C<Edit>("MusGainEdit2")->Text(), QStringLiteral("-2.0"));
-  EXPECT_EQ(Sends().back(), MusicBand(1));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 1));
   // Its edits only show: typing, Enter and leaving them write nothing.
   auto* editorFre = C<Edit>("ComEQFreEdit");
   editorFre->setFocus();
@@ -322,7 +322,7 @@ TEST_F(BandEditorTest, ItShowsTheSelectedBandOfThePageOnShow) {
   C<BmpButton>("FormTabBtn4")->Click();
   Type(C<Edit>("MainGainEdit2"), QStringLiteral("3"));
   C<BmpButton>("FormTabBtn1")->Click();
-  paramImage.DeviceTable[0][16] = 150;  // Music band 3's gain on the device
+  session.image.DeviceTable[0][16] = 150;  // Music band 3's gain on the device
   RefreshPanel(State().panel, 20);
   EXPECT_EQ(Title(), Titled(3));
   ExpectShows(0x000F, 0x0011);
@@ -350,7 +350,7 @@ TEST_F(BandEditorTest, ItsControlsStepTheLastChangedBandWithinItsRange) {
   Sends();
   Gain().spin->Step(true);
   EXPECT_EQ(View(0x000B), 106);
-  EXPECT_EQ(Sends().back(), MusicBand(1));
+  EXPECT_EQ(Sends().back(), MusicBand(session, 1));
   Type(C<Edit>("MusFreEdit4"), QStringLiteral("1000"));  // step 204
   Fre().spin->Step(false);
   EXPECT_EQ(View(0x0014), 203);
@@ -471,15 +471,15 @@ TEST_F(BandEditTest, KeysAndWheelDoNothingWhileTheCurrentEditIsDisabledOrThePane
 // changes what the window shows and nothing of the device side: the refresh that ends the transfer
 // shows the device's values again, and nothing is sent.
 TEST_F(BandEditTest, BandEditsDuringATransferStayOutOfTheDeviceSide) {
-  const auto deviceSide = paramImage.DeviceTable;
-  sendState.LinkState = LinkState::NotReady;
-  sessionState.Timer2On = true;
+  const auto deviceSide = session.image.DeviceTable;
+  session.send.LinkState = LinkState::NotReady;
+  session.link.Phase = SessionPhase::Reloading;  // a transfer runs
   Type(C<Edit>("MusGainEdit1"), QStringLiteral("6"));
   ApplyValue(State().panel, C<Edit>("MusFreEdit2"), ValueStep::None, ApplyMode::ShowOnly, 100);
   EXPECT_EQ(View(0x0006), 150);
   EXPECT_EQ(View(0x000A), 100);
-  EXPECT_EQ(paramImage.DeviceTable, deviceSide);
-  EXPECT_EQ(sendState.ReplacedChanges.count(), 2u);
+  EXPECT_EQ(session.image.DeviceTable, deviceSide);
+  EXPECT_EQ(session.send.ReplacedChanges.count(), 2u);
   EXPECT_TRUE(port.writes.empty());
   RefreshPanel(State().panel, 0);
   EXPECT_EQ(View(0x0006), deviceSide[0][6]);

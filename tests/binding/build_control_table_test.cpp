@@ -57,7 +57,7 @@ TEST_F(ControlTableTest, ChannelSlidersWearTheMicHighPassTrackAndSystemSlidersTh
 }
 
 TEST_F(ControlTableTest, TheDeviceStartsInManualAndStrayAddressesFindNothing) {
-  EXPECT_EQ(paramImage.DeviceTable[0][0], 1);
+  EXPECT_EQ(session.image.DeviceTable[0][0], 1);
   EXPECT_TRUE(C<BmpButton>("ManulModeBtn")->isChecked());
   for (ParamAddress stray : {0x0200, 0x0A00, 0x0B00, 0x0051, 0x10000, -1, 0x0935})
     EXPECT_EQ(CellOf(State().panel.table.PrimaryControls, stray), nullptr) << stray;

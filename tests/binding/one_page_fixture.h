@@ -19,9 +19,10 @@
 // The page's window: what the binding asks of it goes to the areas, as the real window's does.
 class OnePageWindow : public PanelWindow {
  public:
-  explicit OnePageWindow(int page) {
+  OnePageWindow(int page, DeviceSession& device) : session(device) {
     views.channelPages[static_cast<std::size_t>(page)] = BuildChannelPage(page, sheet, areas.Handlers());
     bound = BoundControlsOf(views, host, *this);
+    bound.session = &session;
     BuildControlTable(state.panel, bound);
   }
   ~OnePageWindow() override { ReleaseControlTable(state.panel, host); }
@@ -36,29 +37,26 @@ class OnePageWindow : public PanelWindow {
   void DrawGraph(int band, int channel) override { areas.graph.DrawGraph(band, channel); }
   void LastChangeMoved() override { areas.graph.LastChangeMoved(); }
 
+  DeviceSession& session;
   WindowState state;
   QWidget host;
   TabSheet sheet{QString(), &host};
-  EditHistory history{&host, state.panel};
+  EditHistory history{&host, state.panel, session};
   QTimer graphTimer;
   WindowViews views;
   PanelControls bound;
-  WindowAreas areas{state, views, history, *this, graphTimer};
+  WindowAreas areas{state, views, history, *this, graphTimer, session};
 };
 
 // A test on one page: the page is built before the link connects.
 class OnePageTest : public LinkedPanelTest {
  protected:
   void Build(int page) {
-    ResetProcessState();
-    dialogs = &shown;
-    window = std::make_unique<OnePageWindow>(page);
+    session.dialogs = &shown;
+    window = std::make_unique<OnePageWindow>(page, session);
     Connect();
   }
-  void TearDown() override {
-    window.reset();
-    ResetProcessState();
-  }
+  void TearDown() override { window.reset(); }
 
   template <class T>
   T* C(const std::string& name) {

@@ -64,7 +64,7 @@ TEST_F(PageHandlersTest, PageButtonsBindThePageAndShowItsRegions) {
 }
 
 TEST_F(PageHandlersTest, TheMicBGroupShowsAndEditsMicBAndDrawsOrange) {
-  paramImage.DeviceTable[2][0] = 77;  // MIC B's high-pass
+  session.image.DeviceTable[2][0] = 77;  // MIC B's high-pass
   C<BmpButton>("FormTabBtn2")->Click();
   EXPECT_TRUE(C<BmpButton>("MicABtn")->isChecked()) << "the page opens on MIC A, shown pressed";
   Sends();
@@ -78,8 +78,8 @@ TEST_F(PageHandlersTest, TheMicBGroupShowsAndEditsMicBAndDrawsOrange) {
 
   C<TrackBar>("MicHPFreBar")->setValue(80);
   EXPECT_EQ(WritesTo(0x0200, Sends()), std::vector<int>{80});
-  EXPECT_EQ(paramImage.DeviceTable[2][0], 80);
-  EXPECT_EQ(paramImage.DeviceTable[1][0], 0);
+  EXPECT_EQ(session.image.DeviceTable[2][0], 80);
+  EXPECT_EQ(session.image.DeviceTable[1][0], 0);
 
   C<BmpButton>("EQResetBtn")->Click();  // resets MIC B's bands, not MIC A's
   const std::vector<Sent> sent = Sends();
@@ -92,8 +92,8 @@ TEST_F(PageHandlersTest, TheMicBGroupShowsAndEditsMicBAndDrawsOrange) {
 }
 
 TEST_F(PageHandlersTest, AMasterVolumeRisesOneStepAChangeAndFallsAtOnce) {
-  paramImage.DeviceTable[9][32] = 20;
-  paramImage.DeviceTable[9][7] = 84;
+  session.image.DeviceTable[9][32] = 20;
+  session.image.DeviceTable[9][7] = 84;
   RefreshPanel(State().panel, 9);
   auto* master = C<TrackBar>("SysMusNormalVolBar");
   ASSERT_EQ(master->Position(), 20);
@@ -106,9 +106,9 @@ TEST_F(PageHandlersTest, AMasterVolumeRisesOneStepAChangeAndFallsAtOnce) {
 }
 
 TEST_F(PageHandlersTest, LoweringALimitPullsStartAndMasterDownEachSent) {
-  paramImage.DeviceTable[9][7] = 84;
-  paramImage.DeviceTable[9][6] = 50;
-  paramImage.DeviceTable[9][32] = 40;
+  session.image.DeviceTable[9][7] = 84;
+  session.image.DeviceTable[9][6] = 50;
+  session.image.DeviceTable[9][32] = 40;
   RefreshPanel(State().panel, 9);
   Sends();
   C<TrackBar>("SysMusMaxVolBar")->setValue(30);
@@ -201,7 +201,7 @@ class PhaseClickTest : public OnePageTest, public testing::WithParamInterface<Ph
 
 TEST_P(PhaseClickTest, APhaseClickSendsOneForPlusAndZeroForMinus) {
   const PhaseCase& c = GetParam();
-  paramImage.DeviceTable[ChannelOf(c.address)][SlotOf(c.address)] = 0;
+  session.image.DeviceTable[ChannelOf(c.address)][SlotOf(c.address)] = 0;
   RefreshPanel(State().panel, 20);
   auto* phase = C<BmpButton>(c.button);
   ASSERT_NE(phase, nullptr);
@@ -265,7 +265,7 @@ TEST_F(PageHandlersTest, TheEqPassButtonShowsThePagesSlotAfterAPageSwitchOrARefr
     EXPECT_FALSE(labelShown());
 
     // A download that finds the pass on.
-    paramImage.DeviceTable[ChannelOf(c.pass)][SlotOf(c.pass)] = 1;
+    session.image.DeviceTable[ChannelOf(c.pass)][SlotOf(c.pass)] = 1;
     RefreshPanel(State().panel, 20);
     EXPECT_TRUE(lit()) << "after a refresh";
     EXPECT_TRUE(labelShown());
@@ -292,7 +292,7 @@ TEST_F(PageHandlersTest, AutoManualEnablesTheOutputLevelAndFilterControlsOnly) {
 TEST_F(PageHandlersTest, SingAndDiscoShowTheirOwnBank) {
   C<BmpButton>("DiscoModeBtn")->Click();
   EXPECT_EQ(WritesTo(0x0001, Sends()), std::vector<int>{1});
-  EXPECT_EQ(paramImage.ActiveBank, 1);
+  EXPECT_EQ(session.image.ActiveBank, 1);
   EXPECT_EQ(View(0x000A), 35);  // the Disco copy's factory frequency of band 2
   EXPECT_TRUE(C<BmpButton>("DiscoModeBtn")->isChecked());
   C<BmpButton>("SingModeBtn")->Click();

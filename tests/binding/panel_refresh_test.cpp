@@ -25,7 +25,7 @@ using PanelRefreshTest = PanelTest;
 bool Lit(const BmpButton* button) { return button->Up().cacheKey() == button->Down().cacheKey(); }
 
 TEST_F(PanelRefreshTest, EveryKindOfControlShowsItsSlotAndNothingIsSent) {
-  auto& device = paramImage.DeviceTable;
+  auto& device = session.image.DeviceTable;
   device[5][2] = 0;    // Main music phase: "-"
   device[5][6] = 1;    // Main MIC phase: "+"
   device[5][26] = 1;   // Main left mute on
@@ -60,13 +60,13 @@ TEST_F(PanelRefreshTest, ARefreshInsideARaisedFlagLeavesItRaised) {
   for (const bool raised : {false, true}) {
     SCOPED_TRACE(raised ? "raised by the caller" : "down before");
     State().panel.binding.BindingBusy = raised;
-    sendState.SendSuppressed = raised;
+    session.send.SendSuppressed = raised;
     RefreshPanel(State().panel, 20);
     EXPECT_EQ(State().panel.binding.BindingBusy, raised);
-    EXPECT_EQ(sendState.SendSuppressed, raised);
+    EXPECT_EQ(session.send.SendSuppressed, raised);
   }
   State().panel.binding.BindingBusy = false;
-  sendState.SendSuppressed = false;
+  session.send.SendSuppressed = false;
 }
 
 TEST_F(PanelRefreshTest, ASliderThatStaysWhereItIsStillShowsItsSlot) {
@@ -76,14 +76,14 @@ TEST_F(PanelRefreshTest, ASliderThatStaysWhereItIsStillShowsItsSlot) {
 }
 
 TEST_F(PanelRefreshTest, ARefreshOfMicBIsARefreshOfTheMicPage) {
-  paramImage.MicGroupB = 1;
-  paramImage.DeviceTable[2][0] = 50;
+  session.image.MicGroupB = 1;
+  session.image.DeviceTable[2][0] = 50;
   RefreshPanel(State().panel, 2);
   EXPECT_EQ(C<TrackBar>("MicHPFreBar")->Position(), 50);
 }
 
 TEST_F(PanelRefreshTest, ValuesTheControlsCannotShowAreShownAtTheirNearestEntryOrNotAtAll) {
-  auto& device = paramImage.DeviceTable;
+  auto& device = session.image.DeviceTable;
   device[0][5] = 400;  // a frequency past the scale
   device[1][1] = 7;    // a feedback eliminator setting past the group
   device[0][9] = 5;    // a band mode without an item
@@ -101,9 +101,9 @@ TEST_F(PanelRefreshTest, ValuesTheControlsCannotShowAreShownAtTheirNearestEntryO
 }
 
 TEST_F(PanelRefreshTest, VolumesAreShownAsTheyAreEvenAboveTheirLimit) {
-  paramImage.DeviceTable[9][10] = 60;  // Effect start
-  paramImage.DeviceTable[9][34] = 70;  // Effect master
-  paramImage.DeviceTable[9][11] = 50;  // Effect limit
+  session.image.DeviceTable[9][10] = 60;  // Effect start
+  session.image.DeviceTable[9][34] = 70;  // Effect master
+  session.image.DeviceTable[9][11] = 50;  // Effect limit
   RefreshPanel(State().panel, 9);
   EXPECT_EQ(C<TrackBar>("SysEffStartVolBar")->Position(), 60);
   EXPECT_EQ(C<TrackBar>("SysEffNormalVolBar")->Position(), 70);
@@ -126,15 +126,15 @@ TEST_F(PanelRefreshTest, TheResetOfAllChannelsFillsBothMusicBanksAndSendsNothing
   ResetEqualisers(State().panel, 20);
   EXPECT_TRUE(Sends().empty());
   for (int b = 0; b < 10; ++b) {
-    EXPECT_EQ(paramImage.DeviceTable[0][5 + 5 * b], 5 + 36 * b) << b;
-    EXPECT_EQ(paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)], 11 + 24 * b) << b;
+    EXPECT_EQ(session.image.DeviceTable[0][5 + 5 * b], 5 + 36 * b) << b;
+    EXPECT_EQ(session.image.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)], 11 + 24 * b) << b;
   }
-  for (int b = 0; b < 15; ++b) EXPECT_EQ(paramImage.DeviceTable[1][5 + 5 * b], 5 + 24 * b) << b;
-  EXPECT_EQ(paramImage.DeviceTable[5][32], 120);  // Main band 1's gain: 0 dB
+  for (int b = 0; b < 15; ++b) EXPECT_EQ(session.image.DeviceTable[1][5 + 5 * b], 5 + 24 * b) << b;
+  EXPECT_EQ(session.image.DeviceTable[5][32], 120);  // Main band 1's gain: 0 dB
 }
 
 TEST_F(PanelRefreshTest, TheResetOfOneChannelSendsEachOfItsBands) {
-  paramImage.DeviceTable[5][31] = 300;
+  session.image.DeviceTable[5][31] = 300;
   RefreshPanel(State().panel, 5);
   Sends();
   ResetEqualisers(State().panel, 5);
@@ -150,12 +150,12 @@ TEST_F(PanelRefreshTest, TheResetOfOneChannelSendsEachOfItsBands) {
 // the Sing copy alone.
 TEST_F(PanelRefreshTest, EqResetInTheDiscoBankWritesTheDiscoCopysDefaults) {
   constexpr int Untouched = 300;
-  paramImage.DeviceTable[0][0] = 1;  // Auto: the Music equaliser takes changes
-  paramImage.DeviceTable[0][1] = 1;  // Disco
-  paramImage.ActiveBank = 1;
+  session.image.DeviceTable[0][0] = 1;  // Auto: the Music equaliser takes changes
+  session.image.DeviceTable[0][1] = 1;  // Disco
+  session.image.ActiveBank = 1;
   for (int b = 0; b < 10; ++b) {
-    paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)] = Untouched;
-    paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)] = Untouched;
+    session.image.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)] = Untouched;
+    session.image.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)] = Untouched;
   }
   RefreshPanel(State().panel, 20);
   C<BmpButton>(Pages[0].button)->Click();
@@ -165,9 +165,9 @@ TEST_F(PanelRefreshTest, EqResetInTheDiscoBankWritesTheDiscoCopysDefaults) {
   EXPECT_EQ(sent.size(), 10u);
   for (int b = 0; b < 10; ++b) {
     SCOPED_TRACE(b);
-    EXPECT_EQ(paramImage.ViewTable[0][5 + 5 * b], 11 + 24 * b);
-    EXPECT_EQ(paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)], 11 + 24 * b);
-    EXPECT_EQ(paramImage.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)], Untouched);
+    EXPECT_EQ(session.image.ViewTable[0][5 + 5 * b], 11 + 24 * b);
+    EXPECT_EQ(session.image.DeviceTable[0][BankSlot(0, 5 + 5 * b, 1)], 11 + 24 * b);
+    EXPECT_EQ(session.image.DeviceTable[0][BankSlot(0, 5 + 5 * b, 0)], Untouched);
     EXPECT_NE(std::find(sent.begin(), sent.end(), Sent{0x0002, {b, 0, 11 + 24 * b, 120, 16, 10}}), sent.end());
   }
 }
@@ -199,12 +199,12 @@ TEST_F(PanelRefreshTest, TheCommonBandEditorBindsToTheBandFieldChangedLast) {
 }
 
 TEST_F(PanelRefreshTest, TheKeyLockEngagesAtTheFirstRefreshAfterConnect) {
-  paramImage.DeviceTable[9][13] = 1;
-  paramImage.DeviceTable[9][2] = 4;
-  paramImage.PresetNames[4] = "Party";
-  sessionState.FirstRefreshStage = 1;
+  session.image.DeviceTable[9][13] = 1;
+  session.image.DeviceTable[9][2] = 4;
+  session.image.PresetNames[4] = "Party";
+  session.link.FirstRefreshStage = 1;
   RefreshPanel(State().panel, 20);
-  EXPECT_EQ(sessionState.FirstRefreshStage, 2);
+  EXPECT_EQ(session.link.FirstRefreshStage, 2);
   EXPECT_TRUE(C<QWidget>("FirstCheckGrop")->isVisible());
   EXPECT_EQ(C<PageControl>("FormPageItem")->ActivePageIndex(), 7);
   EXPECT_FALSE(C<QWidget>("TopTileGrop")->isEnabled());

@@ -21,7 +21,7 @@
 namespace {
 
 TEST_F(WindowDeviceTest, ConnectShowsTheDevicesValues) {
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
   EXPECT_EQ(C<TrackBar>("EchoTimeBar")->Position(), Device()[3][7]);
   EXPECT_EQ(C<TrackBar>("MainRmsLevelBar")->Position(), Device()[5][22]);
   EXPECT_EQ(C<TrackBar>("SysMusNormalVolBar")->Position(), Device()[9][32]);
@@ -34,14 +34,14 @@ TEST_F(WindowDeviceTest, ConnectShowsTheDevicesValues) {
 // is back on 20 s later: the window waits for it without a message box, saying so with the change it
 // holds, and the change reaches the device by itself.
 TEST_F(WindowDeviceTest, ADeviceSwitchedOffAndOnIsBackWithTheChangeMadeMeanwhile) {
-  sessionState.ReconnectLostPort = true;
+  session.options.reconnectLostPort = true;
   device.faults.silentAfterMs = port.nowMs;
   device.faults.silentForMs = 20000;
   C<BmpButton>("FormTabBtn4")->Click();
   C<TrackBar>("MainMusLevelBar")->setValue(77);
-  for (int tick = 0; tick < 15000 / LinkTickMs && linkTexts.LinkLabel != WaitingForDeviceText; ++tick)
-    TickLink(port, tick);
-  ASSERT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
+  for (int tick = 0; tick < 15000 / LinkTickMs && session.texts.LinkLabel != WaitingForDeviceText; ++tick)
+    TickLink(session, port, tick);
+  ASSERT_EQ(session.texts.LinkLabel, WaitingForDeviceText);
   form.ShowSyncState();  // as the link driver does after each tick
   auto* bar = C<Label>(ControlName::SyncStateLabel);
   EXPECT_EQ(bar->Caption(), QStringLiteral("Waiting for the device\u2026 1 change not on the device"));
@@ -97,7 +97,7 @@ class AutoDeviceTest : public WindowDeviceTest {
 };
 
 TEST_F(AutoDeviceTest, AfterTheDownloadTheOutputMixFiltersAndBankAreLocked) {
-  ASSERT_EQ(paramImage.ViewTable[0][0], 0);
+  ASSERT_EQ(session.image.ViewTable[0][0], 0);
   EXPECT_TRUE(C<BmpButton>("AutoModeBtn")->isChecked());
   EXPECT_FALSE(C<BmpButton>("ManulModeBtn")->isChecked());
   const struct {
@@ -160,7 +160,7 @@ class DiscoDeviceTest : public WindowDeviceTest {
 TEST_F(DiscoDeviceTest, AfterTheDownloadDiscoIsPressedAndItsBankShown) {
   EXPECT_TRUE(C<BmpButton>("DiscoModeBtn")->isChecked());
   EXPECT_FALSE(C<BmpButton>("SingModeBtn")->isChecked());
-  EXPECT_EQ(paramImage.ActiveBank, 1);
+  EXPECT_EQ(session.image.ActiveBank, 1);
   EXPECT_EQ(C<Edit>("MusFreEdit1")->Text().toStdString(), FrequencyScale[DiscoFrequency]);
   EXPECT_FLOAT_EQ(State().graph.GraphBands[0].frequency, static_cast<float>(FrequencyNumber(DiscoFrequency)));
   C<BmpButton>("FormTabBtn4")->Click();
@@ -171,8 +171,8 @@ TEST_F(DiscoDeviceTest, AfterTheDownloadDiscoIsPressedAndItsBankShown) {
   RunUntilSettled();
   EXPECT_EQ(Device()[5][BankSlot(5, 0, 1)], DiscoLevel + 5);
   EXPECT_EQ(Device()[5][0], SingLevel);
-  EXPECT_EQ(paramImage.DeviceTable[5][BankSlot(5, 0, 1)], DiscoLevel + 5);
-  EXPECT_EQ(paramImage.DeviceTable[5][0], SingLevel);
+  EXPECT_EQ(session.image.DeviceTable[5][BankSlot(5, 0, 1)], DiscoLevel + 5);
+  EXPECT_EQ(session.image.DeviceTable[5][0], SingLevel);
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ class RefreshingHost : public FakeHost {
  public:
   void ImageReloaded() override {
     FakeHost::ImageReloaded();
-    RebuildView(paramImage.ActiveBank);
-    shown = paramImage.DeviceTable;
+    RebuildView(session->image, session->image.ActiveBank);
+    shown = session->image.DeviceTable;
   }
+  DeviceSession* session = nullptr;
   decltype(ParamImage::DeviceTable) shown{};
 };
 
@@ -39,11 +40,11 @@ class DeviceSessionTest : public LinkTest {
  protected:
   void SetUp() override {
     LinkTest::SetUp();
-    sessionState.host = &host;
+    session.host = &host;
+    host.session = &session;
     host.ports = {"ttyS0", "ttyDSP0"};
-    comPort = &devicePort;
-    AttachReceiver(devicePort);
-    dialogs = &messages;
+    AttachReceiver(session, devicePort);
+    session.dialogs = &messages;
   }
 
   // Runs the session's timers on a simulated clock until done() holds; false if it never does.
@@ -51,9 +52,9 @@ class DeviceSessionTest : public LinkTest {
   bool RunUntil(Done done, int tickLimit = TickLimit) {
     for (int tick = 0; tick < tickLimit; ++tick) {
       devicePort.Advance(TickMs);
-      if (sessionState.Timer1On && tick % (ScanIntervalMs / TickMs) == 0) OnScanTick();
-      if (sessionState.Timer2On && tick % (StepperIntervalMs / TickMs) == 0) OnTransferStepTick();
-      if (sessionState.HoldTimerOn) OnSupervisionTick();
+      if (session.ScanRuns() && tick % (ScanIntervalMs / TickMs) == 0) OnScanTick(session);
+      if (session.StepperRuns() && tick % (StepperIntervalMs / TickMs) == 0) OnTransferStepTick(session);
+      if (session.SupervisionRuns()) OnSupervisionTick(session);
       if (done()) return true;
     }
     return false;
@@ -61,25 +62,26 @@ class DeviceSessionTest : public LinkTest {
   void RunFor(int ms) {
     RunUntil([] { return false; }, ms / TickMs);
   }
-  static bool Settled() {
-    return !sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkState::Connected &&
-           sendState.ClearToSend && sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 &&
-           !sendState.RepeatLast && sendState.PendingAction == LinkAction::None;
+  bool Settled() {
+    return !session.ScanRuns() && !session.StepperRuns() && session.send.LinkState == LinkState::Connected &&
+           session.send.ClearToSend && session.send.PlainQueue.count == 0 && session.send.BandQueue.count == 0 &&
+           !session.send.RepeatLast && session.send.PendingAction == LinkAction::None;
   }
   // Runs until the session is connected and idle again.
   void RunUntilConnected() {
-    ASSERT_TRUE(RunUntil(Settled)) << "the session did not settle; status: " << linkTexts.LinkLabel;
+    ASSERT_TRUE(RunUntil([this] { return Settled(); }))
+        << "the session did not settle; status: " << session.texts.LinkLabel;
   }
   void Download() {
-    LinkConnect();
+    LinkConnect(session);
     RunUntilConnected();
   }
   // A download from a device that turns slow (or faulty) once the scan has found it: each port gets
   // only a second to acknowledge the hello.
   template <typename Faults>
   void DownloadOnceFound(Faults faults) {
-    LinkConnect();
-    ASSERT_TRUE(RunUntil([] { return sendState.DeviceAnswered == 1; }));
+    LinkConnect(session);
+    ASSERT_TRUE(RunUntil([this] { return session.send.DeviceAnswered == 1; }));
     faults();
     RunUntilConnected();
   }
@@ -89,11 +91,11 @@ class DeviceSessionTest : public LinkTest {
     for (int c = 0; c < EqChannelCount; ++c) {
       const int block = ChannelParamCount[c] + (c == 0 ? 52 : 0);
       for (int i = 0; i < block; ++i)
-        ASSERT_EQ(paramImage.DeviceTable[c][i], m.rows[c][i]) << "channel " << c << " column " << i;
+        ASSERT_EQ(session.image.DeviceTable[c][i], m.rows[c][i]) << "channel " << c << " column " << i;
     }
-    for (int k = 0; k < PresetCount; ++k) EXPECT_EQ(paramImage.PresetNames[k], m.presets[k].name) << k;
-    EXPECT_EQ(paramImage.SystemPassword, m.systemPassword);
-    EXPECT_EQ(paramImage.PanelPassword, m.keyLockPassword);
+    for (int k = 0; k < PresetCount; ++k) EXPECT_EQ(session.image.PresetNames[k], m.presets[k].name) << k;
+    EXPECT_EQ(session.image.SystemPassword, m.systemPassword);
+    EXPECT_EQ(session.image.PanelPassword, m.keyLockPassword);
   }
 
   RefreshingHost host;
@@ -105,10 +107,10 @@ class DeviceSessionTest : public LinkTest {
 TEST_F(DeviceSessionTest, ConnectDownloadBringsTheWholeDeviceIntoTheImage) {
   Download();
   ExpectImageIsDevice();
-  EXPECT_EQ(paramImage.DeviceTable[9][13], 0);  // key lock off
-  EXPECT_EQ(paramImage.DeviceTable[9][6], device.memory().rows[9][6]);
-  EXPECT_EQ(linkTexts.DeviceIDLabel, "20240601");
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+  EXPECT_EQ(session.image.DeviceTable[9][13], 0);  // key lock off
+  EXPECT_EQ(session.image.DeviceTable[9][6], device.memory().rows[9][6]);
+  EXPECT_EQ(session.texts.DeviceIDLabel, "20240601");
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
 }
 
 TEST_F(DeviceSessionTest, EditsComeBackUnchangedOnTheNextDownloadEvenWhenTheDeviceIsSlow) {
@@ -121,56 +123,56 @@ TEST_F(DeviceSessionTest, EditsComeBackUnchangedOnTheNextDownloadEvenWhenTheDevi
       device.faults.replyDelayMs = round == 0 ? 0 : (seed >> 16) % 61;
     };
     slow();
-    WriteParam(0x0001, 1);  // Disco
+    WriteParam(session, 0x0001, 1);  // Disco
     RunUntilConnected();
-    for (int v = 0; v < 5; ++v, slow()) WriteParam(0x0500, 10 + v + round);  // a banked output level
-    WriteEqField(0x0006, 150 + round);                                       // Music band 0 gain, Disco bank
-    WriteEqField(0x0525, 60 + round);                                        // Main band 1 gain
-    paramImage.MicGroupB = 1;
-    WriteParam(0x0100, 70 + round);    // MIC B high-pass
-    WriteEqField(0x0105, 99 + round);  // MIC B band 0 frequency
-    paramImage.MicGroupB = 0;
-    WriteParam(0x090D, 1);  // key lock on
+    for (int v = 0; v < 5; ++v, slow()) WriteParam(session, 0x0500, 10 + v + round);  // a banked output level
+    WriteEqField(session, 0x0006, 150 + round);                                       // Music band 0 gain, Disco bank
+    WriteEqField(session, 0x0525, 60 + round);                                        // Main band 1 gain
+    session.image.MicGroupB = 1;
+    WriteParam(session, 0x0100, 70 + round);    // MIC B high-pass
+    WriteEqField(session, 0x0105, 99 + round);  // MIC B band 0 frequency
+    session.image.MicGroupB = 0;
+    WriteParam(session, 0x090D, 1);  // key lock on
     RunUntilConnected();
     device.faults.replyDelayMs = 0;
 
-    paramImage = {};
+    session.image = {};
     Download();
     ExpectImageIsDevice();
-    EXPECT_EQ(paramImage.DeviceTable[0][1], 1);
-    EXPECT_EQ(paramImage.DeviceTable[5][1], 14 + round);  // Disco copy of slot 0
-    EXPECT_EQ(paramImage.DeviceTable[0][6 + 52], 150 + round);
-    EXPECT_EQ(paramImage.DeviceTable[5][37], 60 + round);
-    EXPECT_EQ(paramImage.DeviceTable[2][0], 70 + round);
-    EXPECT_EQ(paramImage.DeviceTable[2][5], 99 + round);
-    EXPECT_NE(paramImage.DeviceTable[1][0], 70 + round);
-    EXPECT_EQ(paramImage.DeviceTable[9][13], 1);
+    EXPECT_EQ(session.image.DeviceTable[0][1], 1);
+    EXPECT_EQ(session.image.DeviceTable[5][1], 14 + round);  // Disco copy of slot 0
+    EXPECT_EQ(session.image.DeviceTable[0][6 + 52], 150 + round);
+    EXPECT_EQ(session.image.DeviceTable[5][37], 60 + round);
+    EXPECT_EQ(session.image.DeviceTable[2][0], 70 + round);
+    EXPECT_EQ(session.image.DeviceTable[2][5], 99 + round);
+    EXPECT_NE(session.image.DeviceTable[1][0], 70 + round);
+    EXPECT_EQ(session.image.DeviceTable[9][13], 1);
   }
 }
 
 TEST_F(DeviceSessionTest, PresetSaveAndRecallGoThroughTheDevice) {
   Download();
-  WriteParam(0x0301, 77);  // echo level
+  WriteParam(session, 0x0301, 77);  // echo level
   RunUntilConnected();
   std::string save{static_cast<char>(4), static_cast<char>(0)};
   save += "Evening";
-  ASSERT_EQ(WriteText(0x0901, save), SendResult::Sent);
-  sendState.PendingAction = LinkAction::SaveAcknowledged;
-  sendState.LinkState = LinkState::NotReady;
+  ASSERT_EQ(WriteText(session, 0x0901, save), SendResult::Sent);
+  session.send.PendingAction = LinkAction::SaveAcknowledged;
+  session.send.LinkState = LinkState::NotReady;
   RunUntilConnected();
   EXPECT_EQ(device.memory().presets[4].name, "Evening             ");
 
-  WriteParam(0x0301, 5);
+  WriteParam(session, 0x0301, 5);
   RunUntilConnected();
-  WriteParam(0x0902, 1);  // recall another preset: the session reads the channels again
+  WriteParam(session, 0x0902, 1);  // recall another preset: the session reads the channels again
   RunUntilConnected();
-  EXPECT_EQ(paramImage.DeviceTable[3][1], device.memory().presets[1].rows[3][1]);
-  WriteParam(0x0902, 4);
+  EXPECT_EQ(session.image.DeviceTable[3][1], device.memory().presets[1].rows[3][1]);
+  WriteParam(session, 0x0902, 4);
   RunUntilConnected();
-  EXPECT_EQ(paramImage.DeviceTable[3][1], 77);
-  paramImage = {};
+  EXPECT_EQ(session.image.DeviceTable[3][1], 77);
+  session.image = {};
   Download();
-  EXPECT_EQ(paramImage.PresetNames[4], "Evening             ");
+  EXPECT_EQ(session.image.PresetNames[4], "Evening             ");
 }
 
 // A device that answers later than the first request's time-out gets that request twice and
@@ -180,9 +182,9 @@ TEST_F(DeviceSessionTest, LateDeviceDownloadsEveryNameIntoItsSlotAndReloadsAfter
   for (int k = 0; k < PresetCount; ++k) device.memory().presets[k].rows[3][1] = 100 + k;
   DownloadOnceFound([&] { device.faults.replyDelayMs = 1200; });
   ExpectImageIsDevice();
-  EXPECT_EQ(host.shown, paramImage.DeviceTable);
+  EXPECT_EQ(host.shown, session.image.DeviceTable);
 
-  WriteParam(PresetRecallAddress, 6);
+  WriteParam(session, PresetRecallAddress, 6);
   RunUntilConnected();
   EXPECT_EQ(host.refreshes, 2);
   for (int c = 0; c < EqChannelCount; ++c)
@@ -197,9 +199,9 @@ TEST_F(DeviceSessionTest, LateDeviceDownloadsEveryNameIntoItsSlotAndReloadsAfter
 TEST_F(DeviceSessionTest, CutBlockFollowedByConnectConnects) {
   device.faults.cutAfterBytes = 2 + 100;  // the hello's acknowledgement, then half the Music block
   device.faults.silentForMs = 1000;
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([] { return receiveState.RxStage == RxBody; }));
-  LinkConnect();
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([this] { return session.receive.RxStage == RxBody; }));
+  LinkConnect(session);
   RunUntilConnected();
   ExpectImageIsDevice();
 }
@@ -209,9 +211,9 @@ TEST_F(DeviceSessionTest, CutBlockFollowedByConnectConnects) {
 // not have (which it would never answer, so that no download could end again).
 TEST_F(DeviceSessionTest, ADownloadStoppedAfterTheLastNameRequestDoesNotStopTheNextOne) {
   Download();
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([] { return sessionState.TransferStep == 9 && sendState.NameSlot == PresetCount; }));
-  LinkDisconnect();
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([this] { return session.link.TransferStep == 9 && session.send.NameSlot == PresetCount; }));
+  LinkDisconnect(session);
   Download();
   ExpectImageIsDevice();
 }
@@ -223,7 +225,7 @@ TEST_F(DeviceSessionTest, BlockCutAtTheFirstStepComesThroughOnTheRepeat) {
   device.faults.silentForMs = 300;
   Download();
   ExpectImageIsDevice();
-  EXPECT_TRUE(std::any_of(diagnosticLog.lines.begin(), diagnosticLog.lines.end(),
+  EXPECT_TRUE(std::any_of(session.log.lines.begin(), session.log.lines.end(),
                           [](const std::string& line) { return line.starts_with("unfinished unit dropped"); }));
 }
 
@@ -236,16 +238,16 @@ TEST_F(DeviceSessionTest, LostKeepAliveAcknowledgementSendsNothingOldAndLosesNoW
     SCOPED_TRACE(afterRecall ? "after a recall" : "on a fresh link");
     Download();
     if (afterRecall) {
-      WriteParam(PresetRecallAddress, 2);
+      WriteParam(session, PresetRecallAddress, 2);
       RunUntilConnected();
-      WriteEqField(0x0006, 150);  // Music band 0 gain
+      WriteEqField(session, 0x0006, 150);  // Music band 0 gain
       RunUntilConnected();
     }
     device.faults.dropAckEvery = 1;
     ASSERT_TRUE(RunUntil([&] { return devicePort.writes.back() == keepAlive; }));
     device.faults.dropAckEvery = 0;
-    WriteParam(0x0500, 77);
-    WriteParam(0x0301, 33);
+    WriteParam(session, 0x0500, 77);
+    WriteParam(session, 0x0301, 33);
     RunUntilConnected();
     ExpectImageIsDevice();
     EXPECT_EQ(device.memory().rows[5][0], 77);
@@ -268,10 +270,10 @@ TEST_F(DeviceSessionTest, PresetSaveLeavesDespiteALostAcknowledgementAndTheChang
   ASSERT_TRUE(RunUntil([&] { return devicePort.writes.back() == keepAlive; }));
   device.faults.dropAckEvery = 0;
   devicePort.writes.clear();
-  ASSERT_TRUE(StartPresetSave(6, "Late night"));
-  WriteParam(0x0500, 77);     // Main level
-  WriteEqField(0x0006, 150);  // Music band 0 gain
-  EXPECT_EQ(SummariseSync().kind, SyncKind::Sending);
+  ASSERT_TRUE(StartPresetSave(session, 6, "Late night"));
+  WriteParam(session, 0x0500, 77);     // Main level
+  WriteEqField(session, 0x0006, 150);  // Music band 0 gain
+  EXPECT_EQ(SummariseSync(session).kind, SyncKind::Sending);
 
   ASSERT_TRUE(RunUntil(saveSent, 1100 / TickMs)) << "the save did not leave within about a second";
   EXPECT_NE(device.memory().rows[5][0], 77) << "no change goes ahead of the save";
@@ -282,7 +284,7 @@ TEST_F(DeviceSessionTest, PresetSaveLeavesDespiteALostAcknowledgementAndTheChang
   RunUntilConnected();
   EXPECT_EQ(device.memory().rows[5][0], 77);
   EXPECT_EQ(device.memory().rows[0][6], 150);
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::OnDevice, 0}));
+  EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::OnDevice, 0}));
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
@@ -295,35 +297,35 @@ TEST_F(DeviceSessionTest, ChangesMadeDuringATransferAreReplacedByItsRefresh) {
     std::function<void()> start;
   };
   const Case cases[] = {
-      {"the connect download", [] { LinkConnect(); }},
-      {"the reload after a recall", [] { WriteParam(PresetRecallAddress, 2); }},
+      {"the connect download", [this] { LinkConnect(session); }},
+      {"the reload after a recall", [this] { WriteParam(session, PresetRecallAddress, 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Download();
     c.start();
-    ASSERT_TRUE(RunUntil([] { return sessionState.Timer2On && sessionState.TransferStep > 3; }));
-    const std::int32_t echoLevel = paramImage.DeviceTable[3][1];
-    const std::int32_t musicGain = paramImage.DeviceTable[0][6];
-    WriteParam(0x0301, echoLevel + 1);
-    WriteEqField(0x0006, musicGain + 1);
-    EXPECT_EQ(paramImage.ViewTable[3][1], echoLevel + 1) << "the control's value stays in the view until then";
-    EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 2}));
+    ASSERT_TRUE(RunUntil([this] { return session.StepperRuns() && session.link.TransferStep > 3; }));
+    const std::int32_t echoLevel = session.image.DeviceTable[3][1];
+    const std::int32_t musicGain = session.image.DeviceTable[0][6];
+    WriteParam(session, 0x0301, echoLevel + 1);
+    WriteEqField(session, 0x0006, musicGain + 1);
+    EXPECT_EQ(session.image.ViewTable[3][1], echoLevel + 1) << "the control's value stays in the view until then";
+    EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::NotOnDevice, 2}));
     RunUntilConnected();
     EXPECT_EQ(host.shown[3][1], echoLevel);
-    EXPECT_EQ(paramImage.ViewTable[3][1], echoLevel);
-    EXPECT_EQ(paramImage.ViewTable[0][6], musicGain);
+    EXPECT_EQ(session.image.ViewTable[3][1], echoLevel);
+    EXPECT_EQ(session.image.ViewTable[0][6], musicGain);
     ExpectImageIsDevice();
-    EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::OnDevice, 0}));
+    EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::OnDevice, 0}));
   }
 }
 
 // A recall that meets a frame in flight waits in the queue; it must still reload the panel.
 TEST_F(DeviceSessionTest, RecallThatHadToWaitStillReloadsThePanel) {
   Download();
-  WriteParam(0x0301, 77);
-  WriteParam(PresetRecallAddress, 9);
-  ASSERT_EQ(sendState.PlainQueue.count, 1);
+  WriteParam(session, 0x0301, 77);
+  WriteParam(session, PresetRecallAddress, 9);
+  ASSERT_EQ(session.send.PlainQueue.count, 1);
   RunUntilConnected();
   EXPECT_EQ(host.refreshes, 2);
   EXPECT_EQ(host.shown[3][1], device.memory().presets[9].rows[3][1]);
@@ -335,12 +337,12 @@ TEST_F(DeviceSessionTest, RecallThatHadToWaitStillReloadsThePanel) {
 TEST_F(DeviceSessionTest, RefusedWriteIsSentAgainAndTheLinkStaysUp) {
   Download();
   devicePort.refuseWrites = 1;
-  WriteParam(0x0500, 91);
+  WriteParam(session, 0x0500, 91);
   EXPECT_NE(device.memory().rows[5][0], 91);
   RunUntilConnected();
   EXPECT_EQ(device.memory().rows[5][0], 91);
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(std::any_of(diagnosticLog.lines.begin(), diagnosticLog.lines.end(),
+  EXPECT_TRUE(std::any_of(session.log.lines.begin(), session.log.lines.end(),
                           [](const std::string& line) { return line.starts_with("write failed"); }));
 }
 
@@ -374,14 +376,15 @@ class DeviceRoundTripTest : public DeviceSessionTest, public ::testing::WithPara
     const int value = Random(400);
     const int channel = Random(EqChannelCount);
     switch (Random(3)) {
-      case 0: WriteParam(MakeAddress(channel, PlainSlot(channel)), value); break;
+      case 0: WriteParam(session, MakeAddress(channel, PlainSlot(channel)), value); break;
       case 1:
         if (EqBandCount[channel] == 0) return;
-        WriteEqField(MakeAddress(channel, EqFirstSlot[channel] + 5 * Random(EqBandCount[channel]) + Random(5)), value);
+        WriteEqField(session, MakeAddress(channel, EqFirstSlot[channel] + 5 * Random(EqBandCount[channel]) + Random(5)),
+                     value);
         break;
       default: {
         constexpr ParamAddress systemValues[] = {0x0903, 0x0906, 0x0909, 0x090C, 0x090D, 0x0920, 0x0922};
-        WriteParam(systemValues[Random(std::size(systemValues))], value);
+        WriteParam(session, systemValues[Random(std::size(systemValues))], value);
       }
     }
   }
@@ -402,10 +405,10 @@ TEST_P(DeviceRoundTripTest, EditsUnderFaultsAgreeCellForCellOnAFreshDownload) {
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(::testing::Message() << "round " << round);
     // Mode bank and MIC group change at rest, as the panel's buttons do with the view rebuilt.
-    paramImage.ActiveBank = round % 2;
-    WriteParam(0x0001, paramImage.ActiveBank);
-    paramImage.MicGroupB = round / 2;
-    RebuildView(paramImage.ActiveBank);
+    session.image.ActiveBank = round % 2;
+    WriteParam(session, 0x0001, session.image.ActiveBank);
+    session.image.MicGroupB = round / 2;
+    RebuildView(session.image, session.image.ActiveBank);
     RunUntilConnected();
     for (int edit = 0; edit < 40; ++edit) {
       SetFaults(true);
@@ -416,20 +419,20 @@ TEST_P(DeviceRoundTripTest, EditsUnderFaultsAgreeCellForCellOnAFreshDownload) {
     RunUntilConnected();
     ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text;
   }
-  const auto held = paramImage.DeviceTable;
+  const auto held = session.image.DeviceTable;
   // The check download runs under the same faults once the device is found (a late or lost
   // acknowledgement of the hello only makes the scan move on).
   SetFaults(false);
-  paramImage = {};
+  session.image = {};
   DownloadOnceFound([&] { SetFaults(true); });
   ExpectImageIsDevice();
   for (int c = 0; c < EqChannelCount; ++c) {
     const int block = ChannelParamCount[c] + (c == 0 ? 52 : 0);
     for (int i = 0; i < block; ++i)
-      ASSERT_EQ(paramImage.DeviceTable[c][i], held[c][i]) << "channel " << c << " column " << i;
+      ASSERT_EQ(session.image.DeviceTable[c][i], held[c][i]) << "channel " << c << " column " << i;
   }
   for (const int slot : {3, 6, 9, 12, 13, 32, 34})
-    EXPECT_EQ(paramImage.DeviceTable[9][slot], held[9][slot]) << "system slot " << slot;
+    EXPECT_EQ(session.image.DeviceTable[9][slot], held[9][slot]) << "system slot " << slot;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DeviceRoundTripTest,

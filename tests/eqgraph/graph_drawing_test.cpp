@@ -63,7 +63,7 @@ TEST_F(GraphDrawingTest, TheDesignSizePlotHasItsGridAndCurve) {
 }
 
 TEST_F(GraphDrawingTest, APeakOf12dBAt1kHzReachesTheTopLine) {
-  for (auto [slot, value] : {std::pair{4, 0}, {5, 204}, {6, 180}, {7, 16}}) paramImage.ViewTable[0][slot] = value;
+  for (auto [slot, value] : {std::pair{4, 0}, {5, 204}, {6, 180}, {7, 16}}) session.image.ViewTable[0][slot] = value;
   ShowPage(0);
   const QImage plot = Plot();
   EXPECT_GT(plot.pixelColor(X(1000), 0).blue(), 150);
@@ -73,42 +73,42 @@ TEST_F(GraphDrawingTest, APeakOf12dBAt1kHzReachesTheTopLine) {
 TEST_F(GraphDrawingTest, TheReadoutSitsUnderARaisedBandAndOverALoweredOne) {
   ShowPage(0);
   auto* readout = State().graphView.EQlabel;
-  paramImage.ViewTable[0][5] = 204;  // 1000 Hz
-  paramImage.ViewTable[0][6] = 120;  // 0 dB
-  paramImage.ViewTable[0][7] = 16;   // Q 1.00
+  session.image.ViewTable[0][5] = 204;  // 1000 Hz
+  session.image.ViewTable[0][6] = 120;  // 0 dB
+  session.image.ViewTable[0][7] = 16;   // Q 1.00
   form->DrawGraph(0, 0);
   EXPECT_EQ(readout->Caption(), QStringLiteral("0.0dB\nQ:1.00\n1000.00Hz"));
   EXPECT_EQ(readout->y(), Handle(0)->y() + Handle(0)->height());
   EXPECT_EQ(readout->x() + readout->width() / 2, Handle(0)->x() + Handle(0)->width() / 2);
-  paramImage.ViewTable[0][6] = 103;  // -3.4 dB
+  session.image.ViewTable[0][6] = 103;  // -3.4 dB
   form->DrawGraph(0, 0);
   EXPECT_TRUE(readout->Caption().startsWith(QStringLiteral("-3.4dB")));
   EXPECT_EQ(readout->y(), Handle(0)->y() - readout->height() - 1);
   // A full draw, as after a download, shows the selected band's new values.
-  paramImage.ViewTable[0][6] = 125;
+  session.image.ViewTable[0][6] = 125;
   form->DrawGraph(AllGraphBands, 0);
   EXPECT_TRUE(readout->Caption().startsWith(QStringLiteral("1.0dB")));
   EXPECT_EQ(readout->y(), Handle(0)->y() + Handle(0)->height());
   // At the plot's right edge the read-out stays whole.
-  paramImage.ViewTable[0][5] = 361;
+  session.image.ViewTable[0][5] = 361;
   form->DrawGraph(0, 0);
   EXPECT_EQ(readout->x() + readout->width(), State().graphView.AdvPanel2->width());
 }
 
 TEST_F(GraphDrawingTest, FilterHandlesAtTheirOffPositions) {
-  paramImage.ViewTable[1][0] = 0;  // the MIC high-pass off
+  session.image.ViewTable[1][0] = 0;  // the MIC high-pass off
   ShowPage(1);
   form->DrawGraph(15, 1);
   EXPECT_EQ(State().graphView.EQlabel->Caption(), QStringLiteral("OFF"));
   EXPECT_EQ(Centre(Handle(HighPassHandle)), QPoint(X(19.0), Y(0)));
   for (float gain : State().graph.GraphBands[15].row) ASSERT_EQ(gain, 0.0f);
 
-  paramImage.ViewTable[3][5] = 194;  // the echo low-pass off, at 20 600 Hz
+  session.image.ViewTable[3][5] = 194;  // the echo low-pass off, at 20 600 Hz
   ShowPage(2);
   form->DrawGraph(4, 3);
   EXPECT_EQ(State().graphView.EQlabel->Caption(), QStringLiteral("OFF"));
   EXPECT_EQ(Centre(Handle(LowPassHandle)).x(), X(20600));
-  paramImage.ViewTable[3][5] = 0;  // at 500 Hz
+  session.image.ViewTable[3][5] = 0;  // at 500 Hz
   form->DrawGraph(4, 3);
   EXPECT_EQ(Centre(Handle(LowPassHandle)).x(), X(500));
   EXPECT_EQ(State().graphView.EQlabel->Caption(), QStringLiteral("500.00Hz"));
@@ -118,7 +118,7 @@ TEST_F(GraphDrawingTest, NothingIsDrawnWhileThePanelIsRefreshed) {
   ShowPage(0);
   const QImage before = Plot();
   const QPoint handle = Handle(0)->pos();
-  paramImage.ViewTable[0][6] = 180;
+  session.image.ViewTable[0][6] = 180;
   State().panel.binding.BindingBusy = true;
   form->DrawGraph(AllGraphBands, 0);
   EXPECT_EQ(Plot(), before);

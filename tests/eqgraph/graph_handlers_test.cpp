@@ -174,7 +174,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
       {SubPage, HighPassHandle, 0x060A, "SubMusHPFrePane", 3, 303.0f},
       {SubPage, LowPassHandle, 0x0610, "SubMusLPFrePane", 4, 309.0f},
   };
-  paramImage.DeviceTable[6][16] = 300;  // the SUB low-pass high up, as a device has it, off the high-pass handle
+  session.image.DeviceTable[6][16] = 300;  // the SUB low-pass high up, as a device has it, off the high-pass handle
   RefreshPanel(State().panel, 6);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pane);
@@ -202,7 +202,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     form->Graph().OnGraphFollowTick();
     EXPECT_FLOAT_EQ(State().graph.GraphBands[static_cast<std::size_t>(c.graphSlot)].frequency, c.drawnAtPin);
 
-    paramImage.ViewTable[0][0] = 0;  // Auto
+    session.image.ViewTable[0][0] = 0;  // Auto
     const QPoint at = handle->pos();
     Press(handle);
     MoveBy(-60, 0);
@@ -210,7 +210,7 @@ TEST_F(GraphHandlersTest, OutputFilterHandlesWriteTheirOwnSlotAndStopAt309Hz) {
     EXPECT_EQ(handle->pos(), at);
     EXPECT_EQ(View(c.address), PinnedStep);
     EXPECT_TRUE(Sends().empty());
-    paramImage.ViewTable[0][0] = 1;
+    session.image.ViewTable[0][0] = 1;
   }
 }
 
@@ -240,7 +240,7 @@ TEST_F(GraphHandlersTest, TheRightButtonStepsTheQSidewaysOnTheHandleAndOverThePl
 }
 
 TEST_F(GraphHandlersTest, TheMusicPageInAutoIgnoresTheHandles) {
-  paramImage.ViewTable[0][0] = 0;
+  session.image.ViewTable[0][0] = 0;
   ShowPage(0);
   State().panel.binding.CurrentEdit = nullptr;
   Sends();
@@ -275,7 +275,7 @@ TEST_F(GraphHandlersTest, ADragStartsFromThePressedBandsOwnValues) {
 TEST_F(GraphHandlersTest, TheTimerDrawsTheLastChangeOfThePageOnShowAfterRelease) {
   ShowPage(1);
   const auto changeBand5 = [this] {
-    paramImage.ViewTable[1][4 + 5 * 4 + 2] = 150;  // MIC band 5 at +6 dB
+    session.image.ViewTable[1][4 + 5 * 4 + 2] = 150;  // MIC band 5 at +6 dB
     State().panel.binding.LastChangedAddress = MicBand4 + 5 + 2;
     State().panel.binding.LastChangedValue = 150;
   };

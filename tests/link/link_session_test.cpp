@@ -27,16 +27,16 @@ class LinkSessionTest : public LinkTest {
  protected:
   void SetUp() override {
     LinkTest::SetUp();
-    sessionState.host = &host;
-    dialogs = &shown;
+    session.host = &host;
+    session.dialogs = &shown;
     host.ports = {"COM1"};
-    AttachLink(port);
+    AttachLink(session, port);
   }
 
   // The device's reply to the running step's read request: the block of the channel read, the
   // preset name, or the system value asked for.
-  void ReplyWithData() { port.Feed(Request(CmdRead, StepReplyAddress(sessionState.TransferStep), {2, 0})); }
-  static ParamAddress StepReplyAddress(int step) {
+  void ReplyWithData() { port.Feed(Request(CmdRead, StepReplyAddress(session.link.TransferStep), {2, 0})); }
+  ParamAddress StepReplyAddress(int step) {
     if (step <= 8) return MakeAddress(step, 0);
     if (step == 9) return PresetNameAddress;
     if (step <= 23) return 0x0901 + (step - 10);
@@ -44,14 +44,14 @@ class LinkSessionTest : public LinkTest {
     return DeviceIdentityAddress;
   }
   // A link connected and clear to send, with an empty image and nothing sent before.
-  static void ConnectedAndClear() {
-    paramImage = {};
-    sendState = {};
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = true;
+  void ConnectedAndClear() {
+    session.image = {};
+    session.send = {};
+    session.send.LinkState = LinkState::Connected;
+    session.send.ClearToSend = true;
   }
   // The band write of Music band 0 with its gain at 130 (WriteEqField(0x0006, 130) on an empty image).
-  static Bytes MusicBandZeroWrite() { return Request(CmdWrite, 0x0002, {0, 0, 0, 0, 0, 0, 130, 0, 0, 0, 0, 0}); }
+  Bytes MusicBandZeroWrite() { return Request(CmdWrite, 0x0002, {0, 0, 0, 0, 0, 0, 130, 0, 0, 0, 0, 0}); }
 
   // A system value, which a recall's reload does not read again.
   static constexpr ParamAddress EffectVolume = SystemVolumesLast;
@@ -60,27 +60,27 @@ class LinkSessionTest : public LinkTest {
   void ReplyToTheReload() {
     for (int channel = 0; channel <= 8; ++channel) {
       ReplyWithData();
-      OnTransferStepTick();
+      OnTransferStepTick(session);
     }
   }
-  void Ticks(void (*tick)(), int n) {
-    for (int i = 0; i < n; ++i) tick();
+  void Ticks(void (*tick)(DeviceSession&), int n) {
+    for (int i = 0; i < n; ++i) tick(session);
   }
   // Connect on COM1 and run the whole download, replying to each request.
   void ConnectAndDownload() {
-    LinkConnect();
-    OnScanTick();
+    LinkConnect(session);
+    OnScanTick(session);
     Acknowledge();
-    OnScanTick();
+    OnScanTick(session);
     for (int step = 0; step < 42; ++step) {
       ReplyWithData();
-      OnTransferStepTick();
+      OnTransferStepTick(session);
     }
-    ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+    ASSERT_EQ(session.send.LinkState, LinkState::Connected);
     TakeWrites();
   }
   // The connect download's 42 requests in their order.
-  static std::vector<Bytes> DownloadRequests() {
+  std::vector<Bytes> DownloadRequests() {
     std::vector<Bytes> want;
     for (std::uint8_t c = 0; c <= 8; ++c) want.push_back(Request(CmdRead, ChannelReadAddress, {c, 0}));
     for (std::uint8_t s = 0; s <= 14; ++s) want.push_back(Request(CmdRead, PresetNameAddress, {s, 0}));
@@ -92,18 +92,18 @@ class LinkSessionTest : public LinkTest {
   // Runs the supervision for about `ticks` 20 ms ticks as the link driver does: one tick, then as
   // many at once as would only count. `each` sees the tick count after every wake-up; the result is
   // the number of wake-ups.
-  static int RunSupervision(int ticks, const std::function<void(int)>& each) {
+  int RunSupervision(int ticks, const std::function<void(int)>& each) {
     int wakeUps = 0;
-    for (int tick = 0; tick < ticks && sessionState.HoldTimerOn; ++wakeUps) {
-      const int n = 1 + HoldQuietTicks();
+    for (int tick = 0; tick < ticks && session.SupervisionRuns(); ++wakeUps) {
+      const int n = 1 + HoldQuietTicks(session);
       tick += n;
-      HoldTicksPassed(n);
+      HoldTicksPassed(session, n);
       each(tick);
     }
     return wakeUps;
   }
   // Log lines that say the link fell back to the stepper's ticks.
-  static int FallBackLines() {
+  int FallBackLines() {
     int lines = 0;
     for (const auto& line : Log()) lines += line.find("100 ms steps") != std::string::npos;
     return lines;
@@ -112,7 +112,7 @@ class LinkSessionTest : public LinkTest {
   bool RunPrompt() {
     if (host.prompts == 0) return false;
     host.prompts = 0;
-    LinkPrompt();
+    LinkPrompt(session);
     return true;
   }
   std::vector<std::string> Messages() const {
@@ -127,51 +127,51 @@ class LinkSessionTest : public LinkTest {
 
 TEST_F(LinkSessionTest, NoPortFailsOnTheFirstScanTick) {
   host.ports = {};
-  LinkConnect();
-  EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
+  LinkConnect(session);
+  EXPECT_EQ(session.texts.LinkLabel, "Equipment search...");
   EXPECT_TRUE(host.dialogVisible);
-  OnScanTick();
+  OnScanTick(session);
   EXPECT_THAT(Messages(), ElementsAre(std::string("Connect Failure!\n") + NoSerialPortText));
-  EXPECT_EQ(linkTexts.LinkLabel, "Device Disconnect");
-  EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
+  EXPECT_EQ(session.texts.LinkLabel, "Device Disconnect");
+  EXPECT_EQ(session.texts.LinkLabelColor, StatusRed);
   EXPECT_FALSE(host.connectShown);
-  EXPECT_FALSE(sessionState.Timer1On);
+  EXPECT_FALSE(session.ScanRuns());
 }
 
 TEST_F(LinkSessionTest, ScanFindsTheDeviceOnTheSecondOfThreePorts) {
   host.ports = {"COM1", "COM2", "COM3"};
-  LinkConnect();
-  OnScanTick();
+  LinkConnect(session);
+  OnScanTick(session);
   EXPECT_EQ(port.name, "COM1");
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
-  OnScanTick();
+  OnScanTick(session);
   EXPECT_EQ(port.name, "COM2");
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
   Acknowledge();
-  OnScanTick();
+  OnScanTick(session);
   EXPECT_EQ(port.name, "COM2");
-  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
-  EXPECT_TRUE(sessionState.Timer2On);
-  EXPECT_FALSE(sessionState.Timer1On);
+  EXPECT_EQ(session.texts.LinkLabel, "Linking...");
+  EXPECT_TRUE(session.StepperRuns());
+  EXPECT_FALSE(session.ScanRuns());
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
 }
 
 TEST_F(LinkSessionTest, ExhaustedScanNamesEveryPortTriedAndWhyItFailed) {
   host.ports = {"COM1", "COM2", "COM3"};
   port.refuse = {"COM2"};
-  LinkConnect();
-  OnScanTick();
-  OnScanTick();
+  LinkConnect(session);
+  OnScanTick(session);
+  OnScanTick(session);
   port.trouble = "connection refused";  // COM3 opens, then its connection fails
   Ticks(OnScanTick, 2);
   EXPECT_TRUE(shown.shown.empty());
-  OnScanTick();
+  OnScanTick(session);
   EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: no answer in 1 s\nCOM2: in use by another program\n"
                                       "COM3: connection refused"));
   // The next scan starts afresh.
   port.trouble.clear();
   host.ports = {"COM1"};
-  LinkConnect();
+  LinkConnect(session);
   Ticks(OnScanTick, 3);
   EXPECT_EQ(Messages().back(), "Connect Failure!\nCOM1: no answer in 1 s");
 }
@@ -182,82 +182,82 @@ TEST_F(LinkSessionTest, ExhaustedScanNamesEveryPortTriedAndWhyItFailed) {
 TEST_F(LinkSessionTest, ANetworkPortIsGreetedAgainUpToThreeTimesBeforeTheScanMovesOn) {
   const Bytes hello = Request(CmdWrite, LinkControlAddress, {LinkHello, 0});
   host.ports = {"socket://127.0.0.1:4001", "COM2", "tcp://127.0.0.1:4002", "COM3"};
-  LinkConnect();
+  LinkConnect(session);
   ASSERT_TRUE(RunPrompt());
   for (int second = 0; second <= 3; ++second) {
     SCOPED_TRACE(second);
     EXPECT_EQ(port.name, "socket://127.0.0.1:4001");
     EXPECT_EQ(TakeWrites(), hello);
-    OnScanTick();
+    OnScanTick(session);
   }
   EXPECT_EQ(port.name, "COM2") << "the scan moved on after the third repeat";
   TakeWrites();
-  OnScanTick();
+  OnScanTick(session);
   EXPECT_EQ(port.name, "tcp://127.0.0.1:4002");
   port.trouble = "the connection is still being made";
   TakeWrites();
-  OnScanTick();
+  OnScanTick(session);
   EXPECT_EQ(port.name, "COM3") << "a connection not accepted gets no repeat";
 }
 
 TEST_F(LinkSessionTest, ANetworkPortThatLostTheFirstHelloConnectsOnTheRepeat) {
   host.ports = {"tcp://127.0.0.1:4001"};
-  LinkConnect();
+  LinkConnect(session);
   ASSERT_TRUE(RunPrompt());
-  OnScanTick();  // the hello again
+  OnScanTick(session);  // the hello again
   Acknowledge();
   ASSERT_TRUE(RunPrompt());
-  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  EXPECT_EQ(session.texts.LinkLabel, "Linking...");
   EXPECT_EQ(TakeWrites(), Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
                                  Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}),
                                         Request(CmdRead, ChannelReadAddress, {0, 0}))));
 }
 
 TEST_F(LinkSessionTest, DownloadSendsFortyTwoRequestsEachAfterTheReplyBefore) {
-  LinkConnect();
-  OnScanTick();
+  LinkConnect(session);
+  OnScanTick(session);
   TakeWrites();
   Acknowledge();
-  OnScanTick();
+  OnScanTick(session);
   std::vector<Bytes> requests{TakeWrites()};
   for (int step = 1; step < 42; ++step) {
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     EXPECT_TRUE(port.writes.empty()) << "a request went out before the reply to the one before";
     ReplyWithData();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     requests.push_back(TakeWrites());
   }
   EXPECT_EQ(requests, DownloadRequests());
 
-  paramImage.DeviceTable[0][1] = 1;
+  session.image.DeviceTable[0][1] = 1;
   ReplyWithData();
-  OnTransferStepTick();
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(paramImage.ActiveBank, 1);
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+  OnTransferStepTick(session);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.image.ActiveBank, 1);
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
   EXPECT_EQ(host.refreshes, 1);
-  EXPECT_EQ(sessionState.FirstRefreshStage, 1);
-  EXPECT_TRUE(sessionState.HoldTimerOn);
-  EXPECT_FALSE(sessionState.Timer2On);
+  EXPECT_EQ(session.link.FirstRefreshStage, 1);
+  EXPECT_TRUE(session.SupervisionRuns());
+  EXPECT_FALSE(session.StepperRuns());
   EXPECT_FALSE(host.dialogVisible);
-  EXPECT_EQ(sendState.NameSlot, 0);
+  EXPECT_EQ(session.send.NameSlot, 0);
 }
 
 TEST_F(LinkSessionTest, NameSlotCarriesOverFromAnInterruptedDownload) {
-  sendState.NameSlot = 13;
-  LinkConnect();
-  OnScanTick();
+  session.send.NameSlot = 13;
+  LinkConnect(session);
+  OnScanTick(session);
   Acknowledge();
-  OnScanTick();
+  OnScanTick(session);
   for (int step = 0; step < 8; ++step) {
     ReplyWithData();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
   }
   TakeWrites();
   std::vector<Bytes> next;
   for (int i = 0; i < 3; ++i) {
     ReplyWithData();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     next.push_back(TakeWrites());
   }
   EXPECT_THAT(next, ElementsAre(Request(CmdRead, PresetNameAddress, {13, 0}),
@@ -265,25 +265,25 @@ TEST_F(LinkSessionTest, NameSlotCarriesOverFromAnInterruptedDownload) {
 }
 
 TEST_F(LinkSessionTest, SilentDeviceAfterHelloFailsTheTransfer) {
-  LinkConnect();
-  OnScanTick();
+  LinkConnect(session);
+  OnScanTick(session);
   Acknowledge();
-  OnScanTick();
+  OnScanTick(session);
   TakeWrites();
   Ticks(OnTransferStepTick, 10);
   EXPECT_TRUE(port.writes.empty());
-  OnTransferStepTick();  // about 1.1 s: the first request is repeated once
+  OnTransferStepTick(session);  // about 1.1 s: the first request is repeated once
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   Ticks(OnTransferStepTick, 99);
   EXPECT_TRUE(shown.shown.empty());
-  OnTransferStepTick();  // about 10 s later: the transfer fails
+  OnTransferStepTick(session);  // about 10 s later: the transfer fails
   EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
-  EXPECT_FALSE(sessionState.Timer2On);
+  EXPECT_FALSE(session.StepperRuns());
 }
 
 TEST_F(LinkSessionTest, IdleLinkSendsOneKeepAlivePerSecond) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
+  session.send.ClearToSend = true;
   for (int second = 0; second < 3; ++second) {
     Ticks(OnSupervisionTick, 50);
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkKeepAlive, 0})) << second;
@@ -294,10 +294,10 @@ TEST_F(LinkSessionTest, IdleLinkSendsOneKeepAlivePerSecond) {
 
 TEST_F(LinkSessionTest, SilentLinkIsLostAboutTwelveSecondsAfterTheLastAcknowledgement) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
+  session.send.ClearToSend = true;
   std::vector<int> keepAliveSeconds;
   for (int tick = 1; tick <= 13 * 50 && shown.shown.empty(); ++tick) {
-    OnSupervisionTick();
+    OnSupervisionTick(session);
     if (!port.writes.empty()) {
       keepAliveSeconds.push_back(tick / 50);
       TakeWrites();
@@ -308,110 +308,110 @@ TEST_F(LinkSessionTest, SilentLinkIsLostAboutTwelveSecondsAfterTheLastAcknowledg
   }
   EXPECT_THAT(keepAliveSeconds, ElementsAre(1, 4, 7, 10));
   EXPECT_THAT(Messages(), ElementsAre("Device Disconnect!"));
-  EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
-  EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
+  EXPECT_EQ(session.texts.LinkLabel, "Unlink");
+  EXPECT_FALSE(session.SupervisionRuns());
+  EXPECT_EQ(session.send.LinkState, LinkState::NotReady);
 }
 
 TEST_F(LinkSessionTest, PresetRecallReloadsTheChannelsOnly) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  paramImage.PresetNames[0] = "Pop";
-  WriteParam(PresetRecallAddress, 3);
+  session.send.ClearToSend = true;
+  session.image.PresetNames[0] = "Pop";
+  WriteParam(session, PresetRecallAddress, 3);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
-  EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
+  EXPECT_EQ(session.texts.LinkLabel, "Loading...");
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
-  EXPECT_TRUE(sessionState.Timer2On);
+  EXPECT_TRUE(session.StepperRuns());
   for (std::uint8_t c = 1; c <= 8; ++c) {
     ReplyWithData();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {c, 0}));
   }
   ReplyWithData();
-  OnTransferStepTick();
+  OnTransferStepTick(session);
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
-  EXPECT_EQ(paramImage.PresetNames[0], "Pop");
+  EXPECT_EQ(session.image.PresetNames[0], "Pop");
 }
 
 TEST_F(LinkSessionTest, PresetSaveReportsWhenAcknowledged) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  WriteText(PresetSaveAddress, std::string("\x02\x00", 2) + "Live");
-  sendState.PendingAction = LinkAction::SaveAcknowledged;
-  sendState.LinkState = LinkState::NotReady;
-  sendState.ClearToSend = false;
-  OnSupervisionTick();
+  session.send.ClearToSend = true;
+  WriteText(session, PresetSaveAddress, std::string("\x02\x00", 2) + "Live");
+  session.send.PendingAction = LinkAction::SaveAcknowledged;
+  session.send.LinkState = LinkState::NotReady;
+  session.send.ClearToSend = false;
+  OnSupervisionTick(session);
   EXPECT_TRUE(shown.shown.empty());
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_THAT(Messages(), ElementsAre("Save OK!"));
   EXPECT_EQ(host.presetListRebuilds, 1);
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
 }
 
 TEST_F(LinkSessionTest, AStartedPresetSaveLeavesWhenTheDeviceIsClearAndOnlyWhileConnected) {
-  EXPECT_FALSE(StartPresetSave(2, "Live"));
-  EXPECT_TRUE(paramImage.PresetNames[2].empty());
-  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  EXPECT_FALSE(StartPresetSave(session, 2, "Live"));
+  EXPECT_TRUE(session.image.PresetNames[2].empty());
+  EXPECT_EQ(session.texts.LinkLabel, "设备未连接");
   ConnectAndDownload();
-  for (int slot : {-1, 15}) EXPECT_FALSE(StartPresetSave(slot, "Live")) << slot;
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  for (int slot : {-1, 15}) EXPECT_FALSE(StartPresetSave(session, slot, "Live")) << slot;
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
 
-  sendState.ClearToSend = false;  // a keep-alive waits for its acknowledgement
-  ASSERT_TRUE(StartPresetSave(2, "A name longer than twenty"));
-  EXPECT_EQ(paramImage.PresetNames[2], "A name longer than t");
-  EXPECT_EQ(linkTexts.LinkLabel, "Saving...");
-  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
-  OnSupervisionTick();
+  session.send.ClearToSend = false;  // a keep-alive waits for its acknowledgement
+  ASSERT_TRUE(StartPresetSave(session, 2, "A name longer than twenty"));
+  EXPECT_EQ(session.image.PresetNames[2], "A name longer than t");
+  EXPECT_EQ(session.texts.LinkLabel, "Saving...");
+  EXPECT_EQ(session.send.LinkState, LinkState::NotReady);
+  OnSupervisionTick(session);
   EXPECT_TRUE(port.writes.empty());
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   Bytes data{2, 0};
   for (char c : std::string("A name longer than t")) data.push_back(static_cast<std::uint8_t>(c - 0x20));
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PresetSaveAddress, data)));
   Ticks(OnSupervisionTick, 60);
   EXPECT_TRUE(shown.shown.empty());
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_THAT(Messages(), ElementsAre("Save OK!"));
 }
 
 TEST_F(LinkSessionTest, APresetSaveDoesNotCarryOverToTheNextConnection) {
   ConnectAndDownload();
-  sendState.ClearToSend = false;
-  ASSERT_TRUE(StartPresetSave(4, "Live"));
+  session.send.ClearToSend = false;
+  ASSERT_TRUE(StartPresetSave(session, 4, "Live"));
   ConnectAndDownload();
   Acknowledge();
   Ticks(OnSupervisionTick, 3);
   for (const auto& frame : port.writes) EXPECT_NE(frame[4] << 8 | frame[5], PresetSaveAddress);
   EXPECT_TRUE(shown.shown.empty());
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
 }
 
 TEST_F(LinkSessionTest, UploadSendsEveryChannelAfterEachAcknowledgement) {
-  RunLinkAction(LinkAction::Upload);
+  RunLinkAction(session, LinkAction::Upload);
   EXPECT_TRUE(port.writes.empty()) << "an upload needs a connected link";
   ConnectAndDownload();
-  sendState.TransferEvent = TransferEvent::Acknowledged;  // a stale acknowledgement from before
-  RunLinkAction(LinkAction::Upload);
-  EXPECT_EQ(linkTexts.LinkLabel, "Download...");
+  session.send.TransferEvent = TransferEvent::Acknowledged;  // a stale acknowledgement from before
+  RunLinkAction(session, LinkAction::Upload);
+  EXPECT_EQ(session.texts.LinkLabel, "Download...");
   EXPECT_EQ(TakeWrites().size(), 7u + 2 + 2 * 106);
-  OnTransferStepTick();
+  OnTransferStepTick(session);
   EXPECT_TRUE(port.writes.empty()) << "the stale acknowledgement must not pass for the reply";
   for (int channel = 1; channel <= 8; ++channel) {
     Acknowledge();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     const Bytes frame = TakeWrites();
     ASSERT_EQ(frame.size(), 7u + 2 + 2 * ChannelParamCount[channel]);
     EXPECT_EQ(frame[6], channel);
   }
   Acknowledge();
-  OnTransferStepTick();
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+  OnTransferStepTick(session);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
   EXPECT_EQ(host.lastPercent, 100);
 }
 
@@ -419,26 +419,26 @@ TEST_F(LinkSessionTest, UploadSendsEveryChannelAfterEachAcknowledgement) {
 // leaves after it, and a recall waiting then does not (it would put a preset over the file).
 TEST_F(LinkSessionTest, AnUploadKeepsTheSystemValuesWaitingAndSendsThemAfterIt) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  WriteParam(0x0500, 3);  // on the line, unacknowledged: the next writes wait
-  WriteParam(EffectVolume, 5);
-  WriteParam(PresetRecallAddress, 2);
+  session.send.ClearToSend = true;
+  WriteParam(session, 0x0500, 3);  // on the line, unacknowledged: the next writes wait
+  WriteParam(session, EffectVolume, 5);
+  WriteParam(session, PresetRecallAddress, 2);
   TakeWrites();
-  RunLinkAction(LinkAction::Upload);
+  RunLinkAction(session, LinkAction::Upload);
   TakeWrites();
   for (int step = 0; step <= 8; ++step) {
     Acknowledge();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
   }
-  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 1}));
+  ASSERT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::Sending, 1}));
   TakeWrites();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, EffectVolume, {5, 0}));
   Bytes after;
   for (int tick = 0; tick < 120; ++tick) {
     Acknowledge();
-    OnSupervisionTick();
+    OnSupervisionTick(session);
     after = Concat(after, TakeWrites());
   }
   const Bytes recall = Request(CmdWrite, PresetRecallAddress, {2, 0});
@@ -446,33 +446,33 @@ TEST_F(LinkSessionTest, AnUploadKeepsTheSystemValuesWaitingAndSendsThemAfterIt) 
 }
 
 TEST_F(LinkSessionTest, GoodbyeOnCloseOnlyWhenConnected) {
-  SayGoodbyeIfConnected();
+  SayGoodbyeIfConnected(session);
   EXPECT_TRUE(port.writes.empty());
   ConnectAndDownload();
-  SayGoodbyeIfConnected();
+  SayGoodbyeIfConnected(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkGoodbye, 0}));
 }
 
 TEST_F(LinkSessionTest, DisconnectSaysGoodbyeAndStopsTheTimers) {
   ConnectAndDownload();
-  LinkDisconnect();
+  LinkDisconnect(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkGoodbye, 0}));
-  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
-  EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
+  EXPECT_EQ(session.texts.LinkLabel, "设备未连接");
+  EXPECT_FALSE(session.SupervisionRuns());
+  EXPECT_EQ(session.send.LinkState, LinkState::NotReady);
 }
 
 // A block cut off on the line (the device switched off mid-reply) leaves the receiver waiting for
 // its body; the next Connect must not find the hello's acknowledgement swallowed by it.
 TEST_F(LinkSessionTest, ConnectForgetsAUnitCutOffBefore) {
   port.Feed({0xFC, 0xB1, 0xDA, 0xA0, 0x00, 0x00, 0x01});
-  ASSERT_EQ(receiveState.RxStage, RxBody);
-  LinkConnect();
-  OnScanTick();
+  ASSERT_EQ(session.receive.RxStage, RxBody);
+  LinkConnect(session);
+  OnScanTick(session);
   Acknowledge();
-  OnScanTick();
-  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
-  EXPECT_TRUE(sessionState.Timer2On);
+  OnScanTick(session);
+  EXPECT_EQ(session.texts.LinkLabel, "Linking...");
+  EXPECT_TRUE(session.StepperRuns());
 }
 
 // Without acknowledgements the supervision sends again every third second the frame that waits for
@@ -489,38 +489,38 @@ TEST_F(LinkSessionTest, SilentSecondsSendAgainTheFrameWaitingForItsAcknowledgeme
       {"a keep-alive",
        [this] {
          Ticks(OnSupervisionTick, 50);
-         WriteParam(0x0500, 5);
+         WriteParam(session, 0x0500, 5);
        },
        keepAlive},
       {"a plain write",
-       [] {
-         WriteParam(0x0501, 6);
-         WriteParam(0x0500, 5);
+       [this] {
+         WriteParam(session, 0x0501, 6);
+         WriteParam(session, 0x0500, 5);
        },
        Request(CmdWrite, 0x0501, {6, 0})},
       {"a band write",
-       [] {
-         sendState.BandQueue.count = 1;
-         sendState.BandQueue.entries[1] = {0x0002, 1};
-         WriteEqField(0x0006, 130);  // Music band 0 gain leaves at once, ahead of band 1
-         WriteParam(0x0500, 5);
+       [this] {
+         session.send.BandQueue.count = 1;
+         session.send.BandQueue.entries[1] = {0x0002, 1};
+         WriteEqField(session, 0x0006, 130);  // Music band 0 gain leaves at once, ahead of band 1
+         WriteParam(session, 0x0500, 5);
        },
        MusicBandZeroWrite()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ConnectedAndClear();
-    sendState.PlainQueue.entries[0] = {0x0000, 0};  // the last plain write, long ago
+    session.send.PlainQueue.entries[0] = {0x0000, 0};  // the last plain write, long ago
     c.inFlight();
-    ASSERT_FALSE(sendState.ClearToSend);
-    ASSERT_GE(sendState.PlainQueue.count, 1);
+    ASSERT_FALSE(session.send.ClearToSend);
+    ASSERT_GE(session.send.PlainQueue.count, 1);
     TakeWrites();
     for (int second = 1; second <= 3; ++second) {
       Ticks(OnSupervisionTick, 50);
       EXPECT_EQ(TakeWrites(), second == 3 ? c.again : Bytes{}) << "second " << second;
     }
     Acknowledge();
-    OnSupervisionTick();
+    OnSupervisionTick(session);
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, 0x0500, {5, 0})) << "the waiting write goes next";
   }
 }
@@ -535,19 +535,19 @@ TEST_F(LinkSessionTest, AChangeAwaitingItsAcknowledgementLeavesAgainAfterAPasswo
     std::function<void()> unheard;
     Bytes again;
   } cases[] = {
-      {"a plain write", [] { WriteParam(0x0615, 4); }, Request(CmdWrite, 0x0615, {4, 0})},
-      {"a band write", [] { WriteEqField(0x0006, 130); }, MusicBandZeroWrite()},
+      {"a plain write", [this] { WriteParam(session, 0x0615, 4); }, Request(CmdWrite, 0x0615, {4, 0})},
+      {"a band write", [this] { WriteEqField(session, 0x0006, 130); }, MusicBandZeroWrite()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ConnectedAndClear();
     c.unheard();
-    OnSupervisionTick();  // a band leaves on the tick
+    OnSupervisionTick(session);  // a band leaves on the tick
     ASSERT_FALSE(TakeWrites().empty());
-    WriteText(SystemPasswordAddress, "123456");
+    WriteText(session, SystemPasswordAddress, "123456");
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, SystemPasswordAddress, {1, 2, 3, 4, 5, 6}));
     Acknowledge();
-    OnSupervisionTick();
+    OnSupervisionTick(session);
     EXPECT_EQ(TakeWrites(), c.again);
   }
 }
@@ -557,26 +557,26 @@ TEST_F(LinkSessionTest, AChangeAwaitingItsAcknowledgementLeavesAgainAfterAPasswo
 // would send its stale values back over the preset.
 TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  WriteParam(0x0500, 1);  // in flight
-  WriteParam(PresetRecallAddress, 3);
-  EXPECT_EQ(sendState.PlainQueue.count, 1);
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+  session.send.ClearToSend = true;
+  WriteParam(session, 0x0500, 1);  // in flight
+  WriteParam(session, PresetRecallAddress, 3);
+  EXPECT_EQ(session.send.PlainQueue.count, 1);
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
   TakeWrites();
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
-  EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
-  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
+  EXPECT_EQ(session.texts.LinkLabel, "Loading...");
+  EXPECT_EQ(session.send.LinkState, LinkState::NotReady);
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   // The reload's first request, and not the recall once more as the last write that left.
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   ReplyToTheReload();
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
   EXPECT_EQ(host.refreshes, 2);
   TakeWrites();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_TRUE(port.writes.empty());
 }
 
@@ -587,46 +587,46 @@ TEST_F(LinkSessionTest, RecallThatHadToWaitStillReloads) {
 TEST_F(LinkSessionTest, WritesWaitingBehindARecallThatTheReloadDoesNotReadLeaveAfterIt) {
   constexpr ParamAddress ChannelEdit = 0x0305;
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  WriteParam(0x0500, 1);  // in flight
-  WriteParam(PresetRecallAddress, 3);
-  WriteParam(ChannelEdit, 7);
-  WriteParam(EffectVolume, 5);
-  WriteParam(PresetRecallAddress, 4);
+  session.send.ClearToSend = true;
+  WriteParam(session, 0x0500, 1);  // in flight
+  WriteParam(session, PresetRecallAddress, 3);
+  WriteParam(session, ChannelEdit, 7);
+  WriteParam(session, EffectVolume, 5);
+  WriteParam(session, PresetRecallAddress, 4);
   TakeWrites();
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   ASSERT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   ReplyToTheReload();
-  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
+  ASSERT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.image.DeviceTable[9][SlotOf(EffectVolume)], 5);
   TakeWrites();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, EffectVolume, {5, 0})) << "and not the channel's edit";
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {4, 0}));
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the second recall's reload";
 }
 
 TEST_F(LinkSessionTest, UnansweredPresetActionIsReportedLostAfterFiftyOneSeconds) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  WriteParam(PresetRecallAddress, 3);
+  session.send.ClearToSend = true;
+  WriteParam(session, PresetRecallAddress, 3);
   Ticks(OnSupervisionTick, 51 * 50 - 1);
   EXPECT_TRUE(shown.shown.empty());
-  EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
-  OnSupervisionTick();
+  EXPECT_EQ(session.texts.LinkLabel, "Loading...");
+  OnSupervisionTick(session);
   EXPECT_THAT(Messages(), ElementsAre("Device Disconnect!"));
-  EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
-  EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
-  EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
+  EXPECT_EQ(session.texts.LinkLabel, "Unlink");
+  EXPECT_EQ(session.texts.LinkLabelColor, StatusRed);
+  EXPECT_FALSE(session.SupervisionRuns());
+  EXPECT_EQ(session.send.LinkState, LinkState::NotReady);
 }
 
 TEST_F(LinkSessionTest, ActionsShowTheirStatusInTheirColour) {
@@ -642,10 +642,10 @@ TEST_F(LinkSessionTest, ActionsShowTheirStatusInTheirColour) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.action));
-    SetLinkLabel("Loading...", 0x123456);
-    RunLinkAction(c.action);
-    EXPECT_EQ(linkTexts.LinkLabel, c.text);
-    EXPECT_EQ(linkTexts.LinkLabelColor, c.color);
+    SetLinkLabel(session, "Loading...", 0x123456);
+    RunLinkAction(session, c.action);
+    EXPECT_EQ(session.texts.LinkLabel, c.text);
+    EXPECT_EQ(session.texts.LinkLabelColor, c.color);
   }
 }
 
@@ -656,32 +656,32 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
   for (const bool bothAnswered : {true, false}) {
     SCOPED_TRACE(bothAnswered ? "both copies answered" : "the first copy lost");
     ConnectAndDownload();
-    RunLinkAction(LinkAction::Upload);
+    RunLinkAction(session, LinkAction::Upload);
     const Bytes channel0 = TakeWrites();
     Ticks(OnTransferStepTick, 11);
     EXPECT_EQ(TakeWrites(), channel0);
     Acknowledge();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     if (bothAnswered) {
       Ticks(OnTransferStepTick, 5);
       EXPECT_TRUE(port.writes.empty()) << "the next step waits for the copy's acknowledgement";
       Acknowledge();
-      OnTransferStepTick();
+      OnTransferStepTick(session);
     } else {
       Ticks(OnTransferStepTick, CopyAckWaitTicks - 1);
       EXPECT_TRUE(port.writes.empty());
-      OnTransferStepTick();
+      OnTransferStepTick(session);
     }
     for (int channel = 1; channel <= 8; ++channel) {
       const Bytes frame = TakeWrites();
       ASSERT_EQ(frame.size(), 7u + 2 + 2 * ChannelParamCount[channel]);
       EXPECT_EQ(frame[6], channel);
-      OnTransferStepTick();
+      OnTransferStepTick(session);
       EXPECT_TRUE(port.writes.empty()) << "each step waits for its own acknowledgement";
       Acknowledge();
-      OnTransferStepTick();
+      OnTransferStepTick(session);
     }
-    EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+    EXPECT_EQ(session.send.LinkState, LinkState::Connected);
     EXPECT_TRUE(shown.shown.empty());
   }
 }
@@ -691,21 +691,21 @@ TEST_F(LinkSessionTest, UploadStepSentTwiceTakesBothAcknowledgements) {
 // reply's handler and never while a request is outstanding.
 TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   host.ports = {"COM1", "COM2"};
-  LinkConnect();
+  LinkConnect(session);
   EXPECT_TRUE(port.writes.empty()) << "the hello is posted, not sent from inside Connect";
   ASSERT_TRUE(RunPrompt());
   EXPECT_EQ(port.name, "COM1");
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
-  OnScanTick();  // a second without acknowledgement: the next port, as on the ticks
+  OnScanTick(session);  // a second without acknowledgement: the next port, as on the ticks
   EXPECT_EQ(port.name, "COM2");
   TakeWrites();
   EXPECT_FALSE(RunPrompt()) << "nothing to do before an answer";
   Acknowledge();
   ASSERT_TRUE(RunPrompt());
-  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  EXPECT_EQ(session.texts.LinkLabel, "Linking...");
   std::vector<Bytes> requests{TakeWrites()};
   for (int step = 1; step < 42; ++step) {
-    LinkPrompt();  // a stray prompt while the request is outstanding sends nothing
+    LinkPrompt(session);  // a stray prompt while the request is outstanding sends nothing
     EXPECT_TRUE(port.writes.empty()) << "a request went out before the reply to the one before";
     ReplyWithData();
     EXPECT_TRUE(port.writes.empty()) << "the next request is sent from the event loop";
@@ -715,16 +715,16 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   EXPECT_EQ(requests, DownloadRequests());
   ReplyWithData();
   ASSERT_TRUE(RunPrompt());
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
 
   // A reload after a preset recall steps the same way.
-  sendState.ClearToSend = true;
-  WriteParam(PresetRecallAddress, 3);
+  session.send.ClearToSend = true;
+  WriteParam(session, PresetRecallAddress, 3);
   TakeWrites();
   Acknowledge();
   EXPECT_FALSE(RunPrompt()) << "the recall's acknowledgement is the supervision's to take";
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0}));
   for (std::uint8_t c = 1; c <= 8; ++c) {
     ReplyWithData();
@@ -736,13 +736,13 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
   EXPECT_EQ(host.refreshes, 2);
 
   // An upload keeps one block per tick: the device may still be storing the one it acknowledged.
-  RunLinkAction(LinkAction::Upload);
+  RunLinkAction(session, LinkAction::Upload);
   TakeWrites();
   Acknowledge();
   EXPECT_FALSE(RunPrompt());
-  LinkPrompt();
+  LinkPrompt(session);
   EXPECT_TRUE(port.writes.empty());
-  OnTransferStepTick();
+  OnTransferStepTick(session);
   EXPECT_EQ(TakeWrites()[6], 1) << "channel 1 follows on the tick";
   EXPECT_EQ(FallBackLines(), 0);
 }
@@ -750,7 +750,7 @@ TEST_F(LinkSessionTest, ReadTransfersStepOnTheRepliesWithoutWaitingForTicks) {
 // A request sent on a reply keeps the time-outs of one sent on a tick: not repeated (it is not the
 // first step), the step gives up after about 1.1 s and the transfer fails about 10 s later.
 TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
-  LinkConnect();
+  LinkConnect(session);
   RunPrompt();
   Acknowledge();
   RunPrompt();
@@ -761,36 +761,36 @@ TEST_F(LinkSessionTest, RequestSentOnAReplyKeepsTheTimeOuts) {
                    Concat(Request(CmdRead, ChannelReadAddress, {0, 0}), Request(CmdRead, ChannelReadAddress, {1, 0}))));
   Ticks(OnTransferStepTick, 11);
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::Repeated);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::Repeated);
   Ticks(OnTransferStepTick, 99);
   EXPECT_TRUE(shown.shown.empty());
-  OnTransferStepTick();
+  OnTransferStepTick(session);
   EXPECT_THAT(Messages(), ElementsAre("Connect Failure!\nCOM1: the device stopped answering during the transfer"));
 }
 
 TEST_F(LinkSessionTest, PacedLinkKeepsEveryStepOnTheTicks) {
-  sessionState.PacedLink = true;
-  LinkConnect();
-  OnScanTick();
+  session.options.pacedLink = true;
+  LinkConnect(session);
+  OnScanTick(session);
   Acknowledge();
-  OnScanTick();
+  OnScanTick(session);
   std::vector<Bytes> requests{TakeWrites()};
   EXPECT_EQ(requests[0], Concat(Request(CmdWrite, LinkControlAddress, {LinkHello, 0}), DownloadRequests()[0]));
-  while (sessionState.Timer2On) {
+  while (session.StepperRuns()) {
     ReplyWithData();
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     if (!port.writes.empty()) requests.push_back(TakeWrites());
   }
   EXPECT_EQ(requests.size(), 42u);
   EXPECT_EQ(host.prompts, 0);
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
   EXPECT_EQ(FallBackLines(), 0) << "the option is no fall-back and says nothing";
 }
 
 // One missed time-out puts the rest of the connection on the ticks, with one line in the log; the
 // next Connect paces by the replies again.
 TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
-  LinkConnect();
+  LinkConnect(session);
   RunPrompt();
   Acknowledge();
   RunPrompt();
@@ -801,23 +801,23 @@ TEST_F(LinkSessionTest, AMissedReplyPutsTheRestOfTheConnectionOnTheTicks) {
   for (int step = 1; step < 42; ++step) {
     ReplyWithData();
     EXPECT_FALSE(RunPrompt()) << step;
-    OnTransferStepTick();
+    OnTransferStepTick(session);
     EXPECT_EQ(TakeWrites(), DownloadRequests()[static_cast<std::size_t>(step)]);
   }
   ReplyWithData();
-  OnTransferStepTick();
-  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+  OnTransferStepTick(session);
+  ASSERT_EQ(session.send.LinkState, LinkState::Connected);
   // A reload in the same connection stays on the ticks; a second miss adds no line.
-  sendState.ClearToSend = true;
-  WriteParam(PresetRecallAddress, 3);
+  session.send.ClearToSend = true;
+  WriteParam(session, PresetRecallAddress, 3);
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   Ticks(OnTransferStepTick, 11);
   ReplyWithData();
   EXPECT_FALSE(RunPrompt());
   EXPECT_EQ(FallBackLines(), 1);
 
-  LinkConnect();
+  LinkConnect(session);
   EXPECT_TRUE(RunPrompt()) << "a new connection starts paced by the replies";
 }
 
@@ -828,7 +828,7 @@ TEST_F(LinkSessionTest, IdleSupervisionSleepsYetKeepsTheKeepAliveRhythm) {
   for (const bool acknowledged : {true, false}) {
     SCOPED_TRACE(acknowledged ? "device answering" : "device gone");
     ConnectAndDownload();
-    sendState.ClearToSend = true;
+    session.send.ClearToSend = true;
     shown.shown.clear();
     std::vector<int> keepAliveTicks;
     int lostAt = 0;
@@ -859,23 +859,23 @@ TEST_F(LinkSessionTest, IdleSupervisionSleepsYetKeepsTheKeepAliveRhythm) {
 // wakes it.
 TEST_F(LinkSessionTest, WritesAndAcknowledgementsWakeTheSleepingSupervision) {
   ConnectAndDownload();
-  sendState.ClearToSend = true;
-  HoldTicksPassed(1);
-  ASSERT_GT(HoldQuietTicks(), 0);
+  session.send.ClearToSend = true;
+  HoldTicksPassed(session, 1);
+  ASSERT_GT(HoldQuietTicks(session), 0);
   host.holdRestarts = 0;
-  EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Queued);
+  EXPECT_EQ(WriteEqField(session, 0x0005, 7), SendResult::Queued);
   EXPECT_EQ(host.holdRestarts, 1);
-  EXPECT_EQ(HoldQuietTicks(), 0);
-  HoldTicksPassed(1);
+  EXPECT_EQ(HoldQuietTicks(session), 0);
+  HoldTicksPassed(session, 1);
   EXPECT_FALSE(port.writes.empty()) << "the band write left on the next tick";
   TakeWrites();
 
-  WriteParam(0x0500, 3);  // waits for the band write's acknowledgement
-  ASSERT_EQ(sendState.PlainQueue.count, 1);
+  WriteParam(session, 0x0500, 3);  // waits for the band write's acknowledgement
+  ASSERT_EQ(session.send.PlainQueue.count, 1);
   host.holdWakes = 0;
   Acknowledge();
   EXPECT_EQ(host.holdWakes, 1);
-  HoldTicksPassed(1);
+  HoldTicksPassed(session, 1);
   EXPECT_FALSE(port.writes.empty()) << "the queued write left on the tick after the acknowledgement";
   TakeWrites();
   Acknowledge();
@@ -893,11 +893,11 @@ TEST_F(LinkSessionTest, WritesAndAcknowledgementsWakeTheSleepingSupervision) {
 }
 
 TEST_F(LinkSessionTest, ProgressRoundsHalvesToEven) {
-  sessionState.TransferLast = 8;
+  session.link.TransferLast = 8;
   const std::pair<int, int> cases[] = {{0, 0}, {1, 12}, {3, 38}, {5, 62}, {8, 100}};
   for (auto [step, percent] : cases) {
-    sessionState.TransferStep = static_cast<std::uint8_t>(step);
-    EXPECT_EQ(TransferPercent(), percent) << step;
+    session.link.TransferStep = static_cast<std::uint8_t>(step);
+    EXPECT_EQ(TransferPercent(session), percent) << step;
   }
 }
 
@@ -911,24 +911,24 @@ class LostPortTest : public LinkSessionTest {
 
   void SetUp() override {
     LinkSessionTest::SetUp();
-    sessionState.ReconnectLostPort = true;
+    session.options.reconnectLostPort = true;
   }
   // Runs the connect download from the hello's acknowledgement on; the device answers with `id`.
   void Download(const Bytes& id) {
     for (int step = 0; step < 42; ++step) {
-      if (sessionState.TransferStep == TransferStepsDownload)
+      if (session.link.TransferStep == TransferStepsDownload)
         port.Feed(Request(CmdRead, DeviceIdentityAddress, id));
       else
         ReplyWithData();
-      OnTransferStepTick();
+      OnTransferStepTick(session);
     }
-    ASSERT_EQ(sendState.LinkState, LinkState::Connected);
+    ASSERT_EQ(session.send.LinkState, LinkState::Connected);
   }
   void ConnectTo(const Bytes& id) {
-    LinkConnect();
-    OnScanTick();
+    LinkConnect(session);
+    OnScanTick(session);
     Acknowledge();
-    OnScanTick();
+    OnScanTick(session);
     Download(id);
     TakeWrites();
   }
@@ -941,13 +941,13 @@ class LostPortTest : public LinkSessionTest {
   // The port is back: the next look finds it and greets the device, which answers with `id`.
   void ComeBack(const Bytes& id) {
     port.refuse.clear();
-    OnScanTick();
+    OnScanTick(session);
     ASSERT_THAT(port.writes, ElementsAre(Request(CmdWrite, LinkControlAddress, {LinkHello, 0})));
     const int prompts = host.prompts;
     Acknowledge();
     ASSERT_GT(host.prompts, prompts);
-    LinkPrompt();  // the acknowledgement starts the download at once
-    EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+    LinkPrompt(session);  // the acknowledgement starts the download at once
+    EXPECT_EQ(session.texts.LinkLabel, "Linking...");
     Download(id);
   }
   // Acknowledges every write until the queues are drained; the frames written.
@@ -966,31 +966,31 @@ class LostPortTest : public LinkSessionTest {
 
 TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
   ConnectTo(idA);
-  WriteParam(Volume, 10);      // leaves at once, unacknowledged: the device may never have had it
-  WriteParam(Volume + 1, 11);  // waits in the queue when the port goes
+  WriteParam(session, Volume, 10);      // leaves at once, unacknowledged: the device may never have had it
+  WriteParam(session, Volume + 1, 11);  // waits in the queue when the port goes
   Vanish();
-  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
-  EXPECT_EQ(linkTexts.LinkLabelColor, StatusRed);
+  EXPECT_EQ(session.texts.LinkLabel, WaitingForDeviceText);
+  EXPECT_EQ(session.texts.LinkLabelColor, StatusRed);
   EXPECT_TRUE(shown.shown.empty()) << "no message box stands in the way";
-  EXPECT_TRUE(sessionState.Timer1On);
-  EXPECT_FALSE(sessionState.HoldTimerOn);
+  EXPECT_TRUE(session.ScanRuns());
+  EXPECT_FALSE(session.SupervisionRuns());
   EXPECT_FALSE(host.dialogVisible);
 
-  WriteParam(Volume + 1, 12);  // newest value per parameter
-  WriteParam(Volume + 2, 5);
-  WriteParam(Volume + 2, 6);
-  WriteEqField(Gain, 100);
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 4}));
+  WriteParam(session, Volume + 1, 12);  // newest value per parameter
+  WriteParam(session, Volume + 2, 5);
+  WriteParam(session, Volume + 2, 6);
+  WriteEqField(session, Gain, 100);
+  EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::NotOnDevice, 4}));
   port.writes.clear();
-  for (int second = 0; second < 5; ++second) OnScanTick();
+  for (int second = 0; second < 5; ++second) OnScanTick(session);
   EXPECT_TRUE(port.writes.empty()) << "the missing port is only looked for";
   EXPECT_EQ(port.name, "COM1");
 
   ComeBack(idA);
   EXPECT_TRUE(shown.shown.empty());
-  EXPECT_EQ(paramImage.DeviceTable[5][1], 12) << "the held value goes over the device's";
-  EXPECT_EQ(paramImage.DeviceTable[5][0], 10);
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::Sending, 4}));
+  EXPECT_EQ(session.image.DeviceTable[5][1], 12) << "the held value goes over the device's";
+  EXPECT_EQ(session.image.DeviceTable[5][0], 10);
+  EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::Sending, 4}));
   const Bytes wire = Drain();
   EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume, {10, 0}))) << "the unacknowledged write goes again";
   EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume + 1, {12, 0})));
@@ -998,23 +998,23 @@ TEST_F(LostPortTest, WaitsForThePortAndSendsTheChangesMadeMeanwhile) {
   EXPECT_TRUE(Holds(wire, Request(CmdWrite, Volume + 2, {6, 0})));
   EXPECT_FALSE(Holds(wire, Request(CmdWrite, Volume + 2, {5, 0})));
   EXPECT_TRUE(Holds(wire, {CmdWrite, 0x05, 0x1C, 0, 0})) << "Main band 1 leaves whole";
-  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+  EXPECT_EQ(SyncText(SummariseSync(session)), "All changes on the device");
 }
 
 // A band whose acknowledgement had not come when the port went leaves again, whole, once it is back.
 TEST_F(LostPortTest, ABandAwaitingItsAcknowledgementIsSentAgain) {
   ConnectTo(idA);
-  WriteEqField(Gain, 100);
-  OnSupervisionTick();  // the band leaves from its queue
-  ASSERT_FALSE(sendState.ClearToSend);
-  ASSERT_EQ(sendState.BandQueue.count, 0);
+  WriteEqField(session, Gain, 100);
+  OnSupervisionTick(session);  // the band leaves from its queue
+  ASSERT_FALSE(session.send.ClearToSend);
+  ASSERT_EQ(session.send.BandQueue.count, 0);
   TakeWrites();
   Vanish();
-  EXPECT_EQ(SummariseSync(), (SyncSummary{SyncKind::NotOnDevice, 1}));
+  EXPECT_EQ(SummariseSync(session), (SyncSummary{SyncKind::NotOnDevice, 1}));
   ComeBack(idA);
-  EXPECT_EQ(paramImage.DeviceTable[5][SlotOf(Gain)], 100);
+  EXPECT_EQ(session.image.DeviceTable[5][SlotOf(Gain)], 100);
   EXPECT_TRUE(Holds(Drain(), {CmdWrite, 0x05, 0x1C, 0, 0})) << "Main band 1 leaves whole";
-  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+  EXPECT_EQ(SyncText(SummariseSync(session)), "All changes on the device");
 }
 
 // The device puts an output channel's banked value into the bank it is in when the write arrives. A
@@ -1024,18 +1024,18 @@ TEST_F(LostPortTest, AHeldChangeReachesTheBankItWasMadeIn) {
   constexpr ParamAddress Banked = 0x0510;  // channel 5, slot 16: Sing in column 16, Disco in column 17
   ConnectTo(idA);
   // The window switches its bank with each switch it sends.
-  const auto switchTo = [](std::int32_t bank) {
-    WriteParam(ActiveBankAddress, bank);
-    paramImage.ActiveBank = bank;
+  const auto switchTo = [this](std::int32_t bank) {
+    WriteParam(session, ActiveBankAddress, bank);
+    session.image.ActiveBank = bank;
   };
   switchTo(1);  // to Disco: on the line, unacknowledged
-  WriteParam(Banked, 21);
+  WriteParam(session, Banked, 21);
   switchTo(0);  // back to Sing
   TakeWrites();
   Vanish();
   ComeBack(idA);  // the device answers from Sing
-  EXPECT_EQ(paramImage.DeviceTable[5][17], 21);
-  EXPECT_EQ(paramImage.DeviceTable[5][16], 0);
+  EXPECT_EQ(session.image.DeviceTable[5][17], 21);
+  EXPECT_EQ(session.image.DeviceTable[5][16], 0);
   const Bytes wire = Drain();
   const auto at = [&wire](const Bytes& frame) {
     return std::search(wire.begin(), wire.end(), frame.begin(), frame.end()) - wire.begin();
@@ -1046,7 +1046,7 @@ TEST_F(LostPortTest, AHeldChangeReachesTheBankItWasMadeIn) {
   EXPECT_LT(toDisco, change);
   const Bytes toSing = Request(CmdWrite, ActiveBankAddress, {0, 0});
   EXPECT_NE(std::search(wire.begin() + change, wire.end(), toSing.begin(), toSing.end()), wire.end());
-  EXPECT_EQ(paramImage.ActiveBank, 0);
+  EXPECT_EQ(session.image.ActiveBank, 0);
 }
 
 // A recall that was on the line when the port went leaves again once it is back, and its reload drops
@@ -1054,22 +1054,22 @@ TEST_F(LostPortTest, AHeldChangeReachesTheBankItWasMadeIn) {
 // volume, which the reload does not read, is not left on the panel alone.
 TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
   ConnectTo(idA);
-  WriteParam(PresetRecallAddress, 3);  // on the line, unacknowledged
+  WriteParam(session, PresetRecallAddress, 3);  // on the line, unacknowledged
   TakeWrites();
   Vanish();
-  WriteParam(EffectVolume, 5);
+  WriteParam(session, EffectVolume, 5);
   ComeBack(idA);
   TakeWrites();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, PresetRecallAddress, {3, 0}));
   Acknowledge();
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   ASSERT_EQ(TakeWrites(), Request(CmdRead, ChannelReadAddress, {0, 0})) << "the recall's reload";
   ReplyToTheReload();
-  ASSERT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(paramImage.DeviceTable[9][SlotOf(EffectVolume)], 5);
+  ASSERT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.image.DeviceTable[9][SlotOf(EffectVolume)], 5);
   EXPECT_TRUE(Holds(Drain(), Request(CmdWrite, EffectVolume, {5, 0})));
-  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+  EXPECT_EQ(SyncText(SummariseSync(session)), "All changes on the device");
 }
 
 // A device switched off behind its adapter, the port still open: lost after the usual twelve silent
@@ -1077,49 +1077,49 @@ TEST_F(LostPortTest, AChangeMadeAfterAHeldRecallLeavesAfterItsReload) {
 // answers it gets the change the silence kept from it.
 TEST_F(LostPortTest, ASilentDeviceIsWaitedForOnItsPortAndGetsTheChangeOnceBack) {
   ConnectTo(idA);
-  sendState.ClearToSend = true;
-  WriteParam(Volume, 10);  // never acknowledged
+  session.send.ClearToSend = true;
+  WriteParam(session, Volume, 10);  // never acknowledged
   TakeWrites();
   int lostAt = 0;
   for (int tick = 1; tick <= 13 * 50 && lostAt == 0; ++tick) {
-    OnSupervisionTick();
-    if (sessionState.Timer1On) lostAt = tick;
+    OnSupervisionTick(session);
+    if (session.ScanRuns()) lostAt = tick;
   }
   EXPECT_GE(lostAt, 11 * 50) << "the loss keeps its timing";
   EXPECT_LE(lostAt, 12 * 50);
   EXPECT_TRUE(shown.shown.empty()) << "no message box stands in the way";
-  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
-  EXPECT_FALSE(sessionState.HoldTimerOn);
-  EXPECT_EQ(WaitingSyncText(SummariseSync()), "Waiting for the device… 1 change not on the device");
+  EXPECT_EQ(session.texts.LinkLabel, WaitingForDeviceText);
+  EXPECT_FALSE(session.SupervisionRuns());
+  EXPECT_EQ(WaitingSyncText(SummariseSync(session)), "Waiting for the device… 1 change not on the device");
   EXPECT_TRUE(std::ranges::any_of(Log(), [](const std::string& line) {
     return line == "link lost: the device on COM1 does not answer; waiting for it";
   }));
   TakeWrites();
   for (int second = 0; second < 3; ++second) {
-    OnScanTick();
+    OnScanTick(session);
     EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0})) << second;
   }
   EXPECT_TRUE(port.IsOpen());
   Acknowledge();
   ASSERT_TRUE(RunPrompt());
-  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  EXPECT_EQ(session.texts.LinkLabel, "Linking...");
   Download(idA);
   EXPECT_TRUE(Holds(Drain(), Request(CmdWrite, Volume, {10, 0})));
-  EXPECT_EQ(SyncText(SummariseSync()), "All changes on the device");
+  EXPECT_EQ(SyncText(SummariseSync(session)), "All changes on the device");
   EXPECT_TRUE(shown.shown.empty());
 }
 
 // The device falls silent during a preset's reload: it is waited for in the same way.
 TEST_F(LostPortTest, ADeviceSilentDuringAReloadIsWaitedFor) {
   ConnectTo(idA);
-  sendState.ClearToSend = true;
-  WriteParam(PresetRecallAddress, 3);
+  session.send.ClearToSend = true;
+  WriteParam(session, PresetRecallAddress, 3);
   Acknowledge();
-  OnSupervisionTick();
-  ASSERT_EQ(linkTexts.LinkLabel, "Loading...");
+  OnSupervisionTick(session);
+  ASSERT_EQ(session.texts.LinkLabel, "Loading...");
   Ticks(OnTransferStepTick, 120);
-  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
-  EXPECT_TRUE(sessionState.Timer1On);
+  EXPECT_EQ(session.texts.LinkLabel, WaitingForDeviceText);
+  EXPECT_TRUE(session.ScanRuns());
   EXPECT_TRUE(shown.shown.empty());
 }
 
@@ -1131,43 +1131,43 @@ TEST_F(LostPortTest, ANetworkPortOpenedAgainIsGreetedAgain) {
   port.Close();
   port.onLost();
   TakeWrites();
-  OnScanTick();  // the first try, a second after the loss
+  OnScanTick(session);  // the first try, a second after the loss
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
-  OnScanTick();  // within the two-second pause before the next try
+  OnScanTick(session);  // within the two-second pause before the next try
   EXPECT_EQ(TakeWrites(), Request(CmdWrite, LinkControlAddress, {LinkHello, 0}));
   Acknowledge();
   ASSERT_TRUE(RunPrompt());
-  EXPECT_EQ(linkTexts.LinkLabel, "Linking...");
+  EXPECT_EQ(session.texts.LinkLabel, "Linking...");
 }
 
 TEST_F(LostPortTest, DisconnectStopsTheWait) {
   ConnectTo(idA);
   Vanish();
-  LinkDisconnect();
-  EXPECT_FALSE(sessionState.Timer1On) << "nothing looks for the port any more";
-  EXPECT_TRUE(sessionState.WaitingPort.empty());
-  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  LinkDisconnect(session);
+  EXPECT_FALSE(session.ScanRuns()) << "nothing looks for the port any more";
+  EXPECT_TRUE(session.link.WaitingPort.empty());
+  EXPECT_EQ(session.texts.LinkLabel, "设备未连接");
   EXPECT_TRUE(shown.shown.empty());
 }
 
 TEST_F(LostPortTest, WithoutReconnectingAVanishedPortIsLeftToTheSilence) {
-  sessionState.ReconnectLostPort = false;  // a run without a window
+  session.options.reconnectLostPort = false;  // a run without a window
   ConnectTo(idA);
   Vanish();
-  EXPECT_TRUE(sessionState.HoldTimerOn);
-  EXPECT_TRUE(sessionState.WaitingPort.empty());
+  EXPECT_TRUE(session.SupervisionRuns());
+  EXPECT_TRUE(session.link.WaitingPort.empty());
 }
 
 TEST_F(LostPortTest, ADeviceSilentAfterComingBackIsWaitedForAgain) {
   ConnectTo(idA);
   Vanish();
   port.refuse.clear();
-  OnScanTick();
+  OnScanTick(session);
   Acknowledge();
-  LinkPrompt();
+  LinkPrompt(session);
   Ticks(OnTransferStepTick, 120);  // the first request goes unanswered
-  EXPECT_EQ(linkTexts.LinkLabel, WaitingForDeviceText);
-  EXPECT_TRUE(sessionState.Timer1On);
+  EXPECT_EQ(session.texts.LinkLabel, WaitingForDeviceText);
+  EXPECT_TRUE(session.ScanRuns());
   EXPECT_TRUE(shown.shown.empty()) << "no \"Connect Failure!\" while waiting";
 }
 
@@ -1183,15 +1183,15 @@ class OtherDeviceTest : public LostPortTest, public ::testing::WithParamInterfac
 TEST_P(OtherDeviceTest, AsksBeforeSendingTheHeldChanges) {
   ConnectTo(idA);
   Vanish();
-  WriteParam(Volume, 9);
+  WriteParam(session, Volume, 9);
   shown.answers = {GetParam().answer};
   ComeBack(idB);
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_EQ(shown.shown[0].buttons, DialogButtons::YesNo);
   EXPECT_EQ(shown.shown[0].text, OtherDeviceQuestion("COM1", "1234ABCD", "20240601", 1));
   EXPECT_EQ(Holds(Drain(), Request(CmdWrite, Volume, {9, 0})), GetParam().sent);
-  EXPECT_EQ(paramImage.DeviceTable[5][0], GetParam().sent ? 9 : 2) << "the device's value stays when not sent";
-  EXPECT_EQ(HeldChangeCount(), 0);
+  EXPECT_EQ(session.image.DeviceTable[5][0], GetParam().sent ? 9 : 2) << "the device's value stays when not sent";
+  EXPECT_EQ(HeldChangeCount(session), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OtherDeviceTest,

@@ -2,24 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "device_session.h"
 #include "fake_link_host.h"
-#include "process_state.h"
 
 namespace {
 
 TEST(LinkTextsTest, ChangesAreShownByTheAttachedWindowAndTheColourStaysUntilSet) {
-  ResetProcessState();
-  SetLinkLabel("Loading...");  // no window attached: nothing to tell
+  DeviceSession session;
+  SetLinkLabel(session, "Loading...");  // no window attached: nothing to tell
   FakeHost host;
-  sessionState.host = &host;
-  SetLinkLabel("Unlink", 0xFF0000);
-  SetLinkLabel("Device is Connected");
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
-  EXPECT_EQ(linkTexts.LinkLabelColor, 0xFF0000u);
-  SetDeviceIDLabel("1234ABCD");
-  EXPECT_EQ(linkTexts.DeviceIDLabel, "1234ABCD");
+  session.host = &host;
+  SetLinkLabel(session, "Unlink", 0xFF0000);
+  SetLinkLabel(session, "Device is Connected");
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
+  EXPECT_EQ(session.texts.LinkLabelColor, 0xFF0000u);
+  SetDeviceIDLabel(session, "1234ABCD");
+  EXPECT_EQ(session.texts.DeviceIDLabel, "1234ABCD");
   EXPECT_EQ(host.textChanges, 3);
-  ResetProcessState();
 }
 
 }  // namespace

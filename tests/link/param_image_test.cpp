@@ -1,5 +1,4 @@
 #include "param_image.h"
-#include "process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@ namespace {
 
 class ParamImageTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
+  ParamImage image;
 };
 
 struct AddressCase {
@@ -35,20 +34,20 @@ TEST_F(ParamImageTest, LocateBandFindsBandAndRole) {
 
 TEST_F(ParamImageTest, ResolveQSlotFollowsTheBandType) {
   for (ParamAddress q : {0x0007, 0x0008}) {
-    paramImage.ViewTable[0][4] = 0;
-    EXPECT_EQ(ResolveQSlot(q), 0x0007);
-    paramImage.ViewTable[0][4] = 2;
-    EXPECT_EQ(ResolveQSlot(q), 0x0008);
+    image.ViewTable[0][4] = 0;
+    EXPECT_EQ(ResolveQSlot(image, q), 0x0007);
+    image.ViewTable[0][4] = 2;
+    EXPECT_EQ(ResolveQSlot(image, q), 0x0008);
   }
-  EXPECT_EQ(ResolveQSlot(0x0005), 0x0005);
-  EXPECT_EQ(ResolveQSlot(0x0906), 0x0906);
+  EXPECT_EQ(ResolveQSlot(image, 0x0005), 0x0005);
+  EXPECT_EQ(ResolveQSlot(image, 0x0906), 0x0906);
 }
 
 // Past the view row the band counting runs on, so slots 86 and above would look like Q fields of
 // bands beyond the row; they resolve to themselves and read nothing outside the row.
 TEST_F(ParamImageTest, ResolveQSlotLeavesAddressesPastTheViewRowAlone) {
   for (ParamAddress a : {0x0056, 0x0057, 0x0058, 0x00FD, 0x01FF, 0x08FE})
-    EXPECT_EQ(ResolveQSlot(a), a) << std::hex << a;
+    EXPECT_EQ(ResolveQSlot(image, a), a) << std::hex << a;
 }
 
 TEST_F(ParamImageTest, BankSlotPlacesTheDiscoCopy) {
@@ -66,46 +65,46 @@ TEST_F(ParamImageTest, BankSlotPlacesTheDiscoCopy) {
 }
 
 TEST_F(ParamImageTest, StoreValueWithMicBLandsInBothViewRowsAndDeviceRowTwo) {
-  paramImage.MicGroupB = 1;
-  StoreValue(0x0105, 200);
-  EXPECT_EQ(paramImage.ViewTable[1][5], 200);
-  EXPECT_EQ(paramImage.ViewTable[2][5], 200);
-  EXPECT_EQ(paramImage.DeviceTable[2][5], 200);
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0);
+  image.MicGroupB = 1;
+  StoreValue(image, 0x0105, 200);
+  EXPECT_EQ(image.ViewTable[1][5], 200);
+  EXPECT_EQ(image.ViewTable[2][5], 200);
+  EXPECT_EQ(image.DeviceTable[2][5], 200);
+  EXPECT_EQ(image.DeviceTable[1][5], 0);
 }
 
 TEST_F(ParamImageTest, StoreValueUsesTheActiveBank) {
-  paramImage.ActiveBank = 1;
-  StoreValue(0x0010, 7);
-  EXPECT_EQ(paramImage.ViewTable[0][16], 7);
-  EXPECT_EQ(paramImage.DeviceTable[0][16 + 52], 7);
-  EXPECT_EQ(paramImage.DeviceTable[0][16], 0);
+  image.ActiveBank = 1;
+  StoreValue(image, 0x0010, 7);
+  EXPECT_EQ(image.ViewTable[0][16], 7);
+  EXPECT_EQ(image.DeviceTable[0][16 + 52], 7);
+  EXPECT_EQ(image.DeviceTable[0][16], 0);
 }
 
 TEST_F(ParamImageTest, StoreValueOutsideTheTablesWritesNothing) {
-  StoreValue(0x0A60, 9);  // slot 96 is past the view row
-  for (auto v : paramImage.ViewTable[10]) EXPECT_EQ(v, 0);
-  StoreValue(0x0055, 9);  // view slot 85 exists; its Sing column is 85
-  paramImage.ActiveBank = 1;
-  StoreValue(0x0055, 10);  // its Disco column 137 lies past the device row
-  EXPECT_EQ(paramImage.ViewTable[0][85], 10);
-  EXPECT_EQ(paramImage.DeviceTable[0][85], 9);
-  EXPECT_EQ(paramImage.DeviceTable[1][24], 0);  // where a row overrun would have landed
+  StoreValue(image, 0x0A60, 9);  // slot 96 is past the view row
+  for (auto v : image.ViewTable[10]) EXPECT_EQ(v, 0);
+  StoreValue(image, 0x0055, 9);  // view slot 85 exists; its Sing column is 85
+  image.ActiveBank = 1;
+  StoreValue(image, 0x0055, 10);  // its Disco column 137 lies past the device row
+  EXPECT_EQ(image.ViewTable[0][85], 10);
+  EXPECT_EQ(image.DeviceTable[0][85], 9);
+  EXPECT_EQ(image.DeviceTable[1][24], 0);  // where a row overrun would have landed
 }
 
 TEST_F(ParamImageTest, RebuildViewShowsTheBankAndMicGroup) {
-  paramImage.DeviceTable[0][1] = 1;
-  paramImage.DeviceTable[0][54] = 11;
-  paramImage.DeviceTable[2][7] = 22;
-  paramImage.DeviceTable[1][7] = 33;
-  paramImage.DeviceTable[10][0] = 44;
-  paramImage.MicGroupB = 1;
-  RebuildView(1);
-  EXPECT_EQ(paramImage.ViewTable[0][1], 1);
-  EXPECT_EQ(paramImage.ViewTable[0][2], 11);
-  EXPECT_EQ(paramImage.ViewTable[1][7], 22);
-  EXPECT_EQ(paramImage.ViewTable[2][7], 22);
-  EXPECT_EQ(paramImage.ViewTable[10][0], 0);
+  image.DeviceTable[0][1] = 1;
+  image.DeviceTable[0][54] = 11;
+  image.DeviceTable[2][7] = 22;
+  image.DeviceTable[1][7] = 33;
+  image.DeviceTable[10][0] = 44;
+  image.MicGroupB = 1;
+  RebuildView(image, 1);
+  EXPECT_EQ(image.ViewTable[0][1], 1);
+  EXPECT_EQ(image.ViewTable[0][2], 11);
+  EXPECT_EQ(image.ViewTable[1][7], 22);
+  EXPECT_EQ(image.ViewTable[2][7], 22);
+  EXPECT_EQ(image.ViewTable[10][0], 0);
 }
 
 TEST_F(ParamImageTest, GroupAndMicMapping) {
@@ -113,13 +112,13 @@ TEST_F(ParamImageTest, GroupAndMicMapping) {
   EXPECT_EQ(EqGroupOfChannel(0x0905), 0);
   EXPECT_EQ(EqGroupOfChannel(0x0602), 5);
   EXPECT_EQ(EqGroupOfChannel(0x0802), 6);
-  EXPECT_EQ(MapMicGroup(0x0105), 0x0105);
-  EXPECT_EQ(MapMicGroup(0x0205), 0x0205);
-  paramImage.MicGroupB = 1;
-  EXPECT_EQ(MapMicGroup(0x0105), 0x0205);
-  EXPECT_EQ(MapMicGroup(0x0205), 0x0205);
-  paramImage.MicGroupB = 2;  // only exactly 1 selects MIC B
-  EXPECT_EQ(MapMicGroup(0x0105), 0x0105);
+  EXPECT_EQ(MapMicGroup(image, 0x0105), 0x0105);
+  EXPECT_EQ(MapMicGroup(image, 0x0205), 0x0205);
+  image.MicGroupB = 1;
+  EXPECT_EQ(MapMicGroup(image, 0x0105), 0x0205);
+  EXPECT_EQ(MapMicGroup(image, 0x0205), 0x0205);
+  image.MicGroupB = 2;  // only exactly 1 selects MIC B
+  EXPECT_EQ(MapMicGroup(image, 0x0105), 0x0105);
 }
 
 }  // namespace

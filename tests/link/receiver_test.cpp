@@ -29,13 +29,17 @@ class ReceiverTest : public LinkTest {
   };
 
   // The body line's byte counts depend on how the bytes arrived; the rest must not.
-  static Outcome Current() {
+  Outcome Current() {
     std::vector<std::string> log = Log();
     const std::string bodyLine = "缓存长度K:C:L=";
     for (auto& line : log)
       if (line.starts_with(bodyLine)) line = bodyLine + line.substr(line.rfind(' ') + 1);
-    return {paramImage,           log, linkTexts.DeviceIDLabel, sendState.TransferEvent, sendState.DeviceAnswered,
-            sendState.ClearToSend};
+    return {session.image,
+            log,
+            session.texts.DeviceIDLabel,
+            session.send.TransferEvent,
+            session.send.DeviceAnswered,
+            session.send.ClearToSend};
   }
   static Bytes Data(const Bytes& bytes, std::size_t from, std::size_t to) {
     return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to)};
@@ -56,22 +60,22 @@ TEST_F(ReceiverTest, AcknowledgementsClearTheWay) {
     SCOPED_TRACE(testing::Message() << "acknowledgement FE " << std::hex << std::uppercase << int(second));
     SetUp();
     Feed({0xFE, second});
-    EXPECT_TRUE(sendState.ClearToSend);
-    EXPECT_EQ(sendState.DeviceAnswered, 1);
-    EXPECT_EQ(sendState.TransferEvent, TransferEvent::Acknowledged);
-    EXPECT_EQ(receiveState.RxStage, RxHunting);
+    EXPECT_TRUE(session.send.ClearToSend);
+    EXPECT_EQ(session.send.DeviceAnswered, 1);
+    EXPECT_EQ(session.send.TransferEvent, TransferEvent::Acknowledged);
+    EXPECT_EQ(session.receive.RxStage, RxHunting);
   }
 }
 
 TEST_F(ReceiverTest, BadAcknowledgementCostsOneByte) {
   Feed({0xFE, 0x00});
-  EXPECT_FALSE(sendState.ClearToSend);
-  EXPECT_EQ(sendState.DeviceAnswered, 0);
-  EXPECT_EQ(receiveState.RxStage, RxHunting);
+  EXPECT_FALSE(session.send.ClearToSend);
+  EXPECT_EQ(session.send.DeviceAnswered, 0);
+  EXPECT_EQ(session.receive.RxStage, RxHunting);
   Feed({0xFE, 0xFE, 0xBB});  // the second FE is taken as the first one's answer byte
-  EXPECT_FALSE(sendState.ClearToSend);
+  EXPECT_FALSE(session.send.ClearToSend);
   Feed({0xFE, 0x00, 0xFE, 0xBB});  // hunting resumes right after the 00
-  EXPECT_TRUE(sendState.ClearToSend);
+  EXPECT_TRUE(session.send.ClearToSend);
 }
 
 TEST_F(ReceiverTest, FramesLandInTheImage) {
@@ -82,30 +86,30 @@ TEST_F(ReceiverTest, FramesLandInTheImage) {
   };
   const Case cases[] = {
       {"noise, then a block value", Concat({0x00, 0x11}, BlockFrame),
-       [] { EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234); }},
+       [this] { EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234); }},
       {"system value",
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x03, 0x02, 0x00, 0x1B},
-       [] { EXPECT_EQ(paramImage.DeviceTable[9][3], 2); }},
+       [this] { EXPECT_EQ(session.image.DeviceTable[9][3], 2); }},
       {"two values",
        {0xFC, 0xB1, 0x08, 0xA0, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2C},
-       [] {
-         EXPECT_EQ(paramImage.DeviceTable[0][0], 1);
-         EXPECT_EQ(paramImage.DeviceTable[0][1], 0);
+       [this] {
+         EXPECT_EQ(session.image.DeviceTable[0][0], 1);
+         EXPECT_EQ(session.image.DeviceTable[0][1], 0);
        }},
       {"identity",
        {0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x40, 0x12, 0x34, 0xAB, 0xCD, 0x12},
-       [] { EXPECT_EQ(linkTexts.DeviceIDLabel, "1234ABCD"); }},
-      {"preset name", PopNameFrame, [] { EXPECT_EQ(paramImage.PresetNames[0], "Pop" + std::string(17, ' ')); }},
+       [this] { EXPECT_EQ(session.texts.DeviceIDLabel, "1234ABCD"); }},
+      {"preset name", PopNameFrame, [this] { EXPECT_EQ(session.image.PresetNames[0], "Pop" + std::string(17, ' ')); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    paramImage.DeviceTable[0][1] = 99;
-    sendState.NameSlot = 1;
+    session.image.DeviceTable[0][1] = 99;
+    session.send.NameSlot = 1;
     Feed(c.bytes);
     c.check();
-    EXPECT_EQ(sendState.TransferEvent, TransferEvent::DataFrame);
-    EXPECT_EQ(receiveState.RxStage, RxHunting);
+    EXPECT_EQ(session.send.TransferEvent, TransferEvent::DataFrame);
+    EXPECT_EQ(session.receive.RxStage, RxHunting);
     EXPECT_EQ(Log().size(), 2u);  // "Memo1" and the body line
   }
 }
@@ -117,19 +121,19 @@ TEST_F(ReceiverTest, BodyLineCountsTheBytesWaiting) {
 
 TEST_F(ReceiverTest, SecondStartByteRuinsTheFrame) {
   Feed(Concat({0xFC}, BlockFrame));
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0);
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::None);
-  EXPECT_EQ(receiveState.RxStage, RxHunting);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::None);
+  EXPECT_EQ(session.receive.RxStage, RxHunting);
   EXPECT_EQ(port.BytesAvailable(), 0u);
   Feed(BlockFrame);  // the next frame is received normally
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234);
 }
 
 TEST_F(ReceiverTest, ChecksumMismatchIsLoggedAndAppliedAllTheSame) {
   Bytes bad = BlockFrame;
   bad.back() = 0x5A;
   Feed(bad);
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234);
   EXPECT_EQ(Log(), (std::vector<std::string>{"Memo1", "缓存长度K:C:L=9 9 5", "1********************",
                                              "校验数据匹配不一致:89得到的验证数据：90",
                                              "接收到的错误数据：FC B1 06 A0 01 05 34 12 5A"}));
@@ -184,28 +188,28 @@ TEST_F(ReceiverTest, NoPasswordDigitsReachTheLog) {
 
     // The same frame cut off after two digits, as a read ended by its time-out leaves it.
     SetUp();
-    auto& rx = receiveState;
+    auto& rx = session.receive;
     std::copy(c.frame.begin(), c.frame.begin() + 8, rx.RxBuffer.bytes.begin());
     rx.RxBuffer.size = 8;
     rx.RxStage = RxBody;
     rx.RxNeed = static_cast<std::uint16_t>(c.frame[2] - 1);
     rx.RxGot = 4;
-    ReceiverTimePassed(RxSilenceLimitMs);
+    ReceiverTimePassed(session, RxSilenceLimitMs);
     EXPECT_EQ(Log().back(), "unfinished unit dropped after 500 ms without bytes: " + c.dump.substr(0, 23));
   }
   Feed({0xFC, 0xB1, 0x08, 0xA0, 0x09, 0x05, 0x01, 0x02, 0x03, 0x04, 0x00});
-  EXPECT_EQ(paramImage.PanelPassword, "1234") << "a bad checksum is logged, the frame still applied";
+  EXPECT_EQ(session.image.PanelPassword, "1234") << "a bad checksum is logged, the frame still applied";
 }
 
 TEST_F(ReceiverTest, BodyArrivingLaterIsDecodedWhenComplete) {
   Feed(Data(BlockFrame, 0, 4));
-  EXPECT_EQ(receiveState.RxStage, RxBody);
-  EXPECT_EQ(receiveState.RxNeed, 5);
+  EXPECT_EQ(session.receive.RxStage, RxBody);
+  EXPECT_EQ(session.receive.RxNeed, 5);
   Feed(Data(BlockFrame, 4, 7));
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0);
   EXPECT_EQ(port.BytesAvailable(), 3u);  // the body is taken in one piece
   Feed(Data(BlockFrame, 7, 9));
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234);
   EXPECT_EQ(Log().back(), "缓存长度K:C:L=5 5 5");
 }
 
@@ -218,13 +222,13 @@ TEST_F(ReceiverTest, EverySplitDecodesOnceAndAlike) {
   };
   for (const Bytes& stream : streams) {
     SetUp();
-    sendState.NameSlot = 1;
+    session.send.NameSlot = 1;
     Feed(stream);
     const Outcome whole = Current();
     for (std::size_t cut1 = 0; cut1 <= stream.size(); ++cut1) {
       for (std::size_t cut2 = cut1; cut2 <= stream.size(); ++cut2) {
         SetUp();
-        sendState.NameSlot = 1;
+        session.send.NameSlot = 1;
         Feed(Data(stream, 0, cut1));
         Feed(Data(stream, cut1, cut2));
         Feed(Data(stream, cut2, stream.size()));
@@ -232,7 +236,7 @@ TEST_F(ReceiverTest, EverySplitDecodesOnceAndAlike) {
       }
     }
     SetUp();
-    sendState.NameSlot = 1;
+    session.send.NameSlot = 1;
     for (const std::uint8_t b : stream) Feed({b});
     EXPECT_TRUE(Current() == whole) << HexDump(stream) << " byte by byte";
   }
@@ -240,8 +244,8 @@ TEST_F(ReceiverTest, EverySplitDecodesOnceAndAlike) {
 
 TEST_F(ReceiverTest, SeveralUnitsInOneArrivalAreAllTaken) {
   Feed(Concat(Concat({0xFE, 0xBB}, BlockFrame), {0x77, 0xFE, 0xAA}));
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::Acknowledged);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::Acknowledged);
   EXPECT_EQ(port.BytesAvailable(), 0u);
 }
 
@@ -250,15 +254,15 @@ TEST_F(ReceiverTest, HeaderTooShortForAnAddressIsDropped) {
     SCOPED_TRACE(testing::Message() << "length byte " << int(length));
     SetUp();
     Feed(Concat({0xFC, 0xB1, length, 0xA0}, BlockFrame));
-    EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
-    EXPECT_EQ(receiveState.RxStage, RxHunting);
+    EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234);
+    EXPECT_EQ(session.receive.RxStage, RxHunting);
   }
 }
 
 TEST_F(ReceiverTest, ShortestFrameCarriesNoData) {
   Feed(Wire(BuildFrame(CmdRead, 0x0903, {})));
-  EXPECT_EQ(paramImage.DeviceTable[9][3], 0);
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::DataFrame);
+  EXPECT_EQ(session.image.DeviceTable[9][3], 0);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::DataFrame);
   EXPECT_EQ(Log().back(), "system reply ignored: 9:3 carries 0 of 2 bytes");
 }
 
@@ -266,39 +270,39 @@ TEST_F(ReceiverTest, ValuesOutsideTheTablesAreDropped) {
   Bytes values;
   for (int i = 0; i < 5; ++i) AppendValue(values, 100 + i);
   Feed(Wire(BuildFrame(CmdRead, 0x086E, values)));  // columns 110 to 114 of 113
-  EXPECT_EQ(paramImage.DeviceTable[8][110], 100);
-  EXPECT_EQ(paramImage.DeviceTable[8][112], 102);
-  EXPECT_EQ(paramImage.DeviceTable[9][0], 0);
+  EXPECT_EQ(session.image.DeviceTable[8][110], 100);
+  EXPECT_EQ(session.image.DeviceTable[8][112], 102);
+  EXPECT_EQ(session.image.DeviceTable[9][0], 0);
 
   Feed(Wire(BuildFrame(CmdRead, 0x0B03, Bytes{5, 0})));  // no channel 11
   Feed(Wire(BuildFrame(CmdRead, 0xFF2F, Bytes{5, 0})));
   Feed(Wire(BuildFrame(CmdRead, 0x0A03, Bytes{5, 0})));
-  EXPECT_EQ(paramImage.DeviceTable[10][3], 5);
+  EXPECT_EQ(session.image.DeviceTable[10][3], 5);
   Feed(Wire(BuildFrame(CmdRead, 0x0930, Bytes{5, 0})));  // slot 48 and up: ignored
-  EXPECT_EQ(paramImage.DeviceTable[9][48], 0);
+  EXPECT_EQ(session.image.DeviceTable[9][48], 0);
 }
 
 TEST_F(ReceiverTest, OddLastDataByteIsIgnored) {
   Feed(Wire(BuildFrame(CmdRead, 0x0000, Bytes{1, 0, 7})));
-  EXPECT_EQ(paramImage.DeviceTable[0][0], 1);
-  EXPECT_EQ(paramImage.DeviceTable[0][1], 0);
+  EXPECT_EQ(session.image.DeviceTable[0][0], 1);
+  EXPECT_EQ(session.image.DeviceTable[0][1], 0);
 }
 
 TEST_F(ReceiverTest, ShortSystemRepliesAreIgnoredAndLogged) {
-  linkTexts.DeviceIDLabel = "00000000";
+  session.texts.DeviceIDLabel = "00000000";
   Feed(Wire(BuildFrame(CmdRead, 0x0903, Bytes{7})));
-  EXPECT_EQ(paramImage.DeviceTable[9][3], 0);
+  EXPECT_EQ(session.image.DeviceTable[9][3], 0);
   EXPECT_EQ(Log().back(), "system reply ignored: 9:3 carries 1 of 2 bytes");
   Feed(Wire(BuildFrame(CmdRead, 0x0940, Bytes{1, 2, 3})));
-  EXPECT_EQ(linkTexts.DeviceIDLabel, "00000000");
+  EXPECT_EQ(session.texts.DeviceIDLabel, "00000000");
   EXPECT_EQ(Log().back(), "system reply ignored: 9:64 carries 3 of 4 bytes");
 }
 
 TEST_F(ReceiverTest, PasswordsArriveAsDigits) {
   Feed(Wire(BuildFrame(CmdRead, 0x0904, Bytes{1, 2, 3, 4, 5, 6})));
   Feed(Wire(BuildFrame(CmdRead, 0x0A05, Bytes{12, 3})));  // any channel from 9 up
-  EXPECT_EQ(paramImage.SystemPassword, "123456");
-  EXPECT_EQ(paramImage.PanelPassword, "123");
+  EXPECT_EQ(session.image.SystemPassword, "123456");
+  EXPECT_EQ(session.image.PanelPassword, "123");
 }
 
 TEST_F(ReceiverTest, PresetNamesGoUnderTheSlotAskedLast) {
@@ -316,21 +320,21 @@ TEST_F(ReceiverTest, PresetNamesGoUnderTheSlotAskedLast) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "name slot " << c.nameSlot << ", " << c.length << " bytes");
     SetUp();
-    sendState.NameSlot = c.nameSlot;
+    session.send.NameSlot = c.nameSlot;
     Feed(Wire(BuildFrame(CmdRead, 0x0900, Bytes(c.length, 0x21))));
-    EXPECT_EQ(paramImage.PresetNames[c.nameSlot - 1], c.expected);
+    EXPECT_EQ(session.image.PresetNames[c.nameSlot - 1], c.expected);
   }
   Feed(Wire(BuildFrame(CmdRead, 0x0900, Bytes{0x00, 0x5F, 0x60, 0xFF})));
-  EXPECT_EQ(paramImage.PresetNames[2], std::string(" \x7F") + "??");  // above 127: "?"
+  EXPECT_EQ(session.image.PresetNames[2], std::string(" \x7F") + "??");  // above 127: "?"
 }
 
 TEST_F(ReceiverTest, NameWithoutAWaitingRequestIsIgnored) {
   for (int slot : {0, 22, -1}) {
     SCOPED_TRACE(testing::Message() << "name slot " << slot);
     SetUp();
-    sendState.NameSlot = slot;
+    session.send.NameSlot = slot;
     Feed(Wire(BuildFrame(CmdRead, 0x0900, Bytes{0x30})));
-    for (const auto& name : paramImage.PresetNames) EXPECT_EQ(name, "");
+    for (const auto& name : session.image.PresetNames) EXPECT_EQ(name, "");
     EXPECT_TRUE(Log().back().starts_with("preset name ignored")) << Log().back();
   }
 }
@@ -352,40 +356,40 @@ TEST_F(ReceiverTest, UnfinishedUnitIsDroppedAfterHalfASecondWithoutBytes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    receiveState = {};
-    sendState = {};
+    session.receive = {};
+    session.send = {};
     Feed(c.bytes);
-    ASSERT_EQ(receiveState.RxStage, c.stage);
-    ReceiverTimePassed(RxSilenceLimitMs - HoldIntervalMs);
-    EXPECT_EQ(receiveState.RxStage, c.stage) << "a unit in progress is not dropped early";
-    ReceiverTimePassed(HoldIntervalMs);
-    EXPECT_EQ(receiveState.RxStage, RxHunting);
+    ASSERT_EQ(session.receive.RxStage, c.stage);
+    ReceiverTimePassed(session, RxSilenceLimitMs - HoldIntervalMs);
+    EXPECT_EQ(session.receive.RxStage, c.stage) << "a unit in progress is not dropped early";
+    ReceiverTimePassed(session, HoldIntervalMs);
+    EXPECT_EQ(session.receive.RxStage, RxHunting);
     EXPECT_EQ(port.BytesAvailable(), 0u);
     EXPECT_EQ(Log().back(), "unfinished unit dropped after 500 ms without bytes: " + c.logged);
-    EXPECT_FALSE(sendState.ClearToSend);
+    EXPECT_FALSE(session.send.ClearToSend);
     Feed({0xFE, 0xBB});  // hunting resumes with the next byte
-    EXPECT_TRUE(sendState.ClearToSend);
+    EXPECT_TRUE(session.send.ClearToSend);
   }
 }
 
 TEST_F(ReceiverTest, BytesArrivingKeepASlowUnitAlive) {
   for (std::size_t at : {2, 4, 6, 8}) {
     Feed(Data(BlockFrame, at - 2, at));
-    ReceiverTimePassed(RxSilenceLimitMs - 1);
+    ReceiverTimePassed(session, RxSilenceLimitMs - 1);
   }
   Feed(Data(BlockFrame, 8, 9));
-  EXPECT_EQ(paramImage.DeviceTable[1][5], 0x1234);
+  EXPECT_EQ(session.image.DeviceTable[1][5], 0x1234);
   const std::size_t lines = Log().size();
-  ReceiverTimePassed(10 * RxSilenceLimitMs);  // while hunting there is nothing to drop
+  ReceiverTimePassed(session, 10 * RxSilenceLimitMs);  // while hunting there is nothing to drop
   EXPECT_EQ(Log().size(), lines);
 }
 
 TEST_F(ReceiverTest, ResetForgetsAnUnfinishedUnit) {
   Feed(Data(BlockFrame, 0, 5));
-  ResetReceiver();
-  EXPECT_EQ(receiveState.RxStage, RxHunting);
+  ResetReceiver(session);
+  EXPECT_EQ(session.receive.RxStage, RxHunting);
   Feed({0xFE, 0xBB});
-  EXPECT_TRUE(sendState.ClearToSend);
+  EXPECT_TRUE(session.send.ClearToSend);
 }
 
 // While a read step waits, a late duplicate of an earlier reply or a frame nobody asked for is
@@ -406,17 +410,18 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    paramImage = {};
-    sendState = {};
-    sendState.NameSlot = 1;
-    sendState.AwaitedReply = {true, c.awaited, false};
-    sendState.TransferEvent = TransferEvent::Waiting;
+    session.image = {};
+    session.send = {};
+    session.send.NameSlot = 1;
+    session.send.AwaitedReply = {true, c.awaited, false};
+    session.send.TransferEvent = TransferEvent::Waiting;
     const Frame frame = BuildFrame(CmdRead, c.frame, Bytes{0x21, 0});
     Feed(Wire(frame));
-    EXPECT_EQ(sendState.TransferEvent, c.taken ? TransferEvent::DataFrame : TransferEvent::Waiting);
-    EXPECT_EQ(sendState.AwaitedReply.answered, c.taken);
-    const bool stored = c.frame == PresetNameAddress ? !paramImage.PresetNames[0].empty()
-                                                     : paramImage.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)] != 0;
+    EXPECT_EQ(session.send.TransferEvent, c.taken ? TransferEvent::DataFrame : TransferEvent::Waiting);
+    EXPECT_EQ(session.send.AwaitedReply.answered, c.taken);
+    const bool stored = c.frame == PresetNameAddress
+                            ? !session.image.PresetNames[0].empty()
+                            : session.image.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)] != 0;
     EXPECT_EQ(stored, c.taken);
     if (!c.taken) {
       EXPECT_EQ(Log().back(),
@@ -424,12 +429,12 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
       continue;
     }
     // The same reply again, as from a request that went out twice.
-    sendState.TransferEvent = TransferEvent::Waiting;
-    paramImage = {};
+    session.send.TransferEvent = TransferEvent::Waiting;
+    session.image = {};
     Feed(Wire(frame));
-    EXPECT_EQ(sendState.TransferEvent, TransferEvent::Waiting);
-    EXPECT_EQ(paramImage.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)], 0);
-    EXPECT_EQ(paramImage.PresetNames[0], "");
+    EXPECT_EQ(session.send.TransferEvent, TransferEvent::Waiting);
+    EXPECT_EQ(session.image.DeviceTable[ChannelOf(c.frame)][SlotOf(c.frame)], 0);
+    EXPECT_EQ(session.image.PresetNames[0], "");
     EXPECT_EQ(Log().back(),
               "duplicate reply dropped: " + AddressText(c.frame) + " while waiting for " + AddressText(c.awaited));
   }
@@ -438,19 +443,19 @@ TEST_F(ReceiverTest, WhileAReadStepWaitsOnlyTheReplyItAskedForIsTaken) {
 // A read step waits for a data frame; a stray acknowledgement must not hide the reply that came
 // before it, nor stop the step's time-out.
 TEST_F(ReceiverTest, AcknowledgementLeavesAReadStepsReplyAlone) {
-  sendState.AwaitedReply = {true, 0x0100, false};
-  sendState.TransferEvent = TransferEvent::Waiting;
+  session.send.AwaitedReply = {true, 0x0100, false};
+  session.send.TransferEvent = TransferEvent::Waiting;
   Feed({0xFE, 0xBB});
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::Waiting);
-  EXPECT_TRUE(sendState.ClearToSend);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::Waiting);
+  EXPECT_TRUE(session.send.ClearToSend);
   Feed(Concat(BlockFrame, {0xFE, 0xBB}));
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::DataFrame);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::DataFrame);
 }
 
 TEST_F(ReceiverTest, DecodeFrameRefusesFragments) {
-  DecodeFrame(Bytes{0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03});
+  DecodeFrame(session, Bytes{0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03});
   EXPECT_EQ(Log().back(), "frame too short: FC B1 04 A0 09 03");
-  DecodeFrame({});
+  DecodeFrame(session, {});
   EXPECT_EQ(Log().back(), "frame too short: ");
 }
 

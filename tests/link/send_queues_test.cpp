@@ -12,26 +12,26 @@ namespace {
 class SendQueuesTest : public LinkTest {
  protected:
   // The session's 20 ms tick, as far as the queues are concerned.
-  static void Tick() {
-    DrainPlainQueue();
-    DrainBandQueue();
+  void Tick() {
+    DrainPlainQueue(session);
+    DrainBandQueue(session);
   }
   static Bytes ParamFrame(ParamAddress address, std::int32_t value) {
     Bytes data;
     AppendValue(data, value);
     return Wire(BuildFrame(CmdWrite, address, data));
   }
-  static Bytes MusicBand0Frame() {
+  Bytes MusicBand0Frame() {
     Bytes data{0, 0};
-    for (int r = 0; r < 5; ++r) AppendValue(data, paramImage.DeviceTable[0][4 + r]);
+    for (int r = 0; r < 5; ++r) AppendValue(data, session.image.DeviceTable[0][4 + r]);
     return Wire(BuildFrame(CmdWrite, 0x0002, data));
   }
 };
 
 TEST_F(SendQueuesTest, RepeatedWritesFoldOnlyBehindASecondWaitingWrite) {
-  sendState.LinkState = LinkState::Connected;
-  for (int v : {1, 2, 3}) WriteParam(0x0500, v);
-  const auto& q = sendState.PlainQueue;
+  session.send.LinkState = LinkState::Connected;
+  for (int v : {1, 2, 3}) WriteParam(session, 0x0500, v);
+  const auto& q = session.send.PlainQueue;
   EXPECT_EQ(q.count, 2);
   EXPECT_EQ(q.entries[1], (PlainEntry{0x0500, 1}));
   EXPECT_EQ(q.entries[2], (PlainEntry{0x0500, 3}));
@@ -39,33 +39,33 @@ TEST_F(SendQueuesTest, RepeatedWritesFoldOnlyBehindASecondWaitingWrite) {
 }
 
 TEST_F(SendQueuesTest, WritesWaitBehindAnEarlierOneEvenWhenClear) {
-  sendState.LinkState = LinkState::Connected;
-  WriteParam(0x0500, 1);
-  sendState.ClearToSend = true;
-  WriteParam(0x0501, 2);
-  EXPECT_EQ(sendState.PlainQueue.count, 2);
+  session.send.LinkState = LinkState::Connected;
+  WriteParam(session, 0x0500, 1);
+  session.send.ClearToSend = true;
+  WriteParam(session, 0x0501, 2);
+  EXPECT_EQ(session.send.PlainQueue.count, 2);
   EXPECT_TRUE(port.writes.empty());
 }
 
 TEST_F(SendQueuesTest, FullPlainQueueOverwritesItsLastEntryAndSaysSo) {
-  auto& q = sendState.PlainQueue;
-  for (int i = 0; i < PlainQueueCapacity; ++i) QueuePlainWrite(i % 2 ? 0x0500 : 0x0501, i);
+  auto& q = session.send.PlainQueue;
+  for (int i = 0; i < PlainQueueCapacity; ++i) QueuePlainWrite(session, i % 2 ? 0x0500 : 0x0501, i);
   ASSERT_EQ(q.count, PlainQueueCapacity);
   EXPECT_EQ(Log(), std::vector<std::string>{"Memo1"});
 
-  QueuePlainWrite(0x0600, 9);
+  QueuePlainWrite(session, 0x0600, 9);
   EXPECT_EQ(q.count, PlainQueueCapacity - 1);
   EXPECT_EQ(q.entries[PlainQueueCapacity - 1], (PlainEntry{0x0600, 9}));
   EXPECT_EQ(Log().back(), "plain queue full: a waiting write was overwritten");
 }
 
 TEST_F(SendQueuesTest, LastWaitingWriteIsSentTwiceThenTheQueueFallsSilent) {
-  sendState.LinkState = LinkState::Connected;
-  WriteParam(0x0500, 300);
+  session.send.LinkState = LinkState::Connected;
+  WriteParam(session, 0x0500, 300);
   Acknowledge();
   Tick();
   EXPECT_EQ(TakeWrites(), ParamFrame(0x0500, 300));
-  EXPECT_EQ(sendState.PlainQueue.count, 0);
+  EXPECT_EQ(session.send.PlainQueue.count, 0);
   Tick();  // not yet acknowledged
   EXPECT_TRUE(port.writes.empty());
   Acknowledge();
@@ -74,14 +74,14 @@ TEST_F(SendQueuesTest, LastWaitingWriteIsSentTwiceThenTheQueueFallsSilent) {
   Acknowledge();
   Tick();
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_TRUE(sendState.ClearToSend);
+  EXPECT_TRUE(session.send.ClearToSend);
 }
 
 TEST_F(SendQueuesTest, WaitingWritesLeaveInOrder) {
-  sendState.LinkState = LinkState::Connected;
-  WriteParam(0x0500, 1);
-  WriteParam(0x0501, 2);
-  WriteParam(0x0502, 3);
+  session.send.LinkState = LinkState::Connected;
+  WriteParam(session, 0x0500, 1);
+  WriteParam(session, 0x0501, 2);
+  WriteParam(session, 0x0502, 3);
   Bytes expected;
   for (auto [a, v] : {std::pair{0x0500, 1}, {0x0501, 2}, {0x0502, 3}, {0x0502, 3}}) {
     Acknowledge();
@@ -106,47 +106,47 @@ TEST_F(SendQueuesTest, QueuedPresetWritesStartTheirActionAsTheyLeave) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
-    sendState = {};
-    linkTexts = {};
-    sendState.LinkState = LinkState::Connected;
-    WriteParam(c.address, 4);
-    EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+    session.send = {};
+    session.texts = {};
+    session.send.LinkState = LinkState::Connected;
+    WriteParam(session, c.address, 4);
+    EXPECT_EQ(session.send.PendingAction, LinkAction::None);
     Acknowledge();
     Tick();
     EXPECT_EQ(TakeWrites(), ParamFrame(c.address, 4));
-    EXPECT_EQ(sendState.PendingAction, c.pending);
-    EXPECT_EQ(sendState.LinkState, c.linkState);
-    EXPECT_EQ(linkTexts.LinkLabel, c.label);
+    EXPECT_EQ(session.send.PendingAction, c.pending);
+    EXPECT_EQ(session.send.LinkState, c.linkState);
+    EXPECT_EQ(session.texts.LinkLabel, c.label);
   }
 }
 
 TEST_F(SendQueuesTest, DrainResetsTheSupervisionCounters) {
-  sendState.PlainQueue.count = 1;
-  sendState.ClearToSend = true;
-  sendState.NoReplySeconds = 4;
-  sendState.IdleTicks = 30;
-  DrainPlainQueue();
-  EXPECT_FALSE(sendState.ClearToSend);
-  EXPECT_EQ(sendState.NoReplySeconds, 0);
-  EXPECT_EQ(sendState.IdleTicks, 0);
+  session.send.PlainQueue.count = 1;
+  session.send.ClearToSend = true;
+  session.send.NoReplySeconds = 4;
+  session.send.IdleTicks = 30;
+  DrainPlainQueue(session);
+  EXPECT_FALSE(session.send.ClearToSend);
+  EXPECT_EQ(session.send.NoReplySeconds, 0);
+  EXPECT_EQ(session.send.IdleTicks, 0);
 }
 
 TEST_F(SendQueuesTest, BandWriteWaitsForTheTickAndCarriesTheLatestValues) {
   Connect();
-  EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Queued);
+  EXPECT_EQ(WriteEqField(session, 0x0005, 7), SendResult::Queued);
   EXPECT_TRUE(port.writes.empty());
-  StoreValue(0x0006, 120);
+  StoreValue(session.image, 0x0006, 120);
   Tick();
   EXPECT_EQ(TakeWrites(), MusicBand0Frame());
   EXPECT_EQ(Log().back(), "2:1 0");
-  EXPECT_EQ(sendState.BandQueue.count, 0);
-  EXPECT_EQ(sendState.BandQueue.entries[0], (BandEntry{0x0002, 0}));
+  EXPECT_EQ(session.send.BandQueue.count, 0);
+  EXPECT_EQ(session.send.BandQueue.entries[0], (BandEntry{0x0002, 0}));
 }
 
 TEST_F(SendQueuesTest, BandWriteWaitsWhileAPlainWriteIsWaiting) {
-  sendState.LinkState = LinkState::Connected;
-  WriteParam(0x0500, 1);
-  WriteEqField(0x0005, 7);
+  session.send.LinkState = LinkState::Connected;
+  WriteParam(session, 0x0500, 1);
+  WriteEqField(session, 0x0005, 7);
   Acknowledge();
   Tick();
   EXPECT_EQ(TakeWrites(), ParamFrame(0x0500, 1));
@@ -159,52 +159,52 @@ TEST_F(SendQueuesTest, BandWriteWaitsWhileAPlainWriteIsWaiting) {
 }
 
 TEST_F(SendQueuesTest, BandWriteGoesAheadOfWaitingBandsWhenClear) {
-  sendState.LinkState = LinkState::Connected;
-  WriteEqField(0x000A, 1);  // band 1 waits
-  sendState.ClearToSend = true;
-  EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::Sent);
+  session.send.LinkState = LinkState::Connected;
+  WriteEqField(session, 0x000A, 1);  // band 1 waits
+  session.send.ClearToSend = true;
+  EXPECT_EQ(WriteEqField(session, 0x0005, 7), SendResult::Sent);
   EXPECT_EQ(TakeWrites(), MusicBand0Frame());
-  EXPECT_FALSE(sendState.ClearToSend);
-  EXPECT_EQ(sendState.BandQueue.count, 1);
-  EXPECT_EQ(sendState.BandQueue.entries[1], (BandEntry{0x0002, 1}));
+  EXPECT_FALSE(session.send.ClearToSend);
+  EXPECT_EQ(session.send.BandQueue.count, 1);
+  EXPECT_EQ(session.send.BandQueue.entries[1], (BandEntry{0x0002, 1}));
 }
 
 TEST_F(SendQueuesTest, AWaitingBandIsQueuedOnce) {
-  sendState.LinkState = LinkState::Connected;
-  WriteEqField(0x0005, 50);  // band 0 frequency
-  WriteEqField(0x000A, 1);   // band 1 type
-  WriteEqField(0x0006, 60);  // band 0 gain
-  WriteEqField(0x0007, 70);  // band 0 Q
-  EXPECT_EQ(sendState.BandQueue.count, 2);
+  session.send.LinkState = LinkState::Connected;
+  WriteEqField(session, 0x0005, 50);  // band 0 frequency
+  WriteEqField(session, 0x000A, 1);   // band 1 type
+  WriteEqField(session, 0x0006, 60);  // band 0 gain
+  WriteEqField(session, 0x0007, 70);  // band 0 Q
+  EXPECT_EQ(session.send.BandQueue.count, 2);
   Acknowledge();
   Tick();
   EXPECT_EQ(TakeWrites(), MusicBand0Frame());
-  EXPECT_EQ(paramImage.ViewTable[0][5], 50);
-  EXPECT_EQ(paramImage.ViewTable[0][7], 70);
+  EXPECT_EQ(session.image.ViewTable[0][5], 50);
+  EXPECT_EQ(session.image.ViewTable[0][7], 70);
 }
 
 TEST_F(SendQueuesTest, EveryBandOfEveryChannelFitsTheBandQueue) {
-  sendState.LinkState = LinkState::Connected;
+  session.send.LinkState = LinkState::Connected;
   int bands = 0;
   for (int channel = 0; channel < EqChannelCount; ++channel)
     for (int band = 0; band < EqBandCount[channel]; ++band, ++bands)
-      WriteEqField(MakeAddress(channel, EqFirstSlot[channel] + 5 * band + 2), 100);
+      WriteEqField(session, MakeAddress(channel, EqFirstSlot[channel] + 5 * band + 2), 100);
   EXPECT_EQ(bands, 61);
-  EXPECT_EQ(sendState.BandQueue.count, 61);
+  EXPECT_EQ(session.send.BandQueue.count, 61);
   EXPECT_EQ(Log(), std::vector<std::string>{"Memo1"});
 
   for (int i = 0; i < 61; ++i) {
     Acknowledge();
     Tick();
   }
-  EXPECT_EQ(sendState.BandQueue.count, 0);
+  EXPECT_EQ(session.send.BandQueue.count, 0);
   EXPECT_EQ(port.writes.size(), 61u);
 }
 
 TEST_F(SendQueuesTest, FullBandQueueKeepsTheOverwriteGuard) {
-  for (int band = 0; band <= BandQueueCapacity; ++band) QueueBandWrite({0x0002, band});
-  EXPECT_EQ(sendState.BandQueue.count, BandQueueCapacity - 1);
-  EXPECT_EQ(sendState.BandQueue.entries[BandQueueCapacity - 1], (BandEntry{0x0002, BandQueueCapacity}));
+  for (int band = 0; band <= BandQueueCapacity; ++band) QueueBandWrite(session, {0x0002, band});
+  EXPECT_EQ(session.send.BandQueue.count, BandQueueCapacity - 1);
+  EXPECT_EQ(session.send.BandQueue.entries[BandQueueCapacity - 1], (BandEntry{0x0002, BandQueueCapacity}));
   EXPECT_EQ(Log().back(), "band queue full: a waiting write was overwritten");
 }
 
@@ -219,8 +219,8 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
     for (const int v : fields) AppendValue(data, v);
     return Wire(BuildFrame(CmdWrite, block, data));
   };
-  const auto setFields = [](int channel, int column, std::array<int, 5> fields) {
-    for (int r = 0; r < 5; ++r) paramImage.DeviceTable[channel][column + r] = fields[r];
+  const auto setFields = [this](int channel, int column, std::array<int, 5> fields) {
+    for (int r = 0; r < 5; ++r) session.image.DeviceTable[channel][column + r] = fields[r];
   };
   struct Case {
     const char* what;
@@ -233,12 +233,12 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
          setFields(1, 4, {1, 100, 120, 20, 20});  // MIC A band 0
          setFields(1, 9, {1, 110, 120, 20, 20});  // MIC A band 1
          setFields(2, 4, {2, 150, 90, 30, 30});   // MIC B band 0
-         RebuildView(0);
-         WriteEqField(0x0106, 125);  // MIC A band 0 gain
-         WriteEqField(0x010B, 130);  // MIC A band 1 gain
-         paramImage.MicGroupB = 1;
-         RebuildView(0);
-         WriteEqField(0x0107, 35);  // MIC B band 0 Q, through the shared view row
+         RebuildView(session.image, 0);
+         WriteEqField(session, 0x0106, 125);  // MIC A band 0 gain
+         WriteEqField(session, 0x010B, 130);  // MIC A band 1 gain
+         session.image.MicGroupB = 1;
+         RebuildView(session.image, 0);
+         WriteEqField(session, 0x0107, 35);  // MIC B band 0 Q, through the shared view row
        },
        {band(0x0102, 0, {1, 100, 125, 20, 20}), band(0x0102, 1, {1, 110, 130, 20, 20}),
         band(0x0202, 0, {2, 150, 90, 35, 30})}},
@@ -246,13 +246,13 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
        [&] {
          setFields(0, 4, {0, 5, 120, 16, 10});    // Music band 0, Sing
          setFields(0, 56, {0, 11, 120, 16, 10});  // Music band 0, Disco
-         RebuildView(0);
-         WriteEqField(0x0006, 130);  // Sing gain
-         WriteParam(ActiveBankAddress, 1);
-         paramImage.ActiveBank = 1;
-         RebuildView(1);
-         Acknowledge();             // clear: the Disco edit must still wait for the switch
-         WriteEqField(0x0006, 80);  // Disco gain
+         RebuildView(session.image, 0);
+         WriteEqField(session, 0x0006, 130);  // Sing gain
+         WriteParam(session, ActiveBankAddress, 1);
+         session.image.ActiveBank = 1;
+         RebuildView(session.image, 1);
+         Acknowledge();                      // clear: the Disco edit must still wait for the switch
+         WriteEqField(session, 0x0006, 80);  // Disco gain
        },
        {band(0x0002, 0, {0, 5, 130, 16, 10}), ParamFrame(ActiveBankAddress, 1), ParamFrame(ActiveBankAddress, 1),
         band(0x0002, 0, {0, 11, 80, 16, 10})}},
@@ -260,17 +260,17 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
        [&] {
          setFields(0, 9, {0, 40, 120, 16, 10});   // Music band 1, Sing
          setFields(0, 61, {0, 45, 120, 16, 10});  // Music band 1, Disco
-         RebuildView(0);
-         WriteEqField(0x000B, 100);  // Sing band 1 gain
+         RebuildView(session.image, 0);
+         WriteEqField(session, 0x000B, 100);  // Sing band 1 gain
          Acknowledge();
-         WriteParam(ActiveBankAddress, 1);  // clear, but the Sing band goes first
-         paramImage.ActiveBank = 1;
-         RebuildView(1);
-         WriteEqField(0x000B, 140);  // Disco band 1 gain
-         WriteParam(ActiveBankAddress, 0);
-         paramImage.ActiveBank = 0;
-         RebuildView(0);
-         WriteEqField(0x000C, 20);  // Sing band 1 Q: clear, so at once, ahead of the waiting bands
+         WriteParam(session, ActiveBankAddress, 1);  // clear, but the Sing band goes first
+         session.image.ActiveBank = 1;
+         RebuildView(session.image, 1);
+         WriteEqField(session, 0x000B, 140);  // Disco band 1 gain
+         WriteParam(session, ActiveBankAddress, 0);
+         session.image.ActiveBank = 0;
+         RebuildView(session.image, 0);
+         WriteEqField(session, 0x000C, 20);  // Sing band 1 Q: clear, so at once, ahead of the waiting bands
        },
        {band(0x0002, 1, {0, 40, 100, 20, 10}), band(0x0002, 1, {0, 40, 100, 20, 10}), ParamFrame(ActiveBankAddress, 1),
         band(0x0002, 1, {0, 45, 140, 16, 10}), ParamFrame(ActiveBankAddress, 0), ParamFrame(ActiveBankAddress, 0)}},
@@ -278,8 +278,8 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = false;
+    session.send.LinkState = LinkState::Connected;
+    session.send.ClearToSend = false;
     c.edits();
     std::vector<Bytes> frames;
     for (int tick = 0; tick < 20; ++tick) {
@@ -293,13 +293,13 @@ TEST_F(SendQueuesTest, WaitingBandsLeaveWithTheirOwnGroupsAndBanksValues) {
 }
 
 TEST_F(SendQueuesTest, DrainsWaitForClearToSend) {
-  sendState.PlainQueue.count = 1;
-  sendState.BandQueue.count = 1;
-  sendState.RepeatLast = true;
+  session.send.PlainQueue.count = 1;
+  session.send.BandQueue.count = 1;
+  session.send.RepeatLast = true;
   Tick();
-  EXPECT_EQ(DrainBandQueue(), SendResult::Skipped);
+  EXPECT_EQ(DrainBandQueue(session), SendResult::Skipped);
   EXPECT_TRUE(port.writes.empty());
-  EXPECT_EQ(sendState.PlainQueue.count, 1);
+  EXPECT_EQ(session.send.PlainQueue.count, 1);
 }
 
 }  // namespace

@@ -19,45 +19,56 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
     Bytes expected;
   };
   const Case cases[] = {
-      {"hello", [] { SendLinkControl(LinkHello); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x11, 0x00, 0x5C}},
-      {"keep-alive", [] { SendLinkControl(LinkKeepAlive); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
-      {"goodbye", [] { SendLinkControl(LinkGoodbye); }, {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}},
+      {"hello",
+       [this] { SendLinkControl(session, LinkHello); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x11, 0x00, 0x5C}},
+      {"keep-alive",
+       [this] { SendLinkControl(session, LinkKeepAlive); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0x66, 0x00, 0xF3}},
+      {"goodbye",
+       [this] { SendLinkControl(session, LinkGoodbye); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}},
       {"read channel 0",
-       [] { RequestStep(0, TransferDirection::Read); },
+       [this] { RequestStep(session, 0, TransferDirection::Read); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}},
       {"read channel 8",
-       [] { RequestStep(8, TransferDirection::Read); },
+       [this] { RequestStep(session, 8, TransferDirection::Read); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x08, 0x00, 0x0C}},
       {"read preset name 0",
-       [] { RequestStep(9, TransferDirection::Read, 0); },
+       [this] { RequestStep(session, 9, TransferDirection::Read, 0); },
        {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x00, 0x00, 0x00, 0x14}},
-      {"read 0x0903", [] { RequestStep(12, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
-      {"read 0x0940", [] { RequestStep(27, TransferDirection::Read); }, {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
+      {"read 0x0903",
+       [this] { RequestStep(session, 12, TransferDirection::Read); },
+       {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x03, 0x19}},
+      {"read 0x0940",
+       [this] { RequestStep(session, 27, TransferDirection::Read); },
+       {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54}},
       {"write 0x0001 := 1",
-       [] {
+       [this] {
          Connect();
-         WriteParam(0x0001, 1);
+         WriteParam(session, 0x0001, 1);
        },
        {0xFC, 0xB1, 0x06, 0xA7, 0x00, 0x01, 0x01, 0x00, 0x14}},
       {"write 0x0500 := 300",
-       [] {
+       [this] {
          Connect();
-         WriteParam(0x0500, 300);
+         WriteParam(session, 0x0500, 300);
        },
        {0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x2C, 0x01, 0x64}},
       {"band write Music band 0",
-       [] {
+       [this] {
          const int fields[] = {0, 5, 120, 16, 10};
-         for (int r = 0; r < 5; ++r) paramImage.DeviceTable[0][4 + r] = fields[r];
-         SendBandWrite({0x0002, 0, 0});
+         for (int r = 0; r < 5; ++r) session.image.DeviceTable[0][4 + r] = fields[r];
+         SendBandWrite(session, {0x0002, 0, 0});
        },
        {0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x78, 0x00, 0x10, 0x00, 0x0A, 0x00,
         0x8D}},
       {"preset save of slot 2 named abc",
-       [] {
-         WriteText(PresetSaveAddress, std::string("\x02\x00"
-                                                  "abc",
-                                                  5));
+       [this] {
+         WriteText(session, PresetSaveAddress,
+                   std::string("\x02\x00"
+                               "abc",
+                               5));
        },
        Concat(Concat({0xFC, 0xB1, 0x1A, 0xA7, 0x09, 0x01, 0x02, 0x00, 0x41, 0x42, 0x43}, Bytes(17, 0x00)), {0xC4})},
   };
@@ -71,10 +82,10 @@ TEST_F(SendersTest, PutsTheExampleFramesOnTheWire) {
 
 TEST_F(SendersTest, ClosedOrMissingPortSendsNothing) {
   port.Close();
-  EXPECT_EQ(SendLinkControl(LinkHello), SendResult::Skipped);
-  EXPECT_EQ(RequestStep(0, TransferDirection::Upload), SendResult::Skipped);
-  comPort = nullptr;
-  EXPECT_EQ(SendLinkControl(LinkHello), SendResult::Skipped);
+  EXPECT_EQ(SendLinkControl(session, LinkHello), SendResult::Skipped);
+  EXPECT_EQ(RequestStep(session, 0, TransferDirection::Upload), SendResult::Skipped);
+  session.port = nullptr;
+  EXPECT_EQ(SendLinkControl(session, LinkHello), SendResult::Skipped);
   EXPECT_TRUE(port.writes.empty());
 }
 
@@ -86,24 +97,24 @@ class RefusingPort : public MemoryPort {
 TEST_F(SendersTest, RefusedWriteIsReportedAndLoggedNotThrown) {
   RefusingPort refusing;
   refusing.Open("COM2");
-  comPort = &refusing;
-  EXPECT_EQ(RequestStep(3, TransferDirection::Upload), SendResult::WriteFailed);
+  session.port = &refusing;
+  EXPECT_EQ(RequestStep(session, 3, TransferDirection::Upload), SendResult::WriteFailed);
   EXPECT_TRUE(Log().back().starts_with("write failed: FC B1")) << Log().back();
   EXPECT_FALSE(SendFailureMessage(SendResult::WriteFailed).empty());
 
   // A band write that the port refuses still counts as in flight, as a frame lost on the line would.
   Connect();
-  sendState.BandQueue.count = 1;
-  EXPECT_EQ(WriteEqField(0x0005, 7), SendResult::WriteFailed);
-  EXPECT_FALSE(sendState.ClearToSend);
+  session.send.BandQueue.count = 1;
+  EXPECT_EQ(WriteEqField(session, 0x0005, 7), SendResult::WriteFailed);
+  EXPECT_FALSE(session.send.ClearToSend);
 }
 
 TEST_F(SendersTest, NoPasswordReachesTheLog) {
-  WriteText(SystemPasswordAddress, "12a456");
+  WriteText(session, SystemPasswordAddress, "12a456");
   RefusingPort refusing;
   refusing.Open("COM2");
-  comPort = &refusing;
-  EXPECT_EQ(WriteText(PanelPasswordAddress, "9876"), SendResult::WriteFailed);
+  session.port = &refusing;
+  EXPECT_EQ(WriteText(session, PanelPasswordAddress, "9876"), SendResult::WriteFailed);
   EXPECT_EQ(Log().back(), "write failed: FC B1 08 A7 09 05 ** ** ** ** **");
   for (const std::string& line : Log()) {
     SCOPED_TRACE(line);
@@ -121,13 +132,13 @@ TEST_F(SendersTest, FailureMessagesOnlyForFailures) {
 TEST_F(SendersTest, RequestStepReadsEverySystemValue) {
   for (int step = 10; step <= 27; ++step) {
     const ParamAddress expected = step <= 23 ? 0x0901 + step - 10 : step <= 26 ? 0x0920 + step - 24 : 0x0940;
-    EXPECT_EQ(RequestStep(step, TransferDirection::Read), SendResult::Sent);
+    EXPECT_EQ(RequestStep(session, step, TransferDirection::Read), SendResult::Sent);
     EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdRead, expected, {}))) << step;
   }
 }
 
 TEST_F(SendersTest, RequestStepAsksForThePreparedPresetName) {
-  RequestStep(9, TransferDirection::Read, 14);
+  RequestStep(session, 9, TransferDirection::Read, 14);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdRead, PresetNameAddress, Bytes{14, 0})));
 }
 
@@ -149,9 +160,9 @@ TEST_F(SendersTest, RequestStepRemembersTheReplyItAsksFor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "step " << c.step << " direction " << static_cast<int>(c.direction));
-    sendState.AwaitedReply = {true, 0x0777, true};
-    RequestStep(c.step, c.direction, 2);
-    const AwaitedRead& got = sendState.AwaitedReply;
+    session.send.AwaitedReply = {true, 0x0777, true};
+    RequestStep(session, c.step, c.direction, 2);
+    const AwaitedRead& got = session.send.AwaitedReply;
     EXPECT_EQ(got.waiting, c.awaited.waiting);
     EXPECT_EQ(got.address, c.awaited.address);
     EXPECT_EQ(got.answered, c.awaited.answered);
@@ -171,31 +182,31 @@ TEST_F(SendersTest, ResendUnacknowledgedRepeatsTheLastFrameTheDeviceAcknowledges
   const Case cases[] = {
       {"nothing sent yet", [] {}, keepAlive},
       {"a write, then a read",
-       [] {
-         WriteParam(0x0500, 300);
-         RequestStep(3, TransferDirection::Read);
+       [this] {
+         WriteParam(session, 0x0500, 300);
+         RequestStep(session, 3, TransferDirection::Read);
        },
        write},
       {"a write, then a keep-alive",
-       [] {
-         WriteParam(0x0500, 300);
-         SendLinkControl(LinkKeepAlive);
+       [this] {
+         WriteParam(session, 0x0500, 300);
+         SendLinkControl(session, LinkKeepAlive);
        },
        keepAlive},
       {"a band write",
-       [] {
-         sendState.BandQueue.count = 1;
-         WriteEqField(0x0005, 7);
+       [this] {
+         session.send.BandQueue.count = 1;
+         WriteEqField(session, 0x0005, 7);
        },
        Wire(BuildFrame(CmdWrite, 0x0002, Bytes{0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sendState = {};
+    session.send = {};
     Connect();
     c.send();
     TakeWrites();
-    EXPECT_EQ(ResendUnacknowledged(), SendResult::Sent);
+    EXPECT_EQ(ResendUnacknowledged(session), SendResult::Sent);
     EXPECT_EQ(TakeWrites(), c.again);
   }
 }
@@ -210,11 +221,11 @@ TEST_F(SendersTest, RefusedWriteIsTheFrameSentAgain) {
     int refused = 0;
   } refusing;
   refusing.Open("COM2");
-  comPort = &refusing;
+  session.port = &refusing;
   Connect();
-  WriteParam(0x0500, 300);
+  WriteParam(session, 0x0500, 300);
   EXPECT_TRUE(refusing.writes.empty());
-  EXPECT_EQ(ResendUnacknowledged(), SendResult::Sent);
+  EXPECT_EQ(ResendUnacknowledged(session), SendResult::Sent);
   ASSERT_EQ(refusing.writes.size(), 1u);
   EXPECT_EQ(refusing.writes[0], Wire(BuildFrame(CmdWrite, 0x0500, Bytes{0x2C, 0x01})));
 }
@@ -222,14 +233,14 @@ TEST_F(SendersTest, RefusedWriteIsTheFrameSentAgain) {
 TEST_F(SendersTest, UploadCarriesTheChannelBlockWithBothBanks) {
   for (int channel = 0; channel < EqChannelCount; ++channel) {
     for (int column = 0; column < DeviceColumns; ++column)
-      paramImage.DeviceTable[channel][column] = channel * 1000 + column;
+      session.image.DeviceTable[channel][column] = channel * 1000 + column;
     const int count = channel == 0 ? 106 : ChannelParamCount[channel];
     Bytes data{static_cast<std::uint8_t>(channel), 0};
     for (int column = 0; column < count; ++column) AppendValue(data, channel * 1000 + column);
-    EXPECT_EQ(RequestStep(channel, TransferDirection::Upload), SendResult::Sent);
+    EXPECT_EQ(RequestStep(session, channel, TransferDirection::Upload), SendResult::Sent);
     EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, ChannelUploadAddress, data))) << channel;
   }
-  RequestStep(0, TransferDirection::Upload);
+  RequestStep(session, 0, TransferDirection::Upload);
   EXPECT_EQ(TakeWrites().size(), 2 + 2 * 106 + FrameOverhead);  // both banks of channel 0
 }
 
@@ -237,32 +248,32 @@ TEST_F(SendersTest, UnknownStepsSendNothing) {
   const auto Read = TransferDirection::Read, Upload = TransferDirection::Upload;
   const auto Unknown = static_cast<TransferDirection>(2);
   for (auto [step, direction] : {std::pair{28, Read}, {-1, Read}, {9, Upload}, {-1, Upload}, {0, Unknown}})
-    EXPECT_EQ(RequestStep(step, direction), SendResult::Skipped) << step << "/" << static_cast<int>(direction);
+    EXPECT_EQ(RequestStep(session, step, direction), SendResult::Skipped) << step << "/" << static_cast<int>(direction);
   EXPECT_TRUE(port.writes.empty());
 }
 
 TEST_F(SendersTest, DigitStringsTravelAsDigitValues) {
-  EXPECT_EQ(WriteText(SystemPasswordAddress, "123450"), SendResult::Sent);
+  EXPECT_EQ(WriteText(session, SystemPasswordAddress, "123450"), SendResult::Sent);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, SystemPasswordAddress, Bytes{1, 2, 3, 4, 5, 0})));
-  EXPECT_EQ(WriteText(PanelPasswordAddress, "9876"), SendResult::Sent);
+  EXPECT_EQ(WriteText(session, PanelPasswordAddress, "9876"), SendResult::Sent);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PanelPasswordAddress, Bytes{9, 8, 7, 6})));
 }
 
 TEST_F(SendersTest, DigitStringWithOtherCharactersSendsNothing) {
   for (const char* text : {"12a4", "1 2", "-1", "١"}) {
-    EXPECT_EQ(WriteText(SystemPasswordAddress, text), SendResult::NotDigits) << text;
+    EXPECT_EQ(WriteText(session, SystemPasswordAddress, text), SendResult::NotDigits) << text;
     EXPECT_TRUE(Log().back().starts_with("digit string not sent")) << Log().back();
   }
   EXPECT_TRUE(port.writes.empty());
 }
 
 TEST_F(SendersTest, PresetSaveCutsTheNameToTwentyCharacters) {
-  WriteText(PresetSaveAddress, std::string("\x03\x00", 2) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  WriteText(session, PresetSaveAddress, std::string("\x03\x00", 2) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   Bytes data{3, 0};
   for (char c = 'A'; c <= 'T'; ++c) data.push_back(static_cast<std::uint8_t>(c - 0x20));
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PresetSaveAddress, data)));
 
-  WriteText(PresetSaveAddress, "\x05");  // shorter than slot and zero byte: the rest is zeros
+  WriteText(session, PresetSaveAddress, "\x05");  // shorter than slot and zero byte: the rest is zeros
   Bytes shortData(22, 0);
   shortData[0] = 5;
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PresetSaveAddress, shortData)));
@@ -273,66 +284,66 @@ TEST_F(SendersTest, WriteParamOnlyStoresWhileNotSending) {
     SCOPED_TRACE(testing::Message() << "link state " << static_cast<int>(linkState) << ", sending suppressed "
                                     << suppressed);
     SetUp();
-    sendState.LinkState = linkState;
-    sendState.SendSuppressed = suppressed;
-    sendState.ClearToSend = true;
-    WriteParam(0x0500, 42);
-    EXPECT_EQ(paramImage.ViewTable[5][0], 42);
+    session.send.LinkState = linkState;
+    session.send.SendSuppressed = suppressed;
+    session.send.ClearToSend = true;
+    WriteParam(session, 0x0500, 42);
+    EXPECT_EQ(session.image.ViewTable[5][0], 42);
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_EQ(sendState.PlainQueue.count, 0);
+    EXPECT_EQ(session.send.PlainQueue.count, 0);
   }
 }
 
 TEST_F(SendersTest, ImmediateWriteBecomesTheLastSentEntry) {
   Connect();
-  sendState.PendingAction = LinkAction::SaveAcknowledged;
-  sendState.TransferEvent = TransferEvent::DataFrame;
-  sendState.IdleTicks = 17;
-  WriteParam(0x0500, 300);
-  EXPECT_EQ(sendState.PlainQueue.entries[0], (PlainEntry{0x0500, 300}));
-  EXPECT_FALSE(sendState.ClearToSend);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
-  EXPECT_EQ(sendState.TransferEvent, TransferEvent::None);
-  EXPECT_EQ(sendState.IdleTicks, 0);
+  session.send.PendingAction = LinkAction::SaveAcknowledged;
+  session.send.TransferEvent = TransferEvent::DataFrame;
+  session.send.IdleTicks = 17;
+  WriteParam(session, 0x0500, 300);
+  EXPECT_EQ(session.send.PlainQueue.entries[0], (PlainEntry{0x0500, 300}));
+  EXPECT_FALSE(session.send.ClearToSend);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
+  EXPECT_EQ(session.send.TransferEvent, TransferEvent::None);
+  EXPECT_EQ(session.send.IdleTicks, 0);
 }
 
 TEST_F(SendersTest, ImmediatePresetWritesStartThePresetAction) {
   FakeHost host;
-  sessionState.host = &host;
+  session.host = &host;
   Connect();
-  sendState.NoReplySeconds = 5;
-  WriteParam(PresetRecallAddress, 4);
-  EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
+  session.send.NoReplySeconds = 5;
+  WriteParam(session, PresetRecallAddress, 4);
+  EXPECT_EQ(session.texts.LinkLabel, "Loading...");
   EXPECT_EQ(host.textChanges, 1);
-  EXPECT_EQ(sendState.LinkState, LinkState::NotReady);
-  EXPECT_EQ(sendState.NoReplySeconds, 0);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::Reload);
+  EXPECT_EQ(session.send.LinkState, LinkState::NotReady);
+  EXPECT_EQ(session.send.NoReplySeconds, 0);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::Reload);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, PresetRecallAddress, Bytes{4, 0})));
 
   Connect();
-  WriteParam(PresetSaveAddress, 1);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::SaveAcknowledged);
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
+  WriteParam(session, PresetSaveAddress, 1);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::SaveAcknowledged);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
 }
 
 TEST_F(SendersTest, QueuedPresetWriteStartsNoAction) {
-  sendState.LinkState = LinkState::Connected;
-  WriteParam(PresetRecallAddress, 4);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(linkTexts.LinkLabel, LinkTexts{}.LinkLabel);
-  EXPECT_EQ(sendState.PlainQueue.count, 1);
+  session.send.LinkState = LinkState::Connected;
+  WriteParam(session, PresetRecallAddress, 4);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.texts.LinkLabel, LinkTexts{}.LinkLabel);
+  EXPECT_EQ(session.send.PlainQueue.count, 1);
 }
 
 TEST_F(SendersTest, MicGroupBWritesGoToChannelTwo) {
-  paramImage.MicGroupB = 1;
+  session.image.MicGroupB = 1;
   Connect();
-  WriteParam(0x0105, 7);
+  WriteParam(session, 0x0105, 7);
   EXPECT_EQ(TakeWrites(), Wire(BuildFrame(CmdWrite, 0x0205, Bytes{7, 0})));
 
   Connect();
-  sendState.BandQueue.count = 1;  // a band waits, so this one leaves at once
-  WriteEqField(0x0106, 99);       // MIC band 0 gain
+  session.send.BandQueue.count = 1;   // a band waits, so this one leaves at once
+  WriteEqField(session, 0x0106, 99);  // MIC band 0 gain
   const Bytes sent = TakeWrites();
   ASSERT_EQ(sent.size(), 19u);
   EXPECT_EQ(sent[4], 0x02);  // block 0x0202
@@ -344,12 +355,12 @@ TEST_F(SendersTest, EqFieldOutsideTheRealBandsIsStoredNotSent) {
     SCOPED_TRACE(testing::Message() << "address 0x" << std::hex << address);
     SetUp();
     Connect();
-    EXPECT_EQ(WriteEqField(address, 5), SendResult::Skipped);
-    EXPECT_EQ(sendState.BandQueue.count, 0);
-    EXPECT_TRUE(sendState.ClearToSend);
+    EXPECT_EQ(WriteEqField(session, address, 5), SendResult::Skipped);
+    EXPECT_EQ(session.send.BandQueue.count, 0);
+    EXPECT_TRUE(session.send.ClearToSend);
     EXPECT_TRUE(Log().back().starts_with("band write not sent")) << Log().back();
   }
-  EXPECT_EQ(paramImage.ViewTable[10][3], 5);
+  EXPECT_EQ(session.image.ViewTable[10][3], 5);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "device_session.h"
 #include "frame.h"
 #include "link_session.h"
-#include "process_state.h"
 #include "send_state.h"
 #include "sync_state.h"
 
@@ -39,16 +39,16 @@ TEST(SyncState, ReadsTheQueuesTheHandshakeAndTheLink) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetProcessState();
-    sessionState.HoldTimerOn = c.running;
-    sendState.LinkState = c.linkState;
-    sendState.ClearToSend = c.clear;
-    sendState.Unacknowledged = BuildFrame(CmdWrite, c.inFlight, std::vector<std::uint8_t>{1, 0});
-    sendState.PlainQueue.count = c.plain;
-    sendState.BandQueue.count = c.band;
-    for (int cell = 0; cell < c.replaced; ++cell) sendState.ReplacedChanges.set(cell);
-    EXPECT_EQ(SummariseSync(), c.want);
-    EXPECT_EQ(SyncText(SummariseSync()), c.text);
+    DeviceSession session;
+    session.link.Phase = c.running ? SessionPhase::Connected : SessionPhase::Idle;
+    session.send.LinkState = c.linkState;
+    session.send.ClearToSend = c.clear;
+    session.send.Unacknowledged = BuildFrame(CmdWrite, c.inFlight, std::vector<std::uint8_t>{1, 0});
+    session.send.PlainQueue.count = c.plain;
+    session.send.BandQueue.count = c.band;
+    for (int cell = 0; cell < c.replaced; ++cell) session.send.ReplacedChanges.set(cell);
+    EXPECT_EQ(SummariseSync(session), c.want);
+    EXPECT_EQ(SyncText(SummariseSync(session)), c.text);
   }
 }
 

@@ -11,7 +11,6 @@
 #include "link_session.h"
 #include "link_texts.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
 #include "link_status_dialog.h"
@@ -21,32 +20,25 @@ namespace {
 class LinkDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
-    dialogs = &shown;
     form = std::make_unique<LinkDriver>();
-    form->SetStatusDialog(&status);
-  }
-  void TearDown() override {
-    form.reset();
-    ResetProcessState();
+    form->Session().dialogs = &shown;
+    status = std::make_unique<LinkStatusDialog>(form->Session());
+    form->SetStatusDialog(status.get());
   }
 
   QTimer* Timer(const char* name) { return form->findChild<QTimer*>(name); }
 
   ScriptedDialogs shown;
-  LinkStatusDialog status;
   std::unique_ptr<LinkDriver> form;
+  std::unique_ptr<LinkStatusDialog> status;
 };
 
-TEST_F(LinkDriverTest, InstallsItselfAndItsPortAndStaysHidden) {
-  EXPECT_EQ(sessionState.host, form.get());
-  EXPECT_EQ(comPort, &form->Port());
-  EXPECT_EQ(form->windowTitle(), QString("系统"));
-  form->show();
-  EXPECT_FALSE(form->isVisible());
-  form.reset();
-  EXPECT_EQ(sessionState.host, nullptr);
-  EXPECT_EQ(comPort, nullptr);
+// The driver is a plain object, not a window: nothing of it can be shown.
+TEST_F(LinkDriverTest, IsItsSessionsHostWithItsOwnPort) {
+  EXPECT_EQ(form->Session().host, form.get());
+  EXPECT_EQ(form->Session().port, &form->Port());
+  EXPECT_EQ(form->objectName(), QString("LinkDriver"));
+  EXPECT_FALSE(form->isWidgetType());
 }
 
 TEST_F(LinkDriverTest, SessionSwitchesTheNamedTimers) {
@@ -79,21 +71,21 @@ TEST_F(LinkDriverTest, ConnectOverUnopenablePortsFailsWithTheReasons) {
   form->SetFixedPorts({"/dev/dsp-panel-no-such-port"});
   EXPECT_EQ(form->ListPorts(), std::vector<std::string>{"/dev/dsp-panel-no-such-port"});
 
-  LinkConnect();
+  LinkConnect(form->Session());
   EXPECT_TRUE(Timer("Timer1")->isActive());
-  EXPECT_EQ(sessionState.ScanIndex, 0) << "the first port is tried from the event loop, not inside Connect";
-  EXPECT_FALSE(status.isVisible()) << "the dialog waits to see whether the search is quick";
-  status.ShowDelayPassed();
-  EXPECT_TRUE(status.isVisible());
-  EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString("Equipment search..."));
+  EXPECT_EQ(form->Session().link.ScanIndex, 0) << "the first port is tried from the event loop, not inside Connect";
+  EXPECT_FALSE(status->isVisible()) << "the dialog waits to see whether the search is quick";
+  status->ShowDelayPassed();
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->findChild<QLabel*>("LinkLabel")->text(), QString("Equipment search..."));
 
   QCoreApplication::processEvents();  // the only port refuses, at once
-  EXPECT_EQ(sessionState.ScanIndex, 1);
-  OnScanTick();  // past the end of the list
-  OnScanTick();  // reports the failure
+  EXPECT_EQ(form->Session().link.ScanIndex, 1);
+  OnScanTick(form->Session());  // past the end of the list
+  OnScanTick(form->Session());  // reports the failure
   EXPECT_FALSE(Timer("Timer1")->isActive());
-  EXPECT_FALSE(status.isVisible());
-  EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString("Device Disconnect"));
+  EXPECT_FALSE(status->isVisible());
+  EXPECT_EQ(status->findChild<QLabel*>("LinkLabel")->text(), QString("Device Disconnect"));
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_EQ(shown.shown[0].caption, "Prompt");
   EXPECT_EQ(shown.shown[0].text,
@@ -104,33 +96,35 @@ TEST_F(LinkDriverTest, ConnectOverUnopenablePortsFailsWithTheReasons) {
 // A main window stand-in that records what the link asks of it.
 class RecordingWindow : public QObject, public LinkWindow {
  public:
+  explicit RecordingWindow(const DeviceSession& shownSession) : session(shownSession) {}
   void SelectLinkButton(bool connect) override { calls.push_back(connect ? "Connect" : "Disconnect"); }
   void ImageReloaded() override { calls.push_back("ImageReloaded"); }
   void ShowMainWindow() override { calls.push_back("ShowMainWindow"); }
   void RebuildPresetList() override { calls.push_back("RebuildPresetList"); }
-  void ShowLinkTexts() override { calls.push_back("ShowLinkTexts: " + linkTexts.LinkLabel); }
+  void ShowLinkTexts() override { calls.push_back("ShowLinkTexts: " + session.texts.LinkLabel); }
+  const DeviceSession& session;
   std::vector<std::string> calls;
 };
 
 TEST_F(LinkDriverTest, TheSessionReportsToTheWindowTheFormWasHanded) {
-  RecordingWindow window;
+  RecordingWindow window(form->Session());
   form->SetLinkWindow(&window);
-  EXPECT_EQ(AttachedLinkWindow(), &window);
-  LinkDisconnect();
+  EXPECT_EQ(AttachedLinkWindow(form->Session()), &window);
+  LinkDisconnect(form->Session());
   EXPECT_EQ(window.calls, (std::vector<std::string>{"Disconnect", "ShowLinkTexts: 设备未连接"}));
   form->SetLinkWindow(nullptr);
-  SetLinkLabel("Unlink");
+  SetLinkLabel(form->Session(), "Unlink");
   EXPECT_EQ(window.calls.size(), 2u);
 }
 
 TEST_F(LinkDriverTest, AWindowThatGoesAwayIsDetachedFromTheLink) {
-  auto window = std::make_unique<RecordingWindow>();
+  auto window = std::make_unique<RecordingWindow>(form->Session());
   form->SetLinkWindow(window.get());
   window.reset();
   EXPECT_EQ(form->Window(), nullptr);
-  SetLinkLabel("Unlink");  // reaches no window
-  LinkDisconnect();
-  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  SetLinkLabel(form->Session(), "Unlink");  // reaches no window
+  LinkDisconnect(form->Session());
+  EXPECT_EQ(form->Session().texts.LinkLabel, "设备未连接");
 }
 
 }  // namespace

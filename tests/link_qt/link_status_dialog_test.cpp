@@ -8,14 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "device_session.h"
 #include "link_texts.h"
-#include "process_state.h"
 
 namespace {
 
 TEST(LinkStatusDialog, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
-  ResetProcessState();
-  LinkStatusDialog form;
+  DeviceSession session;
+  LinkStatusDialog form(session);
   auto* label = form.findChild<QLabel*>("LinkLabel");
   auto* progress = form.findChild<QProgressBar*>("RzProgressStatus1");
   ASSERT_NE(label, nullptr);
@@ -34,14 +34,14 @@ TEST(LinkStatusDialog, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
     hintShown |= l->text() == QString("Please wait a moment, may take a few seconds！");
   EXPECT_TRUE(hintShown);
 
-  SetLinkLabel("Linking...");
+  SetLinkLabel(session, "Linking...");
   form.UpdateStatus(37, true);
   form.ShowDelayPassed();
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(label->text(), QString("Linking..."));
   EXPECT_EQ(progress->value(), 37);
 
-  SetLinkLabel("Device Disconnect", 0xFF0000);
+  SetLinkLabel(session, "Device Disconnect", 0xFF0000);
   form.UpdateStatus(150, false);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(label->text(), QString("Device Disconnect"));
@@ -51,8 +51,8 @@ TEST(LinkStatusDialog, ShowsTheStatusTextAndProgressAndHidesOnRequest) {
 // The dialog waits half a second before it appears: a connect done sooner shows only its result,
 // a longer one shows the dialog until it ends. Asking again meanwhile does not put the moment off.
 TEST(LinkStatusDialog, AppearsOnlyWhenTheWorkLastsLongerThanTheShowDelay) {
-  ResetProcessState();
-  LinkStatusDialog form;
+  DeviceSession session;
+  LinkStatusDialog form(session);
   auto* delay = form.findChild<QTimer*>("ShowDelay");
   ASSERT_NE(delay, nullptr);
   EXPECT_EQ(delay->interval(), LinkStatusDialog::ShowDelayMs);
@@ -80,14 +80,14 @@ TEST(LinkStatusDialog, AppearsOnlyWhenTheWorkLastsLongerThanTheShowDelay) {
 
 // The main window's status text turns red after a failure; the dialog keeps its own text colour.
 TEST(LinkStatusDialog, KeepsItsOwnTextColour) {
-  ResetProcessState();
-  LinkStatusDialog form;
+  DeviceSession session;
+  LinkStatusDialog form(session);
   auto* label = form.findChild<QLabel*>("LinkLabel");
   ASSERT_NE(label, nullptr);
   label->ensurePolished();
   const QColor own = label->palette().color(label->foregroundRole());
   for (const std::uint32_t colour : {0xFF0000u, 0x003399u}) {
-    SetLinkLabel("Unlink", colour);
+    SetLinkLabel(session, "Unlink", colour);
     form.UpdateStatus(0, true);
     label->ensurePolished();
     EXPECT_EQ(label->palette().color(label->foregroundRole()), own) << std::hex << colour;
@@ -98,7 +98,8 @@ TEST(LinkStatusDialog, KeepsItsOwnTextColour) {
 TEST(LinkStatusDialog, DoesNotKeepTheProgramAliveAfterTheMainWindowCloses) {
   QWidget mainWindow;
   mainWindow.show();
-  LinkStatusDialog form;
+  DeviceSession session;
+  LinkStatusDialog form(session);
   form.UpdateStatus(10, true);
   form.ShowDelayPassed();
   ASSERT_TRUE(form.isVisible());

@@ -42,8 +42,8 @@ TEST_P(LogLanguageTest, BufferLinesSayWhatTheirNumbersAre) {
   EXPECT_EQ(Log().back(), GetParam().bodyLine);
 
   Connect();
-  WriteEqField(0x0005, 7);
-  DrainBandQueue();
+  WriteEqField(session, 0x0005, 7);
+  DrainBandQueue(session);
   EXPECT_EQ(Log().back(), GetParam().bandLine);
 }
 

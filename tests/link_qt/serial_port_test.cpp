@@ -20,7 +20,7 @@
 #include "send_state.h"
 #include "senders.h"
 #include "system_addresses.h"
-#include "process_state.h"
+#include "device_session.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ using LineBytes = std::vector<std::uint8_t>;
 class PtyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
     int slave = -1;
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     path = ttyname(slave);
@@ -37,7 +36,7 @@ class PtyTest : public ::testing::Test {
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   }
   void TearDown() override {
-    comPort = nullptr;
+    session.port = nullptr;
     if (master >= 0) ::close(master);
   }
 
@@ -58,6 +57,7 @@ class PtyTest : public ::testing::Test {
 
   int master = -1;
   std::string path;
+  DeviceSession session;
 };
 
 TEST_F(PtyTest, OpensByDevicePathAndSetsTheDeviceLine) {
@@ -96,8 +96,8 @@ TEST_F(PtyTest, RefusesAMissingDevice) {
 TEST_F(PtyTest, HelloGoesOutAndTheAcknowledgementComesBack) {
   MemoryPort memory;
   memory.Open("COM1");
-  comPort = &memory;
-  SendLinkControl(LinkHello);
+  session.port = &memory;
+  SendLinkControl(session, LinkHello);
   ASSERT_EQ(memory.writes.size(), 1u);
   const LineBytes hello = memory.writes[0];
 
@@ -105,9 +105,9 @@ TEST_F(PtyTest, HelloGoesOutAndTheAcknowledgementComesBack) {
   ASSERT_TRUE(port.Open(path));
   std::vector<std::size_t> arrivals;
   port.onReceived = [&](std::size_t count) { arrivals.push_back(count); };
-  sendState = {};
-  comPort = &port;
-  SendLinkControl(LinkHello);
+  session.send = {};
+  session.port = &port;
+  SendLinkControl(session, LinkHello);
   EXPECT_EQ(ReadMaster(hello.size()), hello);
 
   const std::uint8_t ack[] = {0xFE, 0xBB};
@@ -124,20 +124,21 @@ TEST_F(PtyTest, HelloGoesOutAndTheAcknowledgementComesBack) {
 
 TEST_F(PtyTest, VanishedDeviceClosesThePortWithOneLogLineAndNoErrorStorm) {
   SerialPort port;
+  AttachLink(session, port);  // its log lines go to the session's log
   ASSERT_TRUE(port.Open(path));
   int errors = 0;
   QObject::connect(&port.Port(), &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
     if (e != QSerialPort::NoError) ++errors;
   });
-  const std::size_t linesBefore = diagnosticLog.lines.size();
+  const std::size_t linesBefore = session.log.lines.size();
   ::close(master);
   master = -1;
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !port.IsOpen(); }, 2000));
   QTest::qWait(300);
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(diagnosticLog.lines.size(), linesBefore + 1);
-  EXPECT_NE(diagnosticLog.lines.back().find(path), std::string::npos) << diagnosticLog.lines.back();
+  EXPECT_EQ(session.log.lines.size(), linesBefore + 1);
+  EXPECT_NE(session.log.lines.back().find(path), std::string::npos) << session.log.lines.back();
   EXPECT_LE(errors, 3);
   // A write after the loss is refused instead of reaching a dead descriptor.
   const std::uint8_t byte = 0x66;

@@ -19,7 +19,6 @@
 #include "link_session.h"
 #include "link_texts.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "receiver.h"
 #include "reconnect.h"
 #include "scripted_dialogs.h"
@@ -43,10 +42,7 @@ double CpuSeconds() {
 class SimLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
-    sessionState.host = &form;  // the fresh state forgot the form and its port
-    comPort = &form.Port();
-    dialogs = &shown;
+    session.dialogs = &shown;
     form.SetStatusDialog(&status);
   }
   // Starts the simulator with its options (its line, its faults); the scan tries a missing port
@@ -57,18 +53,17 @@ class SimLinkTest : public ::testing::Test {
     ASSERT_FALSE(sim->Path().empty());
     form.SetFixedPorts({"/dev/null-port-that-is-not-there", sim->Path()});
   }
-  void TearDown() override { ResetProcessState(); }
-
-  bool Connected() const { return sendState.LinkState == LinkState::Connected; }
-  static bool Logged(const std::string& start) {
-    return std::any_of(diagnosticLog.lines.begin(), diagnosticLog.lines.end(),
+  bool Connected() const { return session.send.LinkState == LinkState::Connected; }
+  bool Logged(const std::string& start) {
+    return std::any_of(session.log.lines.begin(), session.log.lines.end(),
                        [&](const std::string& line) { return line.starts_with(start); });
   }
 
   std::unique_ptr<SimProcess> sim;
   ScriptedDialogs shown;
-  LinkStatusDialog status;
   LinkDriver form;
+  DeviceSession& session = form.Session();
+  LinkStatusDialog status{session};
 };
 
 // The same session over either line.
@@ -82,31 +77,31 @@ class SimLineTest : public SimLinkTest, public ::testing::WithParamInterface<Lin
 
 TEST_P(SimLineTest, ConnectsDownloadsWritesAndSaysGoodbye) {
   StartSim(GetParam().simOptions);
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << linkTexts.LinkLabel;
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
-  EXPECT_EQ(linkTexts.DeviceIDLabel, "20240601");
-  EXPECT_NE(paramImage.DeviceTable[0][5], 0) << "the factory band frequencies came down";
-  EXPECT_EQ(paramImage.PresetNames[0].substr(0, 3), "Pop");
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << session.texts.LinkLabel;
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
+  EXPECT_EQ(session.texts.DeviceIDLabel, "20240601");
+  EXPECT_NE(session.image.DeviceTable[0][5], 0) << "the factory band frequencies came down";
+  EXPECT_EQ(session.image.PresetNames[0].substr(0, 3), "Pop");
 
-  ASSERT_TRUE(RunUntil([] { return sendState.ClearToSend; }, 3000));
-  WriteParam(0x0500, 123);
-  ASSERT_TRUE(RunUntil([] { return sendState.ClearToSend; }, 3000)) << "the write was acknowledged";
-  SayGoodbyeIfConnected();
+  ASSERT_TRUE(RunUntil([this] { return session.send.ClearToSend; }, 3000));
+  WriteParam(session, 0x0500, 123);
+  ASSERT_TRUE(RunUntil([this] { return session.send.ClearToSend; }, 3000)) << "the write was acknowledged";
+  SayGoodbyeIfConnected(session);
   EXPECT_TRUE(shown.shown.empty());
 }
 
 TEST_P(SimLineTest, VanishedDeviceIsReportedLostWithoutSpinning) {
   StartSim(GetParam().simOptions);
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << linkTexts.LinkLabel;
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << session.texts.LinkLabel;
   sim->Stop(SIGTERM);
   const double cpuBefore = CpuSeconds();
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(RunUntil([&] { return !shown.shown.empty(); }, 15000));
   EXPECT_EQ(shown.shown.back().text, "Device Disconnect!");
-  EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
+  EXPECT_EQ(session.texts.LinkLabel, "Unlink");
   // The wait is spent in the event loop at 20 ms ticks; a port raising errors in a loop would keep
   // a core busy the whole time.
   EXPECT_LT(CpuSeconds() - cpuBefore, 0.5 * clock.elapsed() / 1000.0);
@@ -121,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, SimLineTest,
 // half a second without bytes, and the repeated first request brings the download through.
 TEST_F(SimLinkTest, BlockCutOffAtTheFirstStepComesThroughOnTheRepeat) {
   StartSim({"--cut-after", "102", "--silent-for", "300"});
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 15000)) << linkTexts.LinkLabel;
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 15000)) << session.texts.LinkLabel;
   EXPECT_TRUE(Logged("unfinished unit dropped"));
-  EXPECT_EQ(paramImage.PresetNames[14].substr(0, 4), "User");
+  EXPECT_EQ(session.image.PresetNames[14].substr(0, 4), "User");
   EXPECT_TRUE(shown.shown.empty());
 }
 
@@ -134,11 +129,11 @@ TEST_F(SimLinkTest, BlockCutOffAtTheFirstStepComesThroughOnTheRepeat) {
 // acknowledgement on the reopened port.
 TEST_F(SimLinkTest, CutBlockFollowedByConnectConnects) {
   StartSim({"--cut-after", "500", "--silent-for", "600"});  // inside the MIC B block
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([] { return receiveState.RxStage == RxBody && sessionState.TransferStep == 2; }, 12000));
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 15000)) << linkTexts.LinkLabel;
-  EXPECT_EQ(linkTexts.DeviceIDLabel, "20240601");
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([this] { return session.receive.RxStage == RxBody && session.link.TransferStep == 2; }, 12000));
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 15000)) << session.texts.LinkLabel;
+  EXPECT_EQ(session.texts.DeviceIDLabel, "20240601");
   EXPECT_FALSE(Logged("unfinished unit dropped")) << "the reopened port started afresh by itself";
   EXPECT_TRUE(shown.shown.empty());
 }
@@ -146,14 +141,14 @@ TEST_F(SimLinkTest, CutBlockFollowedByConnectConnects) {
 // A write error that passes is a frame lost on the line: the port stays open and the link goes on.
 TEST_F(SimLinkTest, PassingWriteErrorLeavesTheLinkUp) {
   StartSim();
-  LinkConnect();
-  ASSERT_TRUE(RunUntil([&] { return Connected() && sendState.ClearToSend; }, 12000)) << linkTexts.LinkLabel;
-  const std::size_t lines = diagnosticLog.lines.size();
+  LinkConnect(session);
+  ASSERT_TRUE(RunUntil([&] { return Connected() && session.send.ClearToSend; }, 12000)) << session.texts.LinkLabel;
+  const std::size_t lines = session.log.lines.size();
   emit form.Port().Serial().Port().errorOccurred(QSerialPort::WriteError);
   EXPECT_TRUE(form.Port().IsOpen());
-  EXPECT_EQ(diagnosticLog.lines.size(), lines + 1);
-  WriteParam(0x0500, 123);
-  ASSERT_TRUE(RunUntil([] { return sendState.ClearToSend; }, 3000)) << "the write was acknowledged";
+  EXPECT_EQ(session.log.lines.size(), lines + 1);
+  WriteParam(session, 0x0500, 123);
+  ASSERT_TRUE(RunUntil([this] { return session.send.ClearToSend; }, 3000)) << "the write was acknowledged";
   RunUntil([] { return false; }, 1500);  // a keep-alive and its acknowledgement
   EXPECT_TRUE(Connected());
   EXPECT_TRUE(shown.shown.empty());
@@ -167,7 +162,7 @@ class SimReconnectTest : public SimLinkTest, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     SimLinkTest::SetUp();
-    sessionState.ReconnectLostPort = true;
+    session.options.reconnectLostPort = true;
   }
   bool Tcp() const { return !GetParam().simOptions.empty(); }
   // The simulator on its line: a pseudo-terminal reached through a link in the test's folder, or the
@@ -184,26 +179,27 @@ class SimReconnectTest : public SimLinkTest, public ::testing::WithParamInterfac
     form.SetFixedPorts({Tcp() ? sim->Path() : (folder / "dsp-port").string()});
   }
   // The line is back: the seconds until the panel looks again pass at once.
-  static void LookAgainNow() {
-    while (sessionState.WaitSeconds > 1) OnScanTick();
-    OnScanTick();
+  void LookAgainNow() {
+    while (session.link.WaitSeconds > 1) OnScanTick(session);
+    OnScanTick(session);
   }
-  bool AllOnDevice() const { return Connected() && SummariseSync().kind == SyncKind::OnDevice; }
+  bool AllOnDevice() const { return Connected() && SummariseSync(session).kind == SyncKind::OnDevice; }
   // Connects, loses the line and makes a change while the panel waits for it.
   void ConnectLoseAndChange() {
     StartOnLine(State());
-    LinkConnect();
-    ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << linkTexts.LinkLabel;
+    LinkConnect(session);
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }, 12000)) << session.texts.LinkLabel;
     sim->Stop(SIGTERM);
-    ASSERT_TRUE(RunUntil([] { return linkTexts.LinkLabel == WaitingForDeviceText; }, 3000)) << linkTexts.LinkLabel;
-    WriteParam(ChangedAddress, ChangedValue);
+    ASSERT_TRUE(RunUntil([this] { return session.texts.LinkLabel == WaitingForDeviceText; }, 3000))
+        << session.texts.LinkLabel;
+    WriteParam(session, ChangedAddress, ChangedValue);
   }
   std::string State() const { return (folder / "device.state").string(); }
   // The value the device keeps for the change, read from its state once it has ended.
   std::int32_t KeptValue() {
     sim->Stop(SIGTERM);
     const auto memory = LoadDeviceState(State());
-    const int column = BankSlot(ChannelOf(ChangedAddress), SlotOf(ChangedAddress), paramImage.ActiveBank);
+    const int column = BankSlot(ChannelOf(ChangedAddress), SlotOf(ChangedAddress), session.image.ActiveBank);
     return memory ? memory->rows[ChannelOf(ChangedAddress)][column] : -1;
   }
 
@@ -215,10 +211,10 @@ class SimReconnectTest : public SimLinkTest, public ::testing::WithParamInterfac
 
 TEST_P(SimReconnectTest, LineBackAtTheSamePathReconnectsAndSendsTheChange) {
   ConnectLoseAndChange();
-  EXPECT_EQ(SyncText(SummariseSync()), "1 change not on the device");
+  EXPECT_EQ(SyncText(SummariseSync(session)), "1 change not on the device");
   StartOnLine(State());
   LookAgainNow();
-  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 8000)) << linkTexts.LinkLabel;
+  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 8000)) << session.texts.LinkLabel;
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_EQ(KeptValue(), ChangedValue);
 }
@@ -239,11 +235,11 @@ TEST_P(SimOtherDeviceTest, AsksAndLeavesTheDeviceAlone) {
   shown.answers = {DialogAnswer::No};
   StartOnLine(State());
   LookAgainNow();
-  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 8000)) << linkTexts.LinkLabel;
+  ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 8000)) << session.texts.LinkLabel;
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_EQ(shown.shown[0].buttons, DialogButtons::YesNo);
   EXPECT_NE(shown.shown[0].text.find("0BADCAFE"), std::string::npos) << shown.shown[0].text;
-  WriteParam(0x0501, 3);  // makes the device keep its state, without touching the changed value
+  WriteParam(session, 0x0501, 3);  // makes the device keep its state, without touching the changed value
   ASSERT_TRUE(RunUntil([&] { return AllOnDevice(); }, 3000));
   EXPECT_EQ(KeptValue(), before);
 }

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "line_port.h"
-#include "process_state.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ TEST(TcpPortNameTest, TakesHostAndPortAndRefusesAnythingElse) {
 class TcpPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     name = "tcp://127.0.0.1:" + std::to_string(server.serverPort());
     port.onReceived = [this](std::size_t) { ++received; };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "mode_line.h"
-#include "process_state.h"
 
 namespace {
 
@@ -42,13 +41,13 @@ ModeValue CellOfLine(const std::string& plain, int k) {
 
 class ModeFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
+  ParamImage image;
 
   static Lines SavedLines(const Table& table) { return PlainLines(EncodeModeFile(ModeFileContentOf(table))); }
 };
 
 TEST_F(ModeFileTest, AZeroImageSavesAs517LinesEndedWithCrLf) {
-  const std::string bytes = EncodeModeFile(ModeFileContentOf(paramImage.DeviceTable));
+  const std::string bytes = EncodeModeFile(ModeFileContentOf(image.DeviceTable));
   std::size_t crlf = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); ++i) crlf += bytes[i] == '\r' && bytes[i + 1] == '\n';
   EXPECT_EQ(crlf, 517u);
@@ -96,14 +95,14 @@ TEST_F(ModeFileTest, SaveAndLoadRestoreChannels0To8AndNothingElse) {
   const Lines plain = SavedLines(saved);
   Table sentinel{};
   for (auto& row : sentinel) row.fill(-7);
-  paramImage.DeviceTable = sentinel;
+  image.DeviceTable = sentinel;
 
-  const ModeFileReport report = ApplyModeLines(plain);
+  const ModeFileReport report = ApplyModeLines(image, plain);
   ASSERT_TRUE(report.result.ok()) << report.result.detail;
   for (int c = 0; c < ChannelCount; ++c)
     for (int j = 0; j < DeviceColumns; ++j) {
       const bool inFile = c <= 8 && j <= ModeLastColumn(c);
-      ASSERT_EQ(paramImage.DeviceTable[c][j], inFile ? saved[c][j] : -7) << c << "/" << j;
+      ASSERT_EQ(image.DeviceTable[c][j], inFile ? saved[c][j] : -7) << c << "/" << j;
     }
   EXPECT_EQ(report.content, ModeFileContentOf(saved));
 }
@@ -115,11 +114,11 @@ TEST_F(ModeFileTest, AValueChangedBy256KeepsTheChecksumAndBy1BreaksIt) {
     Lines plain = SavedLines(saved);
     const ModeValue cell = CellOfLine(plain[k], k);
     plain[k] = std::to_string(cell.address ^ k) + " " + std::to_string((cell.value + change) ^ k);
-    paramImage = {};
-    const ModeFileReport report = ApplyModeLines(plain);
+    image = {};
+    const ModeFileReport report = ApplyModeLines(image, plain);
     if (change == 256) {
       ASSERT_TRUE(report.result.ok()) << report.result.detail;
-      EXPECT_EQ(paramImage.DeviceTable[0][20], saved[0][20] + 256);
+      EXPECT_EQ(image.DeviceTable[0][20], saved[0][20] + 256);
     } else {
       EXPECT_EQ(report.result.status, ModeFileStatus::Damaged);
       EXPECT_EQ(report.result.message, "数据文件损坏!");
@@ -127,7 +126,7 @@ TEST_F(ModeFileTest, AValueChangedBy256KeepsTheChecksumAndBy1BreaksIt) {
       EXPECT_TRUE(report.countValid);
       EXPECT_TRUE(report.complete);
       // A damaged file stores nothing, not even its good lines.
-      EXPECT_EQ(paramImage.DeviceTable, Table{});
+      EXPECT_EQ(image.DeviceTable, Table{});
     }
   }
 }
@@ -135,34 +134,34 @@ TEST_F(ModeFileTest, AValueChangedBy256KeepsTheChecksumAndBy1BreaksIt) {
 TEST_F(ModeFileTest, TheModelCodeIsCheckedAndTheSecondCodeIsNot) {
   Lines plain = SavedLines(Patterned());
   plain[1] = "Velor 12345";
-  EXPECT_TRUE(ApplyModeLines(plain).result.ok());
+  EXPECT_TRUE(ApplyModeLines(image, plain).result.ok());
   plain[1] = "anything -3";
-  EXPECT_TRUE(ApplyModeLines(plain).result.ok());
-  paramImage = {};
+  EXPECT_TRUE(ApplyModeLines(image, plain).result.ok());
+  image = {};
   plain[0] = "Q8 234";
-  const ModeFileReport report = ApplyModeLines(plain);
+  const ModeFileReport report = ApplyModeLines(image, plain);
   EXPECT_EQ(report.result.status, ModeFileStatus::WrongModel);
   EXPECT_EQ(report.result.message, "文件格式错误!");
-  EXPECT_EQ(paramImage.DeviceTable, Table{});
+  EXPECT_EQ(image.DeviceTable, Table{});
 }
 
 TEST_F(ModeFileTest, TheFourLineFileStoresNothingAndIsGood) {
-  paramImage.DeviceTable = Patterned();
-  const ModeFileReport report = ApplyModeLines({"Q8 233", "Velor 89", "Intoal: 2", "CCCCK: 0"});
+  image.DeviceTable = Patterned();
+  const ModeFileReport report = ApplyModeLines(image, {"Q8 233", "Velor 89", "Intoal: 2", "CCCCK: 0"});
   EXPECT_TRUE(report.result.ok()) << report.result.detail;
   EXPECT_TRUE(report.content.values.empty());
-  EXPECT_EQ(paramImage.DeviceTable, Patterned());
+  EXPECT_EQ(image.DeviceTable, Patterned());
 }
 
 TEST_F(ModeFileTest, AnyCellsInAnyOrderAndALaterLineWins) {
   ModeFileContent content;
   content.values = {{0x0470, 5}, {0x0305, 1}, {0x0000, 9}, {0x0305, 300}, {0x0870, 65535}};
-  const ModeFileReport report = ApplyModeLines(PlainLines(EncodeModeFile(content)));
+  const ModeFileReport report = ApplyModeLines(image, PlainLines(EncodeModeFile(content)));
   ASSERT_TRUE(report.result.ok()) << report.result.detail;
-  EXPECT_EQ(paramImage.DeviceTable[4][0x70], 5);
-  EXPECT_EQ(paramImage.DeviceTable[3][5], 300);
-  EXPECT_EQ(paramImage.DeviceTable[0][0], 9);
-  EXPECT_EQ(paramImage.DeviceTable[8][0x70], 65535);
+  EXPECT_EQ(image.DeviceTable[4][0x70], 5);
+  EXPECT_EQ(image.DeviceTable[3][5], 300);
+  EXPECT_EQ(image.DeviceTable[0][0], 9);
+  EXPECT_EQ(image.DeviceTable[8][0x70], 65535);
   EXPECT_EQ(report.content, content);
 }
 
@@ -232,16 +231,16 @@ TEST_F(ModeFileTest, ABadFileIsRefusedWholeWithTheRightMessage) {
       {"empty file", "", ModeFileStatus::Unreadable},
   };
   for (const auto& c : cases) {
-    paramImage = {};
+    image = {};
     const ModeFileLines decoded = DecodeModeFile(c.bytes);
-    const ModeFileResult result = decoded.result.ok() ? ApplyModeLines(decoded.lines).result : decoded.result;
+    const ModeFileResult result = decoded.result.ok() ? ApplyModeLines(image, decoded.lines).result : decoded.result;
     EXPECT_EQ(result.status, c.status) << c.what << ": " << result.detail;
     EXPECT_FALSE(result.message.empty()) << c.what;
     EXPECT_FALSE(result.detail.empty()) << c.what;
     if (c.status == ModeFileStatus::Damaged) {
       EXPECT_EQ(result.message, damaged) << c.what;
     }
-    EXPECT_EQ(paramImage.DeviceTable, Table{}) << c.what;
+    EXPECT_EQ(image.DeviceTable, Table{}) << c.what;
   }
 }
 

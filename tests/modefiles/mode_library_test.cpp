@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "temp_folder.h"
-#include "process_state.h"
 
 namespace {
 
@@ -16,34 +15,34 @@ using Table = DeviceTableCells;
 
 class ModeLibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
+  ParamImage image;
 
   TempFolder folder;
 };
 
 TEST_F(ModeLibraryTest, SaveWritesTheImageAndLoadReadsItBack) {
   for (int c = 0; c <= 8; ++c)
-    for (int j = 0; j <= ModeLastColumn(c); ++j) paramImage.DeviceTable[c][j] = c * 256 + j;
-  const Table saved = paramImage.DeviceTable;
-  ASSERT_TRUE(SaveModeFile(folder.path(), "Live set").ok());
+    for (int j = 0; j <= ModeLastColumn(c); ++j) image.DeviceTable[c][j] = c * 256 + j;
+  const Table saved = image.DeviceTable;
+  ASSERT_TRUE(SaveModeFile(image, folder.path(), "Live set").ok());
   EXPECT_EQ(ReadBytes(folder / "Live set.Nddt"), EncodeModeFile(ModeFileContentOf(saved)));
 
-  paramImage = {};
-  const ModeFileReport report = LoadModeFile(folder.path(), "Live set");
+  image = {};
+  const ModeFileReport report = LoadModeFile(image, folder.path(), "Live set");
   ASSERT_TRUE(report.result.ok()) << report.result.detail;
-  EXPECT_EQ(paramImage.DeviceTable, saved);
+  EXPECT_EQ(image.DeviceTable, saved);
   EXPECT_EQ(report.content.values.size(), 513u);
 }
 
 TEST_F(ModeLibraryTest, SaveReplacesAnExistingFileAndLeavesNothingElse) {
   WriteBytes(folder / "a.b.Nddt", std::string(20000, 'x'));
-  ASSERT_TRUE(SaveModeFile(folder.path(), "a.b").ok());
+  ASSERT_TRUE(SaveModeFile(image, folder.path(), "a.b").ok());
   EXPECT_EQ(ReadBytes(folder / "a.b.Nddt"), EncodeModeFile(ModeFileContentOf(Table{})));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ModeLibraryTest, SaveIntoAMissingFolderReportsIt) {
-  const ModeFileResult result = SaveModeFile(folder / "no such folder", "x");
+  const ModeFileResult result = SaveModeFile(image, folder / "no such folder", "x");
   EXPECT_EQ(result.status, ModeFileStatus::NotWritten);
   EXPECT_NE(result.message.find("no such folder"), std::string::npos) << result.message;
 }
@@ -51,19 +50,19 @@ TEST_F(ModeLibraryTest, SaveIntoAMissingFolderReportsIt) {
 TEST_F(ModeLibraryTest, FilesThatCannotBeReadAreMissing) {
   fs::create_directory(folder / "dir.Nddt");
   WriteBytes(folder / "x.Nddt1", EncodeModeFile(ModeFileContentOf(Table{})));
-  paramImage.DeviceTable[0][0] = 42;
+  image.DeviceTable[0][0] = 42;
   for (const char* name : {"nothing here", "dir", "x.Nddt1", "x"}) {
-    const ModeFileReport report = LoadModeFile(folder.path(), name);
+    const ModeFileReport report = LoadModeFile(image, folder.path(), name);
     EXPECT_EQ(report.result.status, ModeFileStatus::Missing) << name;
     EXPECT_EQ(report.result.message, "文件不存在") << name;
   }
-  EXPECT_EQ(paramImage.DeviceTable[0][0], 42);
+  EXPECT_EQ(image.DeviceTable[0][0], 42);
 }
 
 TEST_F(ModeLibraryTest, AnOversizedFileIsRefusedUnread) {
   WriteBytes(folder / "huge.Nddt", "");
   fs::resize_file(folder / "huge.Nddt", ModeFileSizeLimit + 1);
-  const ModeFileReport report = LoadModeFile(folder.path(), "huge");
+  const ModeFileReport report = LoadModeFile(image, folder.path(), "huge");
   EXPECT_EQ(report.result.status, ModeFileStatus::Damaged);
   EXPECT_EQ(report.result.message, "数据文件损坏!");
 }

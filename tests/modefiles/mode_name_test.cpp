@@ -6,7 +6,6 @@
 #include <string>
 
 #include "mode_library.h"
-#include "process_state.h"
 #include "temp_folder.h"
 
 namespace {
@@ -19,7 +18,6 @@ struct NameCase {
 
 class ModeNameTest : public ::testing::TestWithParam<NameCase> {
  protected:
-  void SetUp() override { ResetProcessState(); }
 };
 
 // A taken name must give a file directly inside the folder; a refused one must say why.
@@ -55,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ModeNameLimitTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
+  ParamImage image;
   TempFolder folder;
 };
 
 TEST_F(ModeNameLimitTest, TheLongestNameCanBeSavedAndItsSideFileMade) {
   const std::string name(ModeNameByteLimit, 'n');
-  EXPECT_TRUE(SaveModeFile(folder.path(), name).ok());
+  EXPECT_TRUE(SaveModeFile(image, folder.path(), name).ok());
   EXPECT_TRUE(std::filesystem::exists(ModeFilePath(folder.path(), name)));
 }
 

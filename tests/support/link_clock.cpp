@@ -2,15 +2,15 @@
 
 #include "send_state.h"
 
-void TickLink(VirtualDevicePort& port, int tick) {
+void TickLink(DeviceSession& session, VirtualDevicePort& port, int tick) {
   port.Advance(LinkTickMs);
-  if (sessionState.Timer1On && tick % (ScanIntervalMs / LinkTickMs) == 0) OnScanTick();
-  if (sessionState.Timer2On && tick % (StepperIntervalMs / LinkTickMs) == 0) OnTransferStepTick();
-  if (sessionState.HoldTimerOn) OnSupervisionTick();
+  if (session.ScanRuns() && tick % (ScanIntervalMs / LinkTickMs) == 0) OnScanTick(session);
+  if (session.StepperRuns() && tick % (StepperIntervalMs / LinkTickMs) == 0) OnTransferStepTick(session);
+  if (session.SupervisionRuns()) OnSupervisionTick(session);
 }
 
-bool LinkSettled() {
-  return !sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState == LinkState::Connected &&
-         sendState.ClearToSend && sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 &&
-         !sendState.RepeatLast && sendState.PendingAction == LinkAction::None;
+bool LinkSettled(const DeviceSession& session) {
+  return !session.ScanRuns() && !session.StepperRuns() && session.send.LinkState == LinkState::Connected &&
+         session.send.ClearToSend && session.send.PlainQueue.count == 0 && session.send.BandQueue.count == 0 &&
+         !session.send.RepeatLast && session.send.PendingAction == LinkAction::None;
 }

@@ -1,17 +1,17 @@
 #pragma once
-// A fresh link for every test: every process-wide state at its start, and an open in-memory port
-// that the senders write to and the receiver reads from.
+// A fresh link for every test: a session of its own, and an open in-memory port that its senders
+// write to and its receiver reads from.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "link_texts.h"
 #include "memory_port.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "receiver.h"
 #include "send_state.h"
 
@@ -24,21 +24,27 @@ inline Bytes Concat(Bytes head, const Bytes& tail) {
 
 class LinkTest : public ::testing::Test {
  protected:
+  // Also called again by a test to start a table's next row afresh: the session's state and the
+  // port's traffic.
   void SetUp() override {
-    ResetProcessState();
+    session.image = {};
+    session.send = {};
+    session.receive = {};
+    session.link = {};
+    session.log = {};
+    session.texts = {};
+    session.options = {};
     port.writes.clear();
     Bytes unread(port.BytesAvailable());
     port.Read(unread.data(), unread.size());
     port.Open("COM1");
-    comPort = &port;
-    AttachReceiver(port);
+    AttachReceiver(session, port);
   }
-  void TearDown() override { ResetProcessState(); }
 
   // Connected, idle and clear to send.
-  static void Connect() {
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = true;
+  void Connect() {
+    session.send.LinkState = LinkState::Connected;
+    session.send.ClearToSend = true;
   }
   void Acknowledge() { port.Feed({AckStart, AckOk}); }
   Bytes TakeWrites() {
@@ -48,7 +54,8 @@ class LinkTest : public ::testing::Test {
     return all;
   }
   static Bytes Wire(const Frame& frame) { return {frame.view().begin(), frame.view().end()}; }
-  static std::vector<std::string> Log() { return {diagnosticLog.lines.begin(), diagnosticLog.lines.end()}; }
+  std::vector<std::string> Log() const { return {session.log.lines.begin(), session.log.lines.end()}; }
 
   MemoryPort port;
+  DeviceSession session;
 };

@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "device_session.h"
 #include "frame.h"
 #include "link_session.h"
 #include "main_window.h"
 #include "memory_port.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "receiver.h"
 #include "scripted_dialogs.h"
 #include "send_queues.h"
@@ -41,19 +41,18 @@ class LinkedPanelTest : public ::testing::Test {
  protected:
   void Connect() {
     port.Open("COM1");
-    comPort = &port;
-    AttachReceiver(port);
-    sendState.LinkState = LinkState::Connected;
-    sendState.ClearToSend = true;
+    AttachReceiver(session, port);
+    session.send.LinkState = LinkState::Connected;
+    session.send.ClearToSend = true;
   }
 
   // Acknowledges and drains the queues until everything waiting has left, as the device and the
   // supervision tick would; returns every frame sent since the last call.
   std::vector<Sent> Sends() {
     for (int i = 0; i < 400; ++i) {
-      if (!sendState.ClearToSend) port.Feed({AckStart, AckOk});
-      if (sendState.PlainQueue.count == 0 && sendState.BandQueue.count == 0 && !sendState.RepeatLast) break;
-      OnSupervisionTick();
+      if (!session.send.ClearToSend) port.Feed({AckStart, AckOk});
+      if (session.send.PlainQueue.count == 0 && session.send.BandQueue.count == 0 && !session.send.RepeatLast) break;
+      OnSupervisionTick(session);
     }
     std::vector<Sent> sent;
     for (const auto& bytes : port.writes) {
@@ -82,27 +81,24 @@ class LinkedPanelTest : public ::testing::Test {
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(over, &event);
   }
-  static int View(ParamAddress a) { return paramImage.ViewTable[ChannelOf(a)][SlotOf(a)]; }
+  int View(ParamAddress a) const { return session.image.ViewTable[ChannelOf(a)][SlotOf(a)]; }
 
   ScriptedDialogs shown;
   MemoryPort port;
+  DeviceSession session;
 };
 
 // The whole window, shown.
 class PanelTest : public LinkedPanelTest {
  protected:
   void SetUp() override {
-    ResetProcessState();
-    dialogs = &shown;
-    form = std::make_unique<MainWindow>();
+    session.dialogs = &shown;
+    form = std::make_unique<MainWindow>(session);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Connect();
   }
-  void TearDown() override {
-    form.reset();
-    ResetProcessState();
-  }
+  void TearDown() override { form.reset(); }
 
   template <class T>
   T* C(const std::string& name) {

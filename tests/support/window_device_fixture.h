@@ -4,11 +4,11 @@
 // download is done. Message boxes are answered by a script. A derived fixture may change the
 // device's memory before it calls SetUp.
 
+#include "device_session.h"
 #include "fake_link_host.h"
 #include "link_clock.h"
 #include "link_texts.h"
 #include "main_window.h"
-#include "process_state.h"
 #include "receiver.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
@@ -19,12 +19,11 @@
 class WindowDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dialogs = &shown;
+    session.dialogs = &shown;
     host.ports = {"ttyDSP0"};
     host.window = &form;
-    sessionState.host = &host;
-    comPort = &port;
-    AttachReceiver(port);
+    session.host = &host;
+    AttachReceiver(session, port);
     form.show();  // the first show presses Connect
     RunUntilSettled();
   }
@@ -32,10 +31,10 @@ class WindowDeviceTest : public ::testing::Test {
   // Runs the link's timers until it is connected and nothing waits to be sent.
   void RunUntilSettled() {
     for (int tick = 0; tick < 20000; ++tick) {
-      TickLink(port, tick);
-      if (LinkSettled()) return;
+      TickLink(session, port, tick);
+      if (LinkSettled(session)) return;
     }
-    FAIL() << "the link did not settle: " << linkTexts.LinkLabel;
+    FAIL() << "the link did not settle: " << session.texts.LinkLabel;
   }
   const DeviceRows& Device() const { return device.memory().rows; }
   template <class T>
@@ -48,6 +47,6 @@ class WindowDeviceTest : public ::testing::Test {
   FakeHost host;
   VirtualDevice device;
   VirtualDevicePort port{device};
-  FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };

@@ -117,11 +117,11 @@ TEST_F(EditHistoryTest, ADragsStepHoldsThePositionTheTickAppliesAfterTheRelease)
 // attack the user set before.
 TEST_F(EditHistoryTest, UndoWritesOnlyWhatAControlOfTheWindowEdits) {
   constexpr ParamAddress Attack = 0x0514, AttackInDisco = 0x0513, Band1Gain = 0x0520;
-  paramImage.DeviceTable[5][SlotOf(Band1Gain)] = 150;
+  session.image.DeviceTable[5][SlotOf(Band1Gain)] = 150;
   ShowPage(3);
   QTest::mouseClick(C<BmpButton>("DiscoModeBtn"), Qt::LeftButton);
   QCoreApplication::processEvents();
-  ASSERT_EQ(paramImage.ActiveBank, 1);
+  ASSERT_EQ(session.image.ActiveBank, 1);
   ASSERT_EQ(View(Band1Gain), 150);
   const int attack = View(Attack);
   Key(C<QWidget>("MainRmsAttackBar"), Qt::Key_Up);
@@ -202,9 +202,9 @@ TEST_F(EditHistoryTest, TheKeyLockHoldsUndoAndRedo) {
   ASSERT_EQ(View(Gain1), gain + 1);
   ASSERT_TRUE(form->UndoStack().canUndo() && form->UndoStack().canRedo());
 
-  paramImage.PanelPassword = "1234";
-  paramImage.DeviceTable[9][13] = 1;  // the key lock is on
-  sessionState.FirstRefreshStage = 1;
+  session.image.PanelPassword = "1234";
+  session.image.DeviceTable[9][13] = 1;  // the key lock is on
+  session.link.FirstRefreshStage = 1;
   RefreshPanel(State().panel, 20);
   auto* field = C<Edit>("PanelPassWordEdit");
   ASSERT_TRUE(C<QWidget>("FirstCheckGrop")->isVisible());
@@ -229,8 +229,8 @@ TEST_F(EditHistoryTest, TheKeyLockHoldsUndoAndRedo) {
 // The System page's own settings are the device's administration, not edits: choosing the user
 // level, switching the key lock and changing a password make no step.
 TEST_F(EditHistoryTest, TheUserLevelTheKeyLockAndThePasswordsAreNoSteps) {
-  paramImage.SystemPassword = "888888";
-  paramImage.PanelPassword = "1234";
+  session.image.SystemPassword = "888888";
+  session.image.PanelPassword = "1234";
   ShowPage(SystemPage);
   const auto click = [&](const char* name) {
     QTest::mouseClick(C<QWidget>(name), Qt::LeftButton);
@@ -248,26 +248,25 @@ TEST_F(EditHistoryTest, TheUserLevelTheKeyLockAndThePasswordsAreNoSteps) {
   type("PassPanelLabel1", "1234");
   type("NewPassLabel1", "5678");
   type("NewPassLabel2", "5678");
-  ASSERT_EQ(paramImage.PanelPassword, "5678");
+  ASSERT_EQ(session.image.PanelPassword, "5678");
   ASSERT_EQ(View(0x090C), 1);
   ASSERT_EQ(View(0x090D), 1);
   EXPECT_EQ(form->UndoStack().count(), 0);
 }
 
 TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
-  sessionState.Timer1On = false;  // the link is up: the port scan that found it has ended
-  sessionState.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;  // the link is up: the port scan that found it has ended
   Sends();
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
-  sendState.ClearToSend = false;  // a write in flight: the next writes wait
-  sendState.Unacknowledged = BuildFrame(CmdWrite, 0x0502, std::vector<std::uint8_t>{1, 0});
-  WriteParam(0x0500, 3);
-  WriteParam(0x0501, 4);
+  session.send.ClearToSend = false;  // a write in flight: the next writes wait
+  session.send.Unacknowledged = BuildFrame(CmdWrite, 0x0502, std::vector<std::uint8_t>{1, 0});
+  WriteParam(session, 0x0500, 3);
+  WriteParam(session, 0x0501, 4);
   EXPECT_EQ(SyncShown(), QStringLiteral("Sending 3 changes\u2026"));
-  sessionState.HoldTimerOn = false;  // the link is lost
+  session.link.Phase = SessionPhase::Lost;
   EXPECT_EQ(SyncShown(), QStringLiteral("2 changes not on the device"));
   EXPECT_EQ(C<Label>(ControlName::SyncStateLabel)->FontColor(), QColor(255, 80, 80));
-  sessionState.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;
   Sends();
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
 }
@@ -275,26 +274,26 @@ TEST_F(EditHistoryTest, TheSyncIndicatorFollowsTheQueuesAndTheLink) {
 // Before the first download has ended the controls show defaults, not the device: the indicator
 // claims nothing about the changes while a port scan or a transfer runs.
 TEST_F(EditHistoryTest, TheSyncIndicatorSaysConnectingDuringAScanOrATransfer) {
-  sessionState.Timer1On = false;
+  session.link.Phase = SessionPhase::Idle;
   Sends();
-  for (bool* timer : {&sessionState.Timer1On, &sessionState.Timer2On}) {
-    *timer = true;
+  for (SessionPhase phase : {SessionPhase::Searching, SessionPhase::Downloading}) {
+    session.link.Phase = phase;
     EXPECT_EQ(SyncShown(), QStringLiteral("Connecting\u2026"));
-    *timer = false;
+    session.link.Phase = SessionPhase::Idle;
   }
-  sessionState.HoldTimerOn = true;
+  session.link.Phase = SessionPhase::Connected;
   EXPECT_EQ(SyncShown(), QStringLiteral("All changes on the device"));
 }
 
 // While the link waits for its lost port the indicator says so, in red, with the changes it holds;
 // once the link is back it counts them down.
 TEST_F(EditHistoryTest, TheSyncIndicatorSaysWaitingWhileTheLostPortIsLookedFor) {
-  sessionState.ReconnectLostPort = true;
-  sessionState.LinkPort = "COM1";
-  sessionState.HoldTimerOn = true;
-  LinkPortVanished();
+  session.options.reconnectLostPort = true;
+  session.link.LinkPort = "COM1";
+  session.link.Phase = SessionPhase::Connected;
+  LinkPortVanished(session);
   EXPECT_EQ(SyncShown(), QString::fromUtf8(WaitingForDeviceText));
-  WriteParam(0x0500, 3);
+  WriteParam(session, 0x0500, 3);
   EXPECT_EQ(SyncShown(), QStringLiteral("Waiting for the device… 1 change not on the device"));
   EXPECT_EQ(C<Label>(ControlName::SyncStateLabel)->FontColor(), QColor(255, 80, 80));
 }

@@ -60,10 +60,10 @@ class FilterExchangeTest : public PanelTest {
     a->trigger();
     QCoreApplication::processEvents();
   }
-  static BandSteps Band(int b) {
+  BandSteps Band(int b) {
     BandSteps steps{};
     for (int role = 0; role < BandRoleCount; ++role)
-      steps[role] = paramImage.ViewTable[MainChannel][EqFirstSlot[MainChannel] + BandRoleCount * b + role];
+      steps[role] = session.image.ViewTable[MainChannel][EqFirstSlot[MainChannel] + BandRoleCount * b + role];
     return steps;
   }
   // The band frames sent to the Main block: the band number and its five values.

@@ -38,7 +38,7 @@ class ModeLibraryPanelTest : public PanelTest {
     field = C<Edit>("FileEdit");
     saveButton = C<BmpButton>("RzBmpButton120");
     loadButton = C<BmpButton>("RzBmpButton119");
-    before = paramImage.DeviceTable;
+    before = session.image.DeviceTable;
   }
 
   fs::path File(const std::string& fileName) { return State().modeFolders.ModeFolder / fileName; }
@@ -138,7 +138,7 @@ TEST_F(ModeLibraryPanelTest, TheRowChosenWithTheKeyboardFillsTheNameField) {
 }
 
 TEST_F(ModeLibraryPanelTest, SavingWritesTheDeviceSetAndListsItUnderItsName) {
-  paramImage.DeviceTable = Patterned(1);
+  session.image.DeviceTable = Patterned(1);
   Save(QStringLiteral("Song.v1.2"));
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_EQ(Get(File("Song.v1.2.Nddt")), FileOf(Patterned(1)));
@@ -152,7 +152,7 @@ TEST_F(ModeLibraryPanelTest, AnExistingFileIsReplacedOnlyAfterOk) {
   Put("Live.Nddt", "old");
   form->ModeLibrary().RefreshModeList();
   Put("Late.Nddt", "old");  // put there by another program after the list was read
-  paramImage.DeviceTable = Patterned(2);
+  session.image.DeviceTable = Patterned(2);
   for (const char* name : {"Live", "Late"}) {
     SCOPED_TRACE(name);
     const fs::path file = File(std::string(name) + ".Nddt");
@@ -198,7 +198,7 @@ TEST_F(ModeLibraryPanelTest, NamesThatWouldLeaveTheFolderAreRefusedForSaveAndLoa
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(State().modeFolders.ModeFolder), fs::directory_iterator()), 1);
-  EXPECT_EQ(paramImage.DeviceTable, before);
+  EXPECT_EQ(session.image.DeviceTable, before);
 }
 
 TEST_F(ModeLibraryPanelTest, AnEmptyNameSavesAndLoadsNothing) {
@@ -227,29 +227,29 @@ TEST_F(ModeLibraryPanelTest, LoadingAsksAndOnlyYesLoadsAndUploads) {
   EXPECT_EQ(shown.shown[0].caption, "Confirm");
   EXPECT_EQ(shown.shown[0].text, "Load Mode：Live ?");
   EXPECT_EQ(shown.shown[0].buttons, DialogButtons::YesNo);
-  EXPECT_EQ(paramImage.DeviceTable, before);
+  EXPECT_EQ(session.image.DeviceTable, before);
   EXPECT_TRUE(port.writes.empty());
   shown.shown.clear();
 
   Load(QStringLiteral("Live"));
   EXPECT_EQ(Messages(), std::vector<std::string>{"Confirm: Load Mode：Live ?"});
-  EXPECT_EQ(paramImage.DeviceTable, Patterned(4));
+  EXPECT_EQ(session.image.DeviceTable, Patterned(4));
   // The upload of channel 0 leaves at once; the stepper sends the others.
   ASSERT_EQ(port.writes.size(), 1u);
   EXPECT_EQ(port.writes[0][4] << 8 | port.writes[0][5], ChannelUploadAddress);
-  EXPECT_EQ(linkTexts.LinkLabel, "Download...");
+  EXPECT_EQ(session.texts.LinkLabel, "Download...");
   // The diagnostic log lists what the load applied: 513 cells, in file order.
-  ASSERT_EQ(diagnosticLog.lines.size(), 513u);
-  EXPECT_EQ(diagnosticLog.lines.front(), "0 " + std::to_string(Patterned(4)[0][0]));
-  EXPECT_EQ(diagnosticLog.lines.back(), std::to_string(0x0835) + " " + std::to_string(Patterned(4)[8][53]));
+  ASSERT_EQ(session.log.lines.size(), 513u);
+  EXPECT_EQ(session.log.lines.front(), "0 " + std::to_string(Patterned(4)[0][0]));
+  EXPECT_EQ(session.log.lines.back(), std::to_string(0x0835) + " " + std::to_string(Patterned(4)[8][53]));
 }
 
 TEST_F(ModeLibraryPanelTest, WithoutALinkALoadFillsTheImageAndSendsNothing) {
-  sendState.LinkState = LinkState::NotReady;
+  session.send.LinkState = LinkState::NotReady;
   Put("Live.Nddt", FileOf(Patterned(5)));
   const int shownLevel = C<TrackBar>("MainMusLevelBar")->Position();
   Load(QStringLiteral("Live"));
-  EXPECT_EQ(paramImage.DeviceTable, Patterned(5));
+  EXPECT_EQ(session.image.DeviceTable, Patterned(5));
   EXPECT_TRUE(port.writes.empty());
   EXPECT_EQ(C<TrackBar>("MainMusLevelBar")->Position(), shownLevel);
 }
@@ -299,10 +299,10 @@ TEST_F(ModeLibraryPanelTest, ARefusedFileChangesNothingAndSaysWhy) {
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], c.message);
-    EXPECT_EQ(paramImage.DeviceTable, before);
+    EXPECT_EQ(session.image.DeviceTable, before);
     EXPECT_TRUE(port.writes.empty());
-    EXPECT_TRUE(diagnosticLog.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: "))
-        << diagnosticLog.lines.back();
+    EXPECT_TRUE(session.log.lines.back().starts_with("mode file \"" + std::string(c.name) + "\" not loaded: "))
+        << session.log.lines.back();
   }
 }
 
@@ -322,12 +322,12 @@ struct RecordingSheetPrinter : SheetPrinter {
 TEST_F(ModeLibraryPanelTest, PrintingTheSheetPrintsTheDevicesSetAndLeavesTheWindowAsItWas) {
   auto* print = C<BmpButton>("PrintSheetButton");
   EXPECT_EQ(print->Caption(), QString::fromUtf8("Print settings sheet…"));
-  paramImage.DeviceTable = Patterned(2);
-  SetDeviceIDLabel("0A1B2C3D");
+  session.image.DeviceTable = Patterned(2);
+  SetDeviceIDLabel(session, "0A1B2C3D");
   RecordingSheetPrinter printer;
   form->SetSheetPrinter(&printer);
   printer.pdf = (fs::path(temp.path().toStdString()) / "sheet.pdf").string();
-  const ParamImage image = paramImage;
+  const ParamImage image = session.image;
   const GraphState graph = State().graph;
   print->Click();
   ASSERT_EQ(printer.sources.size(), 1u);
@@ -338,9 +338,9 @@ TEST_F(ModeLibraryPanelTest, PrintingTheSheetPrintsTheDevicesSetAndLeavesTheWind
   EXPECT_EQ(printer.failure, "");
   EXPECT_TRUE(fs::exists(printer.pdf));
   // The curves are worked out in the window's image and graph state; both are as they were.
-  EXPECT_EQ(paramImage.ViewTable, image.ViewTable);
-  EXPECT_EQ(paramImage.DeviceTable, image.DeviceTable);
-  EXPECT_EQ(paramImage.MicGroupB, image.MicGroupB);
+  EXPECT_EQ(session.image.ViewTable, image.ViewTable);
+  EXPECT_EQ(session.image.DeviceTable, image.DeviceTable);
+  EXPECT_EQ(session.image.MicGroupB, image.MicGroupB);
   for (int slot = 0; slot < GraphSlotCount; ++slot) {
     SCOPED_TRACE(slot);
     const GraphBand& now = State().graph.GraphBands[static_cast<std::size_t>(slot)];

@@ -14,6 +14,7 @@
 #include "combo_box.h"
 #include "control_names.h"
 #include "control_handlers.h"
+#include "device_session.h"
 #include "edit.h"
 #include "graph_panel.h"
 #include "image.h"
@@ -21,7 +22,6 @@
 #include "main_window.h"
 #include "page_control.h"
 #include "panel.h"
-#include "process_state.h"
 #include "scroll_box.h"
 #include "spin_buttons.h"
 #include "status_pane.h"
@@ -165,9 +165,6 @@ void CheckRow(RecordingHandlers& record, const RowView& view) {
 
 class PageBuildersTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-  void TearDown() override { ResetProcessState(); }
-
   RecordingHandlers record;
   QWidget host;
 };
@@ -326,9 +323,9 @@ TEST_F(PageBuildersTest, TheBarsTheBandEditorAndTheGraphPanelHandBackTheirContro
 // What the window hands the binding is what its controls' names say, as the binding found them by
 // name before the builders handed their controls back.
 TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
-  ResetProcessState();
   {
-    MainWindow form;
+    DeviceSession session;
+    MainWindow form(session);
     form.show();
     const PanelControls& p = form.State().panel.Bound();
     EXPECT_EQ(p.form, &form);
@@ -390,7 +387,6 @@ TEST(WindowViewsTest, TheBoundControlsAreTheNamedControls) {
       EXPECT_EQ(p.BandEditorEdits[i], named(BandEditorColumns[i].edit));
     }
   }
-  ResetProcessState();
 }
 
 }  // namespace

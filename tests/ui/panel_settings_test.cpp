@@ -13,9 +13,9 @@
 
 #include "binding_state.h"
 #include "bmp_button.h"
+#include "device_session.h"
 #include "diagnostic_log.h"
 #include "main_window.h"
-#include "process_state.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
 
@@ -23,11 +23,10 @@ namespace {
 
 class PanelSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-  void TearDown() override { ResetProcessState(); }
   QString File() const { return QString::fromStdString((folder / "panel.conf").string()); }
 
   TempFolder folder;
+  DeviceSession session;
 };
 
 TEST_F(PanelSettingsTest, KeptValuesReadBack) {
@@ -37,9 +36,9 @@ TEST_F(PanelSettingsTest, KeptValuesReadBack) {
     WritePanelSettings(settings, kept);
   }
   QSettings settings(File(), QSettings::IniFormat);
-  const std::size_t logLines = diagnosticLog.lines.size();
-  EXPECT_EQ(ReadPanelSettings(settings), kept);
-  EXPECT_EQ(diagnosticLog.lines.size(), logLines);
+  const std::size_t logLines = session.log.lines.size();
+  EXPECT_EQ(ReadPanelSettings(settings, session.log), kept);
+  EXPECT_EQ(session.log.lines.size(), logLines);
 }
 
 // A file that is damaged, or holds values that make no sense, gives the defaults (logged once for a
@@ -55,13 +54,13 @@ TEST_F(PanelSettingsTest, DamagedFileIsIgnoredAndWrittenAfresh) {
     SCOPED_TRACE(c.name);
     WriteBytes(folder / "panel.conf", c.bytes);
     QSettings settings(File(), QSettings::IniFormat);
-    const std::size_t logLines = diagnosticLog.lines.size();
-    EXPECT_EQ(ReadPanelSettings(settings), PanelSettings{});
-    EXPECT_EQ(diagnosticLog.lines.size(), logLines + c.logLines);
+    const std::size_t logLines = session.log.lines.size();
+    EXPECT_EQ(ReadPanelSettings(settings, session.log), PanelSettings{});
+    EXPECT_EQ(session.log.lines.size(), logLines + c.logLines);
     const PanelSettings kept{QRect(1, 2, 900, 600), false, MainPage, false, "/dev/ttyS0"};
     WritePanelSettings(settings, kept);
     QSettings again(File(), QSettings::IniFormat);
-    EXPECT_EQ(ReadPanelSettings(again), kept);
+    EXPECT_EQ(ReadPanelSettings(again, session.log), kept);
   }
 }
 
@@ -89,8 +88,8 @@ TEST(PlaceOnScreens, KeepsAWindowOnAScreenThatStillExistsElseCentresItOnThePrima
 // The window as kept: its place, size and page on the next start, and what a closing window keeps.
 TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
   ScriptedDialogs shown;
-  dialogs = &shown;
-  auto form = std::make_unique<MainWindow>();
+  session.dialogs = &shown;
+  auto form = std::make_unique<MainWindow>(session);
   const QRect place(30, 40, 1200, 700);
   ShowWindowAsKept(*form, {place, false, SystemPage, false, {}});
   OpenKeptPage(*form, {place, false, SystemPage, false, {}});
@@ -118,8 +117,8 @@ TEST_F(PanelSettingsTest, WindowComesBackAsItWasLeft) {
 // one was kept in its corner.
 TEST_F(PanelSettingsTest, AKeptSizeBelowTheLeastIsNotRestored) {
   ScriptedDialogs shown;
-  dialogs = &shown;
-  auto form = std::make_unique<MainWindow>();
+  session.dialogs = &shown;
+  auto form = std::make_unique<MainWindow>(session);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect tiny(screen.right() - 320, screen.bottom() - 220, 300, 200);
   ShowWindowAsKept(*form, {tiny, false, MusicPage, false, {}});

@@ -108,7 +108,7 @@ TEST_F(SystemDeviceTest, TheKeyLockPasswordChangeReachesTheDevice) {
   Enter("NewPassLabel2");
   RunUntilSettled();
   EXPECT_EQ(device.memory().keyLockPassword, next);
-  EXPECT_EQ(paramImage.PanelPassword, next);
+  EXPECT_EQ(session.image.PanelPassword, next);
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_EQ(shown.shown[0].text, KeyLockPasswordChange.changed);
 }

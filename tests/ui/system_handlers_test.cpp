@@ -99,7 +99,7 @@ TEST_F(SystemPageTest, AWrongOrMissingSystemPasswordIsAnErrorAndSendsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    paramImage.SystemPassword = c.stored;
+    session.image.SystemPassword = c.stored;
     Type(C<Edit>("SysPassEdit"), c.typed);
     C<BmpButton>("RzBmpButton118")->Click();
     ASSERT_EQ(shown.shown.size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(SystemPageTest, AWrongOrMissingSystemPasswordIsAnErrorAndSendsNothing) {
 }
 
 TEST_F(SystemPageTest, TheSystemPasswordOpensTheUserLevelChoiceOnceAndIsSentBack) {
-  paramImage.SystemPassword = "888888";
+  session.image.SystemPassword = "888888";
   Downloaded();
   Type(C<Edit>("SysPassEdit"), QStringLiteral("888888"));
   C<BmpButton>("RzBmpButton118")->Click();
@@ -132,8 +132,8 @@ TEST_F(SystemPageTest, TheSystemPasswordOpensTheUserLevelChoiceOnceAndIsSentBack
 }
 
 TEST_F(SystemPageTest, TheRightSystemPasswordWithoutALinkDoesNothingMore) {
-  paramImage.SystemPassword = "888888";
-  sendState.LinkState = LinkState::NotReady;
+  session.image.SystemPassword = "888888";
+  session.send.LinkState = LinkState::NotReady;
   Type(C<Edit>("SysPassEdit"), QStringLiteral("888888"));
   C<BmpButton>("RzBmpButton118")->Click();
   EXPECT_TRUE(shown.shown.empty());
@@ -154,7 +154,7 @@ class PasswordChangeTest : public SystemPageTest, public ::testing::WithParamInt
     Stored() = Code('1');
   }
   const PasswordChangeFields& change() const { return *GetParam(); }
-  std::string& Stored() { return paramImage.*change().stored; }
+  std::string& Stored() { return session.image.*change().stored; }
   // A password of the change's length: "1111", "123456", ...
   std::string Code(char first) const {
     std::string code;
@@ -237,14 +237,14 @@ TEST_P(PasswordChangeTest, TheNewFieldsStayClosedWithoutTheOldPasswordALinkOrADo
   };
   const Case cases[] = {
       {"wrong old password", [] {}, Q(Code('2'))},
-      {"not connected", [] { sendState.LinkState = LinkState::NotReady; }, Q(Code('1'))},
+      {"not connected", [this] { session.send.LinkState = LinkState::NotReady; }, Q(Code('1'))},
       {"no password received yet", [this] { Stored().clear(); }, QString()},
       {"a password of the wrong length", [this] { Stored() = "12"; }, QStringLiteral("12")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Stored() = Code('1');
-    sendState.LinkState = LinkState::Connected;
+    session.send.LinkState = LinkState::Connected;
     c.set();
     old->clear();
     Type(old, c.typed);
@@ -288,10 +288,10 @@ INSTANTIATE_TEST_SUITE_P(BothPasswords, PasswordChangeTest,
 // ---- the lock panel
 
 TEST_F(SystemPageTest, TheKeyLockHoldsThePanelUntilItsPasswordIsGivenOncePerConnection) {
-  paramImage.PanelPassword = "1234";
-  paramImage.DeviceTable[9][13] = 1;
+  session.image.PanelPassword = "1234";
+  session.image.DeviceTable[9][13] = 1;
   C<BmpButton>("FormTabBtn1")->Click();
-  sessionState.FirstRefreshStage = 1;
+  session.link.FirstRefreshStage = 1;
   Downloaded();
   auto* lock = C<QWidget>("FirstCheckGrop");
   auto* field = C<Edit>("PanelPassWordEdit");
@@ -322,13 +322,13 @@ TEST_F(SystemPageTest, TheKeyLockHoldsThePanelUntilItsPasswordIsGivenOncePerConn
 
   Downloaded();  // a later refresh of the same connection, a Sing/Disco switch say
   EXPECT_FALSE(lock->isVisible());
-  EXPECT_EQ(sessionState.FirstRefreshStage, 2);
+  EXPECT_EQ(session.link.FirstRefreshStage, 2);
 }
 
 TEST_F(SystemPageTest, AKeyLockPasswordOfAnotherLengthNeverUnlocks) {
-  paramImage.PanelPassword = "123456";
-  paramImage.DeviceTable[9][13] = 1;
-  sessionState.FirstRefreshStage = 1;
+  session.image.PanelPassword = "123456";
+  session.image.DeviceTable[9][13] = 1;
+  session.link.FirstRefreshStage = 1;
   Downloaded();
   Type(C<Edit>("PanelPassWordEdit"), QStringLiteral("123456"));
   C<BmpButton>("RzBmpButton4")->Click();
@@ -343,13 +343,13 @@ class PresetTest : public SystemPageTest {
   void SetUp() override {
     SystemPageTest::SetUp();
     host.window = form.get();
-    sessionState.host = &host;
+    session.host = &host;
     presets = C<ComboBox>("SysModeBox");
     name = C<Edit>("PresetModeEdit");
     call = C<BmpButton>("RzBmpButton121");
     save = C<BmpButton>("RzBmpButton138");
-    for (int k = 0; k < PresetSlotCount; ++k) paramImage.PresetNames[k] = "Name" + std::to_string(k + 1);
-    paramImage.DeviceTable[9][2] = 2;
+    for (int k = 0; k < PresetSlotCount; ++k) session.image.PresetNames[k] = "Name" + std::to_string(k + 1);
+    session.image.DeviceTable[9][2] = 2;
     Downloaded();
   }
   void Choose(int item) {
@@ -357,12 +357,12 @@ class PresetTest : public SystemPageTest {
     form->PresetListChosen(*presets);
   }
   void Administrator() {
-    paramImage.ViewTable[9][12] = 1;
+    session.image.ViewTable[9][12] = 1;
     save->setEnabled(true);
   }
   // The supervision ticks for about a second, the device answering nothing.
   void Ticks(int n = 50) {
-    for (int i = 0; i < n; ++i) OnSupervisionTick();
+    for (int i = 0; i < n; ++i) OnSupervisionTick(session);
   }
 
   FakeHost host;
@@ -376,7 +376,7 @@ TEST_F(PresetTest, ThePresetNameIsTheItemWithoutItsNumber) {
   EXPECT_EQ(name->Text(), QStringLiteral("Name3"));
   for (int item : {1, 9, 14}) {
     Choose(item);
-    EXPECT_EQ(name->Text(), QString::fromStdString(paramImage.PresetNames[item])) << item;
+    EXPECT_EQ(name->Text(), QString::fromStdString(session.image.PresetNames[item])) << item;
   }
   Choose(-1);
   EXPECT_TRUE(name->Text().isEmpty());
@@ -394,14 +394,14 @@ TEST_F(PresetTest, CallAsksAndRecallsOnlyOnYes) {
 
   call->Click();
   EXPECT_EQ(Frames(), (std::vector<Written>{{PresetRecallAddress, {2, 0}}}));
-  EXPECT_EQ(sendState.PendingAction, LinkAction::Reload);
-  EXPECT_EQ(linkTexts.LinkLabel, "Loading...");
+  EXPECT_EQ(session.send.PendingAction, LinkAction::Reload);
+  EXPECT_EQ(session.texts.LinkLabel, "Loading...");
 }
 
 // The device pads its names with blanks: the questions read the name without them, while the name
 // field, which a save sends, keeps the name as the device has it.
 TEST_F(PresetTest, TheQuestionsReadANameWithoutItsPaddingBlanks) {
-  paramImage.PresetNames[2] = "Jazz      ";
+  session.image.PresetNames[2] = "Jazz      ";
   Downloaded();
   Administrator();
   Choose(2);
@@ -414,18 +414,18 @@ TEST_F(PresetTest, TheQuestionsReadANameWithoutItsPaddingBlanks) {
 
 TEST_F(PresetTest, WithoutAChosenPresetCallAndSaveDoNothing) {
   // The device reported a preset number outside 1..15: the list has no choice.
-  paramImage.DeviceTable[9][2] = 0xFFFF;
+  session.image.DeviceTable[9][2] = 0xFFFF;
   Downloaded();
   ASSERT_EQ(presets->ItemIndex(), -1);
   Administrator();
-  const auto names = paramImage.PresetNames;
+  const auto names = session.image.PresetNames;
   call->Click();
   save->Click();
   Ticks(3);
   EXPECT_TRUE(shown.shown.empty());
   EXPECT_TRUE(Frames().empty());
-  EXPECT_EQ(paramImage.PresetNames, names);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  EXPECT_EQ(session.image.PresetNames, names);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
 }
 
 TEST_F(PresetTest, TheUserLevelCannotSave) {
@@ -434,7 +434,7 @@ TEST_F(PresetTest, TheUserLevelCannotSave) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"User mode can not save operation!"});
   Ticks();
   for (const Written& frame : Frames()) EXPECT_NE(frame.address, PresetSaveAddress);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
 }
 
 TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
@@ -444,13 +444,13 @@ TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
   shown.answers = {DialogAnswer::No};
   save->Click();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save Mode to  3-Party?"});
-  EXPECT_EQ(paramImage.PresetNames[2], "Name3");
+  EXPECT_EQ(session.image.PresetNames[2], "Name3");
 
   save->Click();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save Mode to  3-Party?"});
-  EXPECT_EQ(paramImage.PresetNames[2], "Party");
-  EXPECT_EQ(linkTexts.LinkLabel, "Saving...");
-  OnSupervisionTick();
+  EXPECT_EQ(session.image.PresetNames[2], "Party");
+  EXPECT_EQ(session.texts.LinkLabel, "Saving...");
+  OnSupervisionTick(session);
   Bytes data{2, 0, 'P' - 0x20, 'a' - 0x20, 'r' - 0x20, 't' - 0x20, 'y' - 0x20};
   data.resize(22);
   EXPECT_EQ(Frames(), (std::vector<Written>{{PresetSaveAddress, data}}));
@@ -458,31 +458,31 @@ TEST_F(PresetTest, SaveOkFollowsTheDevicesAcknowledgementOfTheSave) {
   EXPECT_TRUE(shown.shown.empty()) << "no Save OK! before the device acknowledges";
 
   port.Feed({AckStart, AckOk});
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save OK!"});
   EXPECT_EQ(presets->Items()[2], QStringLiteral("3-Party"));
   EXPECT_EQ(presets->ItemIndex(), 2);
-  EXPECT_EQ(sendState.LinkState, LinkState::Connected);
-  EXPECT_EQ(linkTexts.LinkLabel, "Device is Connected");
+  EXPECT_EQ(session.send.LinkState, LinkState::Connected);
+  EXPECT_EQ(session.texts.LinkLabel, "Device is Connected");
 }
 
 TEST_F(PresetTest, ASaveWaitsForTheFrameInFlightAndItsOwnAcknowledgement) {
   Administrator();
-  sendState.ClearToSend = false;  // a keep-alive is on its way
+  session.send.ClearToSend = false;  // a keep-alive is on its way
   save->Click();
   Messages();
   Ticks(3);
   EXPECT_TRUE(Frames().empty());
 
   port.Feed({AckStart, AckOk});  // the keep-alive's acknowledgement
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   const std::vector<Written> frames = Frames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].address, PresetSaveAddress);
   Ticks();
   EXPECT_TRUE(shown.shown.empty());
   port.Feed({AckStart, AckOk});
-  OnSupervisionTick();
+  OnSupervisionTick(session);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save OK!"});
 }
 
@@ -492,19 +492,19 @@ TEST_F(PresetTest, ASaveTheDeviceNeverAcknowledgesEndsInTheLossOfTheLink) {
   Messages();
   Ticks(52 * 50);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Device Disconnect!"});
-  EXPECT_EQ(linkTexts.LinkLabel, "Unlink");
+  EXPECT_EQ(session.texts.LinkLabel, "Unlink");
 }
 
 TEST_F(PresetTest, WithoutALinkSavingChangesNoNameAndLeavesNoSavingBehind) {
   Administrator();
-  sendState.LinkState = LinkState::NotReady;
-  const std::string label = linkTexts.LinkLabel;
+  session.send.LinkState = LinkState::NotReady;
+  const std::string label = session.texts.LinkLabel;
   save->Click();
   EXPECT_EQ(Messages(), std::vector<std::string>{"The device is not connected or busy: nothing was saved."});
   Ticks();
-  EXPECT_EQ(paramImage.PresetNames[2], "Name3");
-  EXPECT_EQ(linkTexts.LinkLabel, label);
-  EXPECT_EQ(sendState.PendingAction, LinkAction::None);
+  EXPECT_EQ(session.image.PresetNames[2], "Name3");
+  EXPECT_EQ(session.texts.LinkLabel, label);
+  EXPECT_EQ(session.send.PendingAction, LinkAction::None);
   EXPECT_TRUE(Frames().empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "bmp_button.h"
 #include "combo_box.h"
+#include "device_session.h"
 #include "edit.h"
 #include "image.h"
 #include "label.h"
@@ -289,12 +290,18 @@ bool IsKind(QObject* control, Kind kind) {
 class WindowControlsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    form = new MainWindow;
+    session = new DeviceSession;
+    form = new MainWindow(*session);
     form->show();
   }
-  static void TearDownTestSuite() { delete form; }
+  static void TearDownTestSuite() {
+    delete form;
+    delete session;
+  }
+  static DeviceSession* session;
   static MainWindow* form;
 };
+DeviceSession* WindowControlsTest::session = nullptr;
 MainWindow* WindowControlsTest::form = nullptr;
 
 // What a control keeps for its handlers, written as the table writes it: a value kind's number (empty
@@ -308,7 +315,8 @@ QString KeptOf(const ControlData& data, Kind kind) {
 
 // The design values: what the window holds before its first showing fills it from the image.
 TEST_F(WindowControlsTest, EveryNamedControlExistsOnceWithItsKindAndDesignValues) {
-  const MainWindow design;
+  DeviceSession designSession;
+  const MainWindow design(designSession);
   for (const Expected& e : ExpectedControls()) {
     SCOPED_TRACE(e.name);
     const QList<QObject*> found = design.findChildren<QObject*>(QString::fromStdString(e.name));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "graph_state.h"
 #include "label.h"
 #include "language.h"
@@ -19,7 +20,6 @@
 #include "main_window.h"
 #include "panel_tables.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "sync_state.h"
 #include "link_status_dialog.h"
 
@@ -60,8 +60,8 @@ class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   }
 
-  FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };
 
 TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
@@ -72,7 +72,7 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
   EXPECT_EQ(Caption("LanguageBtn"), LanguageName(c.language));
   EXPECT_EQ(form.Control<Label>("SyncStateLabel")->Caption(), QString::fromUtf8(c.notConnected));
   // The link keeps its status in the original wording; the window shows it in the language.
-  EXPECT_EQ(linkTexts.LinkLabel, "设备未连接");
+  EXPECT_EQ(session.texts.LinkLabel, "设备未连接");
   EXPECT_EQ(form.Control<Label>("LinkLabel")->Caption(), QString::fromUtf8(c.linkLabel));
   // The names a screen reader reads, composed from captions, follow too.
   EXPECT_EQ(form.Control<QWidget>(BandControlName(EqGroups[0], BandPart::GainEdit, 3))->accessibleName(),
@@ -99,9 +99,9 @@ TEST_P(WindowLanguageTest, ASwitchReTextsTheOpenWindow) {
 // The read-out beside a band's handle words its units as the axis does.
 TEST_P(WindowLanguageTest, TheGraphReadOutSpeaksTheLanguage) {
   Switch(GetParam().language);
-  paramImage.ViewTable[0][5] = 204;  // 1000 Hz
-  paramImage.ViewTable[0][6] = 120;  // 0 dB
-  paramImage.ViewTable[0][7] = 16;   // Q 1.00
+  session.image.ViewTable[0][5] = 204;  // 1000 Hz
+  session.image.ViewTable[0][6] = 120;  // 0 dB
+  session.image.ViewTable[0][7] = 16;   // Q 1.00
   form.DrawGraph(0, 0);
   EXPECT_EQ(form.State().graphView.EQlabel->Caption(), QString::fromUtf8(GetParam().readout));
 }
@@ -132,7 +132,7 @@ TEST_P(WindowLanguageTest, TheLanguageMenuIsOneChoice) {
 TEST_P(WindowLanguageTest, TheStatusDialogAndComposedTextsFollow) {
   const LanguageCase& c = GetParam();
   Switch(c.language);
-  LinkStatusDialog status;
+  LinkStatusDialog status(session);
   EXPECT_EQ(status.windowTitle(), Tr(PanelContext, "Device Staus"));
   EXPECT_EQ(status.findChild<QLabel*>("LinkLabel")->text(), QString::fromUtf8(c.linkLabel));
   EXPECT_EQ(SyncText({SyncKind::NotConnected, 0}), c.notConnected);
@@ -148,7 +148,7 @@ TEST_P(WindowLanguageTest, TheNextStartShowsTheLanguageRemembered) {
   EXPECT_EQ(StartLanguage("en"), Language::English);
   EXPECT_EQ(LanguageOfCode(LanguageCode(c.language)), c.language);
   UseLanguage(StartLanguage(""));
-  MainWindow started;
+  MainWindow started(session);
   EXPECT_EQ(started.Control<BmpButton>("RzBmpButton120")->Caption(), QString::fromUtf8(c.saveButton));
   EXPECT_EQ(started.Control<BmpButton>("LanguageBtn")->Caption(), LanguageName(c.language));
   SaveLanguage(Language::Original);

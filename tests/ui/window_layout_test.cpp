@@ -13,6 +13,7 @@
 #include "bmp_button.h"
 #include "combo_box.h"
 #include "control_lookup.h"
+#include "device_session.h"
 #include "edit.h"
 #include "label.h"
 #include "language.h"
@@ -155,7 +156,8 @@ class WindowLayoutTest : public ::testing::TestWithParam<std::tuple<QSize, Langu
 TEST_P(WindowLayoutTest, EveryPageIsLaidOutCleanly) {
   const auto [size, language] = GetParam();
   UseLanguage(language);
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form(session);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   if (!size.isEmpty()) form.resize(size);
@@ -180,7 +182,8 @@ class StatusTextLayoutTest : public ::testing::TestWithParam<Language> {
 };
 
 TEST_P(StatusTextLayoutTest, EveryStatusTextFitsWhereItIsShown) {
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form(session);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   constexpr int ManyChanges = 888;
@@ -195,7 +198,7 @@ TEST_P(StatusTextLayoutTest, EveryStatusTextFitsWhereItIsShown) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }
 
-  LinkStatusDialog status;
+  LinkStatusDialog status(session);
   status.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
   auto* label = status.findChild<QLabel*>(QStringLiteral("LinkLabel"));
@@ -251,7 +254,8 @@ void CheckDisabledControls(QWidget* root, std::vector<std::string>& faults) {
 }
 
 TEST(WindowDisabledLookTest, EveryDisabledControlLooksDisabled) {
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form(session);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // The user level User disables the music gain; Manual the output pages' levels, phases and

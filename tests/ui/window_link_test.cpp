@@ -8,11 +8,11 @@
 #include "combo_box.h"
 #include "control_names.h"
 #include "control_table.h"
+#include "device_session.h"
 #include "label.h"
 #include "link_texts.h"
 #include "main_window.h"
 #include "param_image.h"
-#include "process_state.h"
 #include "scripted_dialogs.h"
 #include "track_bar.h"
 
@@ -22,7 +22,7 @@ class WindowLinkTest : public ::testing::Test {
  protected:
   WindowLinkTest() {
     host.window = &form;
-    sessionState.host = &host;
+    session.host = &host;
     form.show();
   }
 
@@ -32,8 +32,8 @@ class WindowLinkTest : public ::testing::Test {
   }
 
   FakeHost host;
-  FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
   BmpButton* connect = form.Control<BmpButton>("LinkBtn");
   BmpButton* disconnect = form.Control<BmpButton>("UnLinkBtn");
 };
@@ -55,11 +55,11 @@ TEST_F(WindowLinkTest, ConnectStartsTheScanAndTheStatusTextsFollowTheSession) {
   auto* label = form.Control<Label>("LinkLabel");
   EXPECT_EQ(label->Caption(), QString("Equipment search..."));
 
-  SetLinkLabel("Unlink", 0xFF0000);
+  SetLinkLabel(session, "Unlink", 0xFF0000);
   EXPECT_EQ(label->Caption(), QString("Unlink"));
   EXPECT_EQ(label->FontColor(), QColor(255, 0, 0));
-  linkTexts.DeviceIDLabel = "20240601";
-  SetLinkLabel("Device is Connected");
+  session.texts.DeviceIDLabel = "20240601";
+  SetLinkLabel(session, "Device is Connected");
   EXPECT_EQ(form.Control<Label>("DeviceIDLabel")->Caption(), QString("20240601"));
 
   disconnect->Click();
@@ -69,12 +69,12 @@ TEST_F(WindowLinkTest, ConnectStartsTheScanAndTheStatusTextsFollowTheSession) {
 // A failed Connect is said in the bottom bar, already while its message box stands in front.
 TEST_F(WindowLinkTest, AFailedConnectIsSaidBehindItsMessageBox) {
   ScriptedDialogs shown;
-  dialogs = &shown;
+  session.dialogs = &shown;
   QString behind;
   shown.whileShown = [&] { behind = form.Control<Label>(ControlName::SyncStateLabel)->Caption(); };
   connect->Click();  // no port listed: the first scan tick fails
-  OnScanTick();
-  dialogs = nullptr;
+  OnScanTick(session);
+  session.dialogs = nullptr;
   ASSERT_EQ(shown.shown.size(), 1u);
   EXPECT_EQ(behind, QStringLiteral("Connection failed"));
 }
@@ -82,8 +82,8 @@ TEST_F(WindowLinkTest, AFailedConnectIsSaidBehindItsMessageBox) {
 TEST_F(WindowLinkTest, PresetListIsRebuiltFromTheNamesKeepingTheChoice) {
   auto* presets = form.Control<ComboBox>("SysModeBox");
   presets->SetItemIndex(3);
-  paramImage.PresetNames[0] = "Pop";
-  paramImage.PresetNames[3] = "Live";
+  session.image.PresetNames[0] = "Pop";
+  session.image.PresetNames[3] = "Live";
   form.RebuildPresetList();
   ASSERT_EQ(presets->Items().size(), 15);
   EXPECT_EQ(presets->Items()[0], QString("1-Pop"));
@@ -93,18 +93,18 @@ TEST_F(WindowLinkTest, PresetListIsRebuiltFromTheNamesKeepingTheChoice) {
 }
 
 TEST_F(WindowLinkTest, AFinishedTransferShowsTheImageOnTheControls) {
-  paramImage.DeviceTable[5][22] = 30;  // Main limiter level
-  RunLinkAction(LinkAction::TransferDone);
+  session.image.DeviceTable[5][22] = 30;  // Main limiter level
+  RunLinkAction(session, LinkAction::TransferDone);
   EXPECT_EQ(form.Control<TrackBar>("MainRmsLevelBar")->Position(), 30);
 }
 
 TEST_F(WindowLinkTest, AClosedWindowLeavesNothingBehindForTheLink) {
-  auto* window = new MainWindow;
+  auto* window = new MainWindow(session);
   host.window = window;
   window->show();
   delete window;
   host.window = nullptr;
-  SetLinkLabel("Unlink");  // nothing refers to the deleted window's controls any more
+  SetLinkLabel(session, "Unlink");  // nothing refers to the deleted window's controls any more
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bmp_button.h"
+#include "device_session.h"
 #include "image.h"
 #include "link_session.h"
 #include "link_texts.h"
@@ -23,7 +24,6 @@
 #include "memory_port.h"
 #include "mode_folders.h"
 #include "page_control.h"
-#include "process_state.h"
 #include "scripted_dialogs.h"
 #include "send_state.h"
 #include "startup_state.h"
@@ -41,8 +41,8 @@ class WindowShellTest : public ::testing::Test {
   int PageOnShow() { return form.Control<PageControl>("FormPageItem")->ActivePageIndex(); }
   QTimer* GraphTimer() { return form.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
-  FreshProcessState fresh;
-  MainWindow form;
+  DeviceSession session;
+  MainWindow form{session};
 };
 
 TEST_F(WindowShellTest, IsABorderlessWindowWithA1131By659ClientInsideA2PixelBorder) {
@@ -79,18 +79,18 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   EXPECT_TRUE(GraphTimer()->isActive());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // Connect was pressed: the port scan runs.
-  EXPECT_TRUE(sessionState.Timer1On);
-  EXPECT_EQ(linkTexts.LinkLabel, "Equipment search...");
+  EXPECT_TRUE(session.ScanRuns());
+  EXPECT_EQ(session.texts.LinkLabel, "Equipment search...");
   EXPECT_TRUE(std::filesystem::is_directory(form.State().modeFolders.ModeFolder));
   EXPECT_EQ(PageOnShow(), 0);
   EXPECT_TRUE(form.Control<QWidget>("FormTabBtn1")->hasFocus());
   EXPECT_EQ(form.State().startup.FormShown, 1);
 
   // The sequence runs once only.
-  sessionState.Timer1On = false;
+  session.link.Phase = SessionPhase::Idle;  // the scan has ended
   form.hide();
   form.show();
-  EXPECT_FALSE(sessionState.Timer1On);
+  EXPECT_FALSE(session.ScanRuns());
 }
 
 // A link host whose port list cannot be read: Connect at start-up raises what the list raised.
@@ -124,12 +124,12 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetProcessState();
     ScriptedDialogs shown;
-    dialogs = &shown;
+    DeviceSession device;
+    device.dialogs = &shown;
     FailingPortListHost host(c.raise);
-    sessionState.host = &host;
-    MainWindow window;
+    device.host = &host;
+    MainWindow window(device);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(shown.shown.size(), 1u);
@@ -142,8 +142,6 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     EXPECT_EQ(window.Control<PageControl>("FormPageItem")->ActivePageIndex(), 0);
     EXPECT_EQ(window.State().startup.FormShown, 1);
     window.hide();
-    sessionState.host = nullptr;
-    dialogs = nullptr;
   }
 }
 
@@ -172,8 +170,8 @@ TEST_F(WindowShellTest, CloseSaysGoodbyeWhenConnectedAndClosesTheWindow) {
   Show();
   MemoryPort port;
   port.Open("COM1");
-  comPort = &port;
-  sendState.LinkState = LinkState::Connected;
+  session.port = &port;
+  session.send.LinkState = LinkState::Connected;
   Click("RzBmpButton3");
   ASSERT_EQ(port.writes.size(), 1u);
   EXPECT_EQ(port.writes[0], (std::vector<std::uint8_t>{0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x30, 0xAA, 0x00, 0x37}));

@@ -94,12 +94,12 @@ bool ViewShows(const ControlTable& table, int channel, int slot) {
 }
 
 // A digest of the image, for telling where two runs of one seed part.
-std::uint32_t ImageDigest() {
+std::uint32_t ImageDigest(const ParamImage& image) {
   std::uint32_t digest = 2166136261u;
   auto mix = [&](std::int32_t v) { digest = (digest ^ static_cast<std::uint32_t>(v)) * 16777619u; };
-  for (const auto& row : paramImage.DeviceTable)
+  for (const auto& row : image.DeviceTable)
     for (std::int32_t v : row) mix(v);
-  for (const auto& row : paramImage.ViewTable)
+  for (const auto& row : image.ViewTable)
     for (std::int32_t v : row) mix(v);
   return digest;
 }
@@ -117,13 +117,12 @@ FaultsMet Less(FaultsMet now, const FaultsMet& before) {
 }  // namespace
 
 SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
-  dialogs = &shown_;
+  session_.dialogs = &shown_;
   host_.ports = {DevicePort};
   host_.window = &form_;
-  sessionState.host = &host_;
-  sessionState.ReconnectLostPort = true;  // as the window's own runs have it
-  comPort = &port_;
-  AttachLink(port_);  // as the program's link driver does: replies, prompts and a vanished port
+  session_.host = &host_;
+  session_.options.reconnectLostPort = true;  // as the window's own runs have it
+  AttachLink(session_, port_);  // as the program's link driver does: replies, prompts and a vanished port
   form_.show();       // the first show presses Connect
   // The first show chooses the mode folder beside the program; the run keeps its files in a folder of
   // its own, fresh each run, so that a seed replays the same run.
@@ -133,11 +132,11 @@ SoakRun::SoakRun(std::uint32_t seed) : random_(seed) {
 }
 
 void SoakRun::Tick() {
-  TickLink(port_, tick_++);
+  TickLink(session_, port_, tick_++);
   // The prompts a reply asked for run once the event is done, as the program's event loop runs them.
   while (promptsRun_ < host_.prompts) {
     ++promptsRun_;
-    LinkPrompt();
+    LinkPrompt(session_);
   }
 }
 
@@ -148,17 +147,17 @@ void SoakRun::Run(int ticks) {
 bool SoakRun::Settle() {
   int sameStep = 0;
   for (int i = 0; i < SettleTicks; ++i) {
-    const int step = sessionState.TransferStep;
+    const int step = session_.link.TransferStep;
     Tick();
-    if (LinkSettled()) return true;
+    if (LinkSettled(session_)) return true;
     // The link has given up (a failed connect or transfer): the user presses Connect again.
-    if (!sessionState.Timer1On && !sessionState.Timer2On && sendState.LinkState != LinkState::Connected)
+    if (!session_.ScanRuns() && !session_.StepperRuns() && session_.send.LinkState != LinkState::Connected)
       form_.State().panel.Bound().LinkBtn->Click();
     // By the link's rules the first request of a transfer has no time-out: it waits for its reply
     // until Connect or Disconnect is pressed. The user presses Connect once it has stood a while.
-    sameStep = sessionState.Timer2On && sessionState.TransferStep == step ? sameStep + 1 : 0;
+    sameStep = session_.StepperRuns() && session_.link.TransferStep == step ? sameStep + 1 : 0;
     if (sameStep == StuckTransferTicks) {
-      std::printf("  a transfer stood at step %d (%s): Connect pressed again\n", step, linkTexts.LinkLabel.c_str());
+      std::printf("  a transfer stood at step %d (%s): Connect pressed again\n", step, session_.texts.LinkLabel.c_str());
       ++stuckTransfers_;
       form_.State().panel.Bound().LinkBtn->Click();
     }
@@ -194,8 +193,8 @@ void SoakRun::Act() {
   }
   if (trace)
     std::printf("  %ld ms: %s (%s; queued %d, image digest %08x)\n", static_cast<long>(port_.nowMs),
-                ActionNames[static_cast<int>(action)], linkTexts.LinkLabel.c_str(),
-                sendState.PlainQueue.count + sendState.BandQueue.count, ImageDigest());
+                ActionNames[static_cast<int>(action)], session_.texts.LinkLabel.c_str(),
+                session_.send.PlainQueue.count + session_.send.BandQueue.count, ImageDigest(session_.image));
   switch (action) {
     case Action::Edit: EditControl(); break;
     case Action::Drag: DragHandle(); break;
@@ -286,7 +285,7 @@ void SoakRun::SwitchBankOrMicGroup() {
 // image, which is the link's rule. The current preset is never read back, so the user recalls on a
 // quiet link, as the status line asks.
 void SoakRun::RecallPreset() {
-  if (!LinkSettled()) return;
+  if (!LinkSettled(session_)) return;
   ShowPage(SystemPage);
   form_.Control<ComboBox>("SysModeBox")->SetItemIndex(Pick(0, PresetCount - 1));
   form_.Control<BmpButton>(ControlName::RzBmpButton121)->Click();
@@ -295,7 +294,7 @@ void SoakRun::RecallPreset() {
 // Saving a preset takes the manager's level: the system password, then the manager's button.
 void SoakRun::SavePreset() {
   ShowPage(SystemPage);
-  QTest::keyClicks(form_.Control<Edit>(ControlName::SysPassEdit), QString::fromStdString(paramImage.SystemPassword));
+  QTest::keyClicks(form_.Control<Edit>(ControlName::SysPassEdit), QString::fromStdString(session_.image.SystemPassword));
   form_.Control<BmpButton>(ControlName::RzBmpButton118)->Click();
   auto* manager = form_.Control<BmpButton>("SysManagerBtn");
   if (manager->isEnabled()) manager->Click();
@@ -317,7 +316,7 @@ void SoakRun::SaveModeFile() {
 // while no link runs stays in the image without reaching the device; so the user uploads on a quiet
 // link.
 void SoakRun::UploadModeFile() {
-  if (form_.State().modeFolders.ModeFileNames.empty() || !LinkSettled()) return;
+  if (form_.State().modeFolders.ModeFileNames.empty() || !LinkSettled(session_)) return;
   ShowPage(SystemPage);
   const auto& names = form_.State().modeFolders.ModeFileNames;
   const std::string& name = names[static_cast<std::size_t>(Pick(0, static_cast<int>(names.size()) - 1))];
@@ -341,9 +340,9 @@ void SoakRun::PullCable() {
   if (!port_.IsOpen()) return;
   // Pulled while the writes of the last edits are still queued or on the line.
   for (int n = Pick(0, 3); n > 0; --n) EditControl();
-  const bool nothingDropped = sendState.LinkState == LinkState::Connected && !sessionState.Timer2On &&
-                              sendState.PendingAction == LinkAction::None && sendState.ReplacedChanges.none();
-  const auto held = paramImage.DeviceTable;
+  const bool nothingDropped = session_.send.LinkState == LinkState::Connected && !session_.StepperRuns() &&
+                              session_.send.PendingAction == LinkAction::None && session_.send.ReplacedChanges.none();
+  const auto held = session_.image.DeviceTable;
   port_.unplugged = true;
   port_.Close();
   if (port_.onLost) port_.onLost();
@@ -405,19 +404,19 @@ void SoakRun::Check(ProfileReport& report) {
     std::printf(
         "  the link did not become quiet: %s (scan %d, stepper %d, step %d of %d, pending action %d, clear to "
         "send %d, queued %d, receiver stage %d, waiting for port '%s')\n",
-        linkTexts.LinkLabel.c_str(), sessionState.Timer1On, sessionState.Timer2On, sessionState.TransferStep,
-        sessionState.TransferLast, static_cast<int>(sendState.PendingAction), sendState.ClearToSend,
-        sendState.PlainQueue.count + sendState.BandQueue.count, static_cast<int>(receiveState.RxStage),
-        sessionState.WaitingPort.c_str());
+        session_.texts.LinkLabel.c_str(), session_.ScanRuns(), session_.StepperRuns(), session_.link.TransferStep,
+        session_.link.TransferLast, static_cast<int>(session_.send.PendingAction), session_.send.ClearToSend,
+        session_.send.PlainQueue.count + session_.send.BandQueue.count, static_cast<int>(session_.receive.RxStage),
+        session_.link.WaitingPort.c_str());
     // The link's own account of its last steps.
-    const std::size_t shown = std::min<std::size_t>(diagnosticLog.lines.size(), PrintedLogLines);
-    for (auto line = diagnosticLog.lines.end() - static_cast<std::ptrdiff_t>(shown); line != diagnosticLog.lines.end(); ++line)
+    const std::size_t shown = std::min<std::size_t>(session_.log.lines.size(), PrintedLogLines);
+    for (auto line = session_.log.lines.end() - static_cast<std::ptrdiff_t>(shown); line != session_.log.lines.end(); ++line)
       std::printf("    log: %s\n", line->c_str());
     ++report.mismatches;
     return;
   }
-  const ParamImage panel = paramImage;
-  const SyncSummary sync = SummariseSync();
+  const ParamImage panel = session_.image;
+  const SyncSummary sync = SummariseSync(session_);
   const DeviceRows& memory = device_.memory().rows;
   for (int c = 0; c < DeviceChannels; ++c)
     for (int k = 0; k < DeviceColumns; ++k)
@@ -425,18 +424,19 @@ void SoakRun::Check(ProfileReport& report) {
 
   Reconnect();  // a fresh download
   if (!Settle()) {
-    std::printf("  the fresh download did not end: %s\n", linkTexts.LinkLabel.c_str());
+    std::printf("  the fresh download did not end: %s\n", session_.texts.LinkLabel.c_str());
     ++report.mismatches;
     return;
   }
   for (int c = 0; c < DeviceChannels; ++c)
     for (int k = 0; k < DeviceColumns; ++k)
-      differs("download", c, k, panel.DeviceTable[c][k], paramImage.DeviceTable[c][k]);
+      differs("download", c, k, panel.DeviceTable[c][k], session_.image.DeviceTable[c][k]);
   if (sync.kind != SyncKind::OnDevice) {
     std::printf("  before the download: %s\n", SyncText(sync).c_str());
     return;
   }
   for (int c = 0; c < ChannelCount; ++c)
     for (int k = 0; k < ViewColumns; ++k)
-      if (ViewShows(form_.State().panel.table, c, k)) differs("view", c, k, panel.ViewTable[c][k], paramImage.ViewTable[c][k]);
+      if (ViewShows(form_.State().panel.table, c, k))
+        differs("view", c, k, panel.ViewTable[c][k], session_.image.ViewTable[c][k]);
 }

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
+#include "device_session.h"
 #include "fake_link_host.h"
 #include "main_window.h"
-#include "process_state.h"
 #include "scripted_dialogs.h"
 #include "soak_profiles.h"
 #include "virtual_device.h"
@@ -79,6 +79,6 @@ class SoakRun {
   FakeHost host_;
   VirtualDevice device_;
   VirtualDevicePort port_{device_};
-  FreshProcessState fresh_;
-  MainWindow form_;
+  DeviceSession session_;
+  MainWindow form_{session_};
 };

@@ -1,3 +1,0 @@
-#include "com_port.h"
-
-ComPort* comPort = nullptr;

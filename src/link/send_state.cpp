@@ -1,3 +1,0 @@
-#include "send_state.h"
-
-SendState sendState;
