@@ -119,8 +119,9 @@ int FilterStepOfValue(const FilterRule& rule, int value) {
   return value + rule.paneOrigin;
 }
 
-int LoadGraphBands(GraphState& graph, const ParamImage& image, const ControlTable& controls, int band, int channel) {
-  if (channel < 0 || channel >= EqChannelCount || !HasGraph(channel)) return -1;
+std::optional<LoadedBands> LoadGraphBands(GraphState& graph, const ParamImage& image, const ControlTable& controls,
+                                          int band, int channel) {
+  if (channel < 0 || channel >= EqChannelCount || !HasGraph(channel)) return std::nullopt;
   const int bands = EqBandCount[static_cast<std::size_t>(channel)];
   for (int i = 0; i < bands; ++i)
     if (band == AllGraphBands || band == i)
@@ -137,7 +138,7 @@ int LoadGraphBands(GraphState& graph, const ParamImage& image, const ControlTabl
     byHandle.frequencyControl = slot.frequencyControl;
     byHandle.filter = rule;
   }
-  return (bands - 1) + 100 * FilterCount(filters);
+  return LoadedBands{bands, FilterCount(filters)};
 }
 
 void ComputeSlotResponse(GraphState& graph, int slot) {

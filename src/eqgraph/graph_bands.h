@@ -3,6 +3,8 @@
 // frequency, gain and Q with the controls that edit them, and the channel's high- and low-pass
 // filters with the read-out panes that show their frequency.
 
+#include <optional>
+
 #include "graph_state.h"
 
 struct ControlTable;
@@ -36,9 +38,17 @@ int FilterStepOfValue(const FilterRule& rule, int value);
 
 // Fills the channel's band slots of `graph` from the image's view, with the controls of `controls`
 // that edit them (none from an empty table): band AllGraphBands loads every band, 0..19 only that
-// band; the filter slots are loaded every time. Returns (bands - 1) + 100 x filters, or -1 (nothing
-// loaded) for a channel without a graph.
-int LoadGraphBands(GraphState& graph, const ParamImage& image, const ControlTable& controls, int band, int channel);
+// band; the filter slots are loaded every time. Says how many bands and filters the channel has, or
+// nothing (nothing loaded) for a channel without a graph.
+struct LoadedBands {
+  int bands = 0;
+  int filters = 0;
+  // The last slot in use: the filters' slots follow the bands'.
+  int LastSlot() const { return bands - 1 + filters; }
+  bool operator==(const LoadedBands&) const = default;
+};
+std::optional<LoadedBands> LoadGraphBands(GraphState& graph, const ParamImage& image, const ControlTable& controls,
+                                          int band, int channel);
 
 // Computes a loaded slot's response row from its type, frequency, gain and Q.
 void ComputeSlotResponse(GraphState& graph, int slot);

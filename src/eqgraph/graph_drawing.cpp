@@ -235,10 +235,10 @@ void DrawGraph(GraphView& view, GraphState& graph, const ParamImage& image, cons
                int channel) {
   if (band < 0 || band > AllGraphBands || channel < 0 || channel >= EqChannelCount) return;
   if (!view.Image1 || !HasGraph(channel)) return;
-  const int r = LoadGraphBands(graph, image, controls, band, channel);
-  const int bands = r % 100 + 1, filters = r / 100;
-  if (band == AllGraphBands) ShowHandles(view, bands, filters);
-  graph.LastGraphSlot = bands - 1 + filters;
+  const std::optional<LoadedBands> loaded = LoadGraphBands(graph, image, controls, band, channel);
+  if (!loaded) return;
+  if (band == AllGraphBands) ShowHandles(view, loaded->bands, loaded->filters);
+  graph.LastGraphSlot = loaded->LastSlot();
   DrawGrid(view, GridRestore);
   const int w = PlotWidth(view), h = PlotHeight(view);
   for (int i = 0; i <= graph.LastGraphSlot; ++i) {

@@ -290,8 +290,9 @@ class SheetPainter {
     RebuildView(image_, group.bank);
     // Paper has no controls to bind the bands to.
     static const ControlTable noControls{};
-    const int loaded = LoadGraphBands(graph_, image_, noControls, AllGraphBands, ViewChannel(group.channel));
-    const int last = loaded % 100 + loaded / 100;
+    const std::optional<LoadedBands> loaded =
+        LoadGraphBands(graph_, image_, noControls, AllGraphBands, ViewChannel(group.channel));
+    const int last = loaded ? loaded->LastSlot() : -1;
     for (int i = 0; i <= last; ++i) ComputeSlotResponse(graph_, i);
     SumSlotResponses(graph_, last, sum_);
     CurvePoints(sum_, PlotWidth, PlotHeight, 1.0, points_);

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "control_table.h"
 #include "graph_bands.h"
 #include "value_scales.h"
+
+// Found by the test framework next to LoadedBands, so that a failed row says what it found.
+static void PrintTo(const LoadedBands& loaded, std::ostream* out) {
+  *out << loaded.bands << " bands, " << loaded.filters << " filters";
+}
 
 namespace {
 
@@ -14,7 +21,9 @@ class GraphBandsTest : public ::testing::Test {
  protected:
   void Set(int channel, int slot, int value) { image.ViewTable[channel][slot] = value; }
   const GraphBand& Slot(int i) const { return graph.GraphBands[i]; }
-  int Load(int band, int channel) { return LoadGraphBands(graph, image, controls, band, channel); }
+  std::optional<LoadedBands> Load(int band, int channel) {
+    return LoadGraphBands(graph, image, controls, band, channel);
+  }
 
   ParamImage image;
   GraphState graph;
@@ -23,8 +32,11 @@ class GraphBandsTest : public ::testing::Test {
 
 TEST_F(GraphBandsTest, EachChannelHasItsBandsAndFilters) {
   struct Case {
-    int channel, result;
-  } cases[] = {{0, 9}, {1, 114}, {3, 202}, {5, 104}, {6, 202}, {7, 104}, {8, 104}, {2, -1}, {4, -1}, {9, -1}};
+    int channel;
+    std::optional<LoadedBands> result;
+  } cases[] = {{0, LoadedBands{10, 0}}, {1, LoadedBands{15, 1}}, {3, LoadedBands{3, 2}}, {5, LoadedBands{5, 1}},
+               {6, LoadedBands{3, 2}},  {7, LoadedBands{5, 1}},  {8, LoadedBands{5, 1}}, {2, std::nullopt},
+               {4, std::nullopt},       {9, std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channel);
     EXPECT_EQ(Load(AllGraphBands, c.channel), c.result);
