@@ -115,7 +115,7 @@ void GraphHandlers::HandlePressed(Image& sender, Qt::MouseButton button, QPoint 
   g.PressPoint = {at.x(), at.y()};
   g.HandleDragging = true;
   g.PressedHandle = sender.Tag >= 0 && sender.Tag < GraphSlotCount ? sender.Tag : -1;
-  if (g.PressedHandle == -1 || !state_.startup.FormShown) return;
+  if (g.PressedHandle == -1 || !state_.startup.finished) return;
   g.QDragMode = false;
   StartDragFromPressedHandle(state_, session_);
   const bool band = IsBandHandle(g.PressedHandle);
@@ -131,7 +131,7 @@ void GraphHandlers::HandlePressed(Image& sender, Qt::MouseButton button, QPoint 
 
 void GraphHandlers::HandleMoved(Image& sender, QPoint at) {
   GraphState& g = state_.graph;
-  if (!g.HandleDragging || !state_.startup.FormShown || g.PressedHandle == -1) return;
+  if (!g.HandleDragging || !state_.startup.finished || g.PressedHandle == -1) return;
   if (g.QDragMode) {
     if (!IsBandHandle(g.PressedHandle)) return;
     const ValueStep step = at.x() > g.PressPoint.x   ? ValueStep::Up
@@ -208,7 +208,7 @@ void GraphHandlers::OnGraphFollowTick() {
 
 // Before the first show the graph timer is not running yet; the show starts it.
 void GraphHandlers::LastChangeMoved() {
-  if (state_.startup.FormShown && !graphTimer_.isActive()) graphTimer_.start();
+  if (state_.startup.finished && !graphTimer_.isActive()) graphTimer_.start();
 }
 
 void GraphHandlers::ApplyHandleDrag() {

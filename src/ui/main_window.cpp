@@ -345,8 +345,7 @@ void MainWindow::RunStartup() {
   // 7. The graph follows every change made anywhere on the panel.
   graphTimer_->start();
   ShowSyncState();
-  // 8.
-  state_.startup.FormShown = 1;
+  state_.startup.finished = true;
 }
 
 void MainWindow::MaximiseClicked(BmpButton&) {

@@ -96,7 +96,7 @@ void ModeLibraryPanel::ModeListClicked(ValueList& sender) {
   if (!field) return;
   // The rows already show the names without their extension.
   field->SetText(sender.Value(sender.Row() - 1));
-  if (state_.startup.FormShown == 1) field->setFocus();
+  if (state_.startup.finished) field->setFocus();
 }
 
 // The name field always names the selected row, so Save and Upload act on the name shown selected;

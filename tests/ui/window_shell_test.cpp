@@ -84,7 +84,7 @@ TEST_F(WindowShellTest, TheFirstShowRunsTheStartUpStepsInOrder) {
   EXPECT_TRUE(std::filesystem::is_directory(form.State().modeFolders.ModeFolder));
   EXPECT_EQ(PageOnShow(), 0);
   EXPECT_TRUE(form.Control<QWidget>("FormTabBtn1")->hasFocus());
-  EXPECT_EQ(form.State().startup.FormShown, 1);
+  EXPECT_TRUE(form.State().startup.finished);
 
   // The sequence runs once only.
   session.link.Phase = SessionPhase::Idle;  // the scan has ended
@@ -140,7 +140,7 @@ TEST_F(WindowShellTest, AFailingConnectAtStartUpIsShownWithItsReasonAndStartUpGo
     // The steps after Connect still ran.
     EXPECT_TRUE(std::filesystem::is_directory(window.State().modeFolders.ModeFolder));
     EXPECT_EQ(window.Control<PageControl>("FormPageItem")->ActivePageIndex(), 0);
-    EXPECT_EQ(window.State().startup.FormShown, 1);
+    EXPECT_TRUE(window.State().startup.finished);
     window.hide();
   }
 }
