@@ -129,6 +129,10 @@ TEST_F(FilterExchangeTest, ARefusedFileChangesNothingAndSaysWhy) {
 
 // The menu re-texts with the window; a refused file's message is composed in the language chosen.
 TEST_F(FilterExchangeTest, TheMenuAndItsMessagesFollowTheLanguage) {
+  // The language is the whole program's: a failed assertion must not leave the next test in Chinese.
+  const struct OriginalAfterwards {
+    ~OriginalAfterwards() { UseLanguage(Language::Original); }
+  } restore;
   const auto use = [](Language language) {
     UseLanguage(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
