@@ -9,6 +9,7 @@
 #include <random>
 
 #include "fake_link_host.h"
+#include "image_matches_device.h"
 #include "link_fixture.h"
 #include "link_session.h"
 #include "scripted_dialogs.h"
@@ -85,18 +86,7 @@ class DeviceSessionTest : public LinkTest {
     faults();
     RunUntilConnected();
   }
-  // The image and the device hold the same, cell for cell, in every block a download reads.
-  void ExpectImageIsDevice() {
-    const DeviceMemory& m = device.memory();
-    for (int c = 0; c < EqChannelCount; ++c) {
-      const int block = ChannelParamCount[c] + (c == 0 ? 52 : 0);
-      for (int i = 0; i < block; ++i)
-        ASSERT_EQ(session.image.DeviceTable[c][i], m.rows[c][i]) << "channel " << c << " column " << i;
-    }
-    for (int k = 0; k < PresetCount; ++k) EXPECT_EQ(session.image.PresetNames[k], m.presets[k].name) << k;
-    EXPECT_EQ(session.image.SystemPassword, m.systemPassword);
-    EXPECT_EQ(session.image.PanelPassword, m.keyLockPassword);
-  }
+  void ExpectImageIsDevice() const { ::ExpectImageIsDevice(session.image, device.memory()); }
 
   RefreshingHost host;
   ScriptedDialogs messages;

@@ -11,6 +11,7 @@
 #include "device_session.h"
 #include "fake_link_host.h"
 #include "held_changes.h"
+#include "image_matches_device.h"
 #include "link_clock.h"
 #include "link_session.h"
 #include "senders.h"
@@ -58,17 +59,7 @@ struct Rig {
     port.Close();
     port.onLost();
   }
-  // The cells of every block a download reads, the preset names and the passwords agree.
-  void ExpectImageIsDevice() const {
-    const DeviceMemory& m = device.memory();
-    for (int c = 0; c < EqChannelCount; ++c) {
-      const int block = ChannelParamCount[c] + (c == 0 ? 52 : 0);
-      for (int i = 0; i < block; ++i)
-        ASSERT_EQ(session.image.DeviceTable[c][i], m.rows[c][i]) << "channel " << c << " column " << i;
-    }
-    for (int k = 0; k < PresetCount; ++k) EXPECT_EQ(session.image.PresetNames[k], m.presets[k].name) << k;
-    EXPECT_EQ(session.image.SystemPassword, m.systemPassword);
-  }
+  void ExpectImageIsDevice() const { ::ExpectImageIsDevice(session.image, device.memory()); }
   std::int32_t Held(ParamAddress address) const {
     const int channel = ChannelOf(address);
     return device.memory().rows[channel][BankSlot(channel, SlotOf(address), CurrentBank(device.memory()))];
