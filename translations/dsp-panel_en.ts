@@ -1689,6 +1689,10 @@ Q: %2
         <source>serving %1 devices on http://%2:%3/api/v1</source>
         <translation>serving %1 devices on http://%2:%3/api/v1</translation>
     </message>
+    <message>
+        <source>device %1 read on %2</source>
+        <translation>device %1 read on %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1681,6 +1681,10 @@ Q值: %2
         <source>serving %1 devices on http://%2:%3/api/v1</source>
         <translation>正在 http://%2:%3/api/v1 上为 %1 台设备提供服务</translation>
     </message>
+    <message>
+        <source>device %1 read on %2</source>
+        <translation>已在 %2 上读取设备 %1</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
