@@ -13,8 +13,7 @@ struct HostAndPort {
 
 std::optional<HostAndPort> ParseAuthority(const QByteArray& authority) {
   const QUrl url(QStringLiteral("http://") + QString::fromLatin1(authority));
-  if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty() || !url.userInfo().isEmpty())
-    return std::nullopt;
+  if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty() || !url.userInfo().isEmpty()) return std::nullopt;
   return HostAndPort{url.host().toLower(), url.port(0)};
 }
 
@@ -42,8 +41,7 @@ bool NamesServer(const AccessPolicy& policy, const HostAndPort& named) {
 bool SameSecret(const QByteArray& given, const QByteArray& secret) {
   if (given.size() != secret.size()) return false;
   unsigned char difference = 0;
-  for (qsizetype i = 0; i < secret.size(); ++i)
-    difference |= static_cast<unsigned char>(given[i] ^ secret[i]);
+  for (qsizetype i = 0; i < secret.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ secret[i]);
   return difference == 0;
 }
 

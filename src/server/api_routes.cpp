@@ -116,8 +116,8 @@ ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr
     for (const auto& device : devices) list.append(device->Summary());
     return {200, list};
   }
-  const auto found = std::find_if(devices.begin(), devices.end(),
-                                  [&](const auto& device) { return device->Id() == segments[1]; });
+  const auto found =
+      std::find_if(devices.begin(), devices.end(), [&](const auto& device) { return device->Id() == segments[1]; });
   if (found == devices.end()) return ErrorAnswer(404, QStringLiteral("no such device"));
   ServedDevice& device = **found;
   if (segments.size() == 2) return get ? ApiAnswer{200, device.Summary()} : NotAllowed();

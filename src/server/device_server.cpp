@@ -143,7 +143,8 @@ void DeviceServer::Welcome(std::unique_ptr<QWebSocket> socket) {
     refusal = Refusal{404, QStringLiteral("no such resource")};
   if (refusal) {
     // The upgrade has been answered already: the refusal is the close frame's reason.
-    socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QString::number(refusal->status) + ' ' + refusal->reason);
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                  QString::number(refusal->status) + ' ' + refusal->reason);
     socket.release()->deleteLater();
     return;
   }

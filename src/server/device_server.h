@@ -18,7 +18,7 @@ class QWebSocket;
 
 struct ServerOptions {
   QHostAddress address = QHostAddress::LocalHost;
-  quint16 port = 0;   // 0: any free port (tests)
+  quint16 port = 0;  // 0: any free port (tests)
   QByteArray token;  // empty: none asked for; a listener other machines reach must have one
 };
 

@@ -119,10 +119,8 @@ void ServedDevice::Publish() {
   if (changed.empty()) return;
   ++rev_;
   for (std::size_t i : changed) revs_[i] = rev_;
-  emit Published(QJsonObject{{"type", "changes"},
-                             {"device", id_},
-                             {"rev", static_cast<qint64>(rev_)},
-                             {"changes", changes}});
+  emit Published(
+      QJsonObject{{"type", "changes"}, {"device", id_}, {"rev", static_cast<qint64>(rev_)}, {"changes", changes}});
 }
 
 QJsonObject ServedDevice::Summary() const {
@@ -138,7 +136,10 @@ QJsonObject ServedDevice::ParameterState(const ServedParameter& parameter) const
   const std::int32_t step = ViewValue(session_.image, parameter.address);
   const std::optional<double> number = CellValueNumber(parameter.address, step);
   QJsonArray choices;
-  if (!CellValueNumber(parameter.address, parameter.range.low) && parameter.range.high - parameter.range.low < 64)
+  // A list or a switch: no step of it has a number (a pass filter's "Off" at one end does not make
+  // it one).
+  if (!CellValueNumber(parameter.address, parameter.range.low) &&
+      !CellValueNumber(parameter.address, parameter.range.high))
     for (std::int32_t choice = parameter.range.low; choice <= parameter.range.high; ++choice)
       choices.append(QString::fromStdString(CellValueText(parameter.address, choice)));
   return QJsonObject{{"id", parameter.id},

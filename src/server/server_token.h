@@ -7,8 +7,8 @@
 #include <QString>
 
 struct ServerToken {
-  QByteArray token;      // empty when it could not be had
-  QString keptIn;        // the file it was read from or generated into
+  QByteArray token;        // empty when it could not be had
+  QString keptIn;          // the file it was read from or generated into
   bool generated = false;  // made just now: the only time it is shown
   QString error;
 };

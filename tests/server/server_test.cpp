@@ -36,7 +36,7 @@ namespace {
 constexpr int ReplyWaitMs = 5000;
 constexpr int ServedTickLimit = 20000;
 
-constexpr ParamAddress EchoLevel = 0x0301;     // a slider, 0..100 as it is
+constexpr ParamAddress EchoLevel = 0x0301;      // a slider, 0..100 as it is
 constexpr ParamAddress MainBand2Gain = 0x0525;  // a field of Main's second band: travels in the band's frame
 
 // One virtual device and the session that drives it, connected before it is served, as a
@@ -95,8 +95,9 @@ QJsonValue ParseBody(const QByteArray& bytes) {
 // An event client: every message it has received, parsed.
 struct EventClient {
   explicit EventClient(const QUrl& url) {
-    QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                     [this](const QString& text) { messages.push_back(QJsonDocument::fromJson(text.toUtf8()).object()); });
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+      messages.push_back(QJsonDocument::fromJson(text.toUtf8()).object());
+    });
     socket.open(url);
   }
   bool HasSnapshot() const { return !messages.empty() && messages.front().value("type") == "snapshot"; }
@@ -143,7 +144,8 @@ class ServerTest : public ::testing::Test {
     std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
     EXPECT_TRUE(RunUntil([&] { return reply->isFinished(); }, ReplyWaitMs)) << path.toStdString();
     Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), ParseBody(reply->readAll())};
-    for (ServedRig* rig : {&first, &second}) EXPECT_TRUE(rig->Settle());
+    for (ServedRig* rig : {&first, &second})
+      if (rig->session.Phase() == SessionPhase::Connected) EXPECT_TRUE(rig->Settle());
     return answer;
   }
   // A request written byte for byte, for the headers a polite client would not send.
@@ -158,7 +160,8 @@ class ServerTest : public ::testing::Test {
       const qsizetype headerEnd = received.indexOf("\r\n\r\n");
       if (headerEnd < 0) return false;
       const qsizetype at = received.toLower().indexOf("content-length:");
-      const qsizetype length = at < 0 ? 0 : received.mid(at + 15, received.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+      const qsizetype length =
+          at < 0 ? 0 : received.mid(at + 15, received.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
       return received.size() >= headerEnd + 4 + length;
     };
     EXPECT_TRUE(RunUntil(complete, ReplyWaitMs)) << text.left(80).toStdString();
@@ -237,6 +240,34 @@ TEST_F(ServerTest, ARecallsReloadIsPushedAsTheDevices) {
   EXPECT_EQ(Request("GET", "/api/v1/devices/1/parameters/" + Id(EchoLevel)).body["step"].toInt(), 16);
 }
 
+// A device never read has no values to change; one whose link is down takes the write as the
+// window's controls do: held, answered as pending, and sent once the port is back.
+TEST_F(ServerTest, AWriteWaitsForALinkThatIsDownAndNeedsADeviceOnceRead) {
+  ServedRig neverRead{MarkedMemory(33)};
+  Serve({&first, &neverRead});
+  const QString echo = "/parameters/" + Id(EchoLevel);
+  const Answer refused = Request("PUT", "/api/v1/devices/2" + echo, R"({"step":20})");
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_FALSE(refused.body["error"].toString().isEmpty());
+  EXPECT_TRUE(neverRead.port.writes.empty());
+  EXPECT_EQ(Request("GET", "/api/v1/health").status, 200);
+
+  first.port.unplugged = true;
+  first.port.Close();
+  first.port.onLost();
+  ASSERT_EQ(first.session.Phase(), SessionPhase::WaitingForLostPort);
+  const Answer held = Request("PUT", "/api/v1/devices/1" + echo, R"({"step":44})");
+  EXPECT_EQ(held.status, 202);
+  EXPECT_TRUE(held.body["pending"].toBool());
+  EXPECT_EQ(held.body["step"].toInt(), 44);
+  EXPECT_EQ(first.Held(EchoLevel), 11);
+
+  first.port.unplugged = false;
+  ASSERT_TRUE(first.Settle());
+  EXPECT_EQ(first.Held(EchoLevel), 44);
+  EXPECT_EQ(Request("GET", "/api/v1/devices/1" + echo).body["step"].toInt(), 44);
+}
+
 TEST_F(ServerTest, AWriteAgainstAStaleRevisionIsRefused) {
   Serve({&first});
   const QString path = "/api/v1/devices/1/parameters/" + Id(EchoLevel);
@@ -275,8 +306,10 @@ TEST_F(ServerTest, BadRequestsAreRefusedAndChangeNothing) {
       {"not JSON", put(echo, R"({"step":1})", "Content-Type: text/plain\r\n"), 415},
       {"no content type", put(echo, R"({"step":1})"), 415},
       {"foreign origin", put(echo, R"({"step":1})", json + "Origin: http://evil.example\r\n"), 403},
-      {"foreign host", "PUT " + echo + " HTTP/1.1\r\nHost: evil.example:80\r\nConnection: close\r\n" + json +
-                           "Content-Length: 10\r\n\r\n{\"step\":1}", 403},
+      {"foreign host",
+       "PUT " + echo + " HTTP/1.1\r\nHost: evil.example:80\r\nConnection: close\r\n" + json +
+           "Content-Length: 10\r\n\r\n{\"step\":1}",
+       403},
       {"too large", put(echo, "{\"step\":1," + QByteArray(MaxBodyBytes, ' ') + "}", json), 413},
       {"a malformed revision", put(echo, R"({"step":1})", json + "If-Match: \"soon\"\r\n"), 400},
   };
@@ -314,16 +347,19 @@ TEST_F(ServerTest, TwoDevicesEachReceiveOnlyTheirOwnWrites) {
   EXPECT_EQ(devices[0]["phase"].toString(), "connected");
   EXPECT_EQ(Request("GET", "/api/v1/devices/2/parameters/" + Id(EchoLevel)).body["step"].toInt(), 52);
 
-  ASSERT_TRUE(RunUntil([&] {
-    int seen = 0;
-    for (const QJsonObject& message : watcher.messages) seen += message.value("type") == "changes";
-    return seen == 2;
-  }, ReplyWaitMs));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        int seen = 0;
+        for (const QJsonObject& message : watcher.messages) seen += message.value("type") == "changes";
+        return seen == 2;
+      },
+      ReplyWaitMs));
   for (const QJsonObject& message : watcher.messages) {
     if (message.value("type") != "changes") continue;
     const int expected = message.value("device") == "1" ? 51 : 52;
     ASSERT_EQ(message.value("changes").toArray().size(), 1);
-    EXPECT_EQ(message.value("changes")[0]["step"].toInt(), expected) << message.value("device").toString().toStdString();
+    EXPECT_EQ(message.value("changes")[0]["step"].toInt(), expected)
+        << message.value("device").toString().toStdString();
   }
 }
 
@@ -363,8 +399,8 @@ TEST(ServerTokenTest, AKeptTokenIsMadeOnceAndReadableByItsOwnerAlone) {
   EXPECT_GE(made.token.size(), 32);
   const QFileDevice::Permissions permissions = QFile::permissions(made.keptIn);
   EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
-  EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                              QFileDevice::WriteOther));
+  EXPECT_FALSE(permissions &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
 
   const ServerToken again = LoadServerToken({}, config);
   EXPECT_FALSE(again.generated);
