@@ -73,7 +73,7 @@ HeadlessExit RunServe(const CommandLine& options) {
     serverOptions.token = token.token;
     if (token.generated)
       Report(FillText(UiText("Panel", "clients send the token %1 (kept in %2)"),
-                   {token.token.toStdString(), token.keptIn.toStdString()}));
+                      {token.token.toStdString(), token.keptIn.toStdString()}));
   }
 
   SessionOptions sessionOptions;
@@ -92,10 +92,10 @@ HeadlessExit RunServe(const CommandLine& options) {
     return HeadlessExit::Usage;
   }
   Report(FillText(UiText("Panel", "serving %1 devices on http://%2:%3/api/v1"),
-               {std::to_string(links.size()), options.serve.section(':', 0, -2).isEmpty()
-                                                   ? std::string("127.0.0.1")
-                                                   : options.serve.section(':', 0, -2).toStdString(),
-                std::to_string(server.Port())}));
+                  {std::to_string(links.size()),
+                   options.serve.section(':', 0, -2).isEmpty() ? std::string("127.0.0.1")
+                                                               : options.serve.section(':', 0, -2).toStdString(),
+                   std::to_string(server.Port())}));
 
   const auto connectWaiting = [&links] {
     for (const auto& link : links)
