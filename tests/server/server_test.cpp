@@ -171,6 +171,7 @@ class ServerTest : public ::testing::Test {
 
   ServedRig first{MarkedMemory(11)};
   ServedRig second{MarkedMemory(22)};
+  ServedRig neverRead{MarkedMemory(33)};  // not connected
   QNetworkAccessManager network;
   std::unique_ptr<DeviceServer> server;
 };
@@ -243,7 +244,6 @@ TEST_F(ServerTest, ARecallsReloadIsPushedAsTheDevices) {
 // A device never read has no values to change; one whose link is down takes the write as the
 // window's controls do: held, answered as pending, and sent once the port is back.
 TEST_F(ServerTest, AWriteWaitsForALinkThatIsDownAndNeedsADeviceOnceRead) {
-  ServedRig neverRead{MarkedMemory(33)};
   Serve({&first, &neverRead});
   const QString echo = "/parameters/" + Id(EchoLevel);
   const Answer refused = Request("PUT", "/api/v1/devices/2" + echo, R"({"step":20})");
