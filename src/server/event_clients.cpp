@@ -27,7 +27,7 @@ void EventClients::Broadcast(const QJsonObject& changes) {
   const QString text = QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact));
   const QString device = changes.value("device").toString();
   for (const auto& client : clients_) {
-    if (client->folded.empty() && client->socket->bytesToWrite() <= BacklogBytes) {
+    if (client->folded.empty() && client->socket->bytesToWrite() <= backlogBytes_) {
       client->socket->sendTextMessage(text);
       continue;
     }
@@ -40,7 +40,7 @@ void EventClients::Broadcast(const QJsonObject& changes) {
 
 void EventClients::Drain(QWebSocket* socket) {
   Client* client = Find(socket);
-  if (!client || client->folded.empty() || socket->bytesToWrite() > BacklogBytes) return;
+  if (!client || client->folded.empty() || socket->bytesToWrite() > backlogBytes_) return;
   auto folded = std::move(client->folded);
   client->folded.clear();
   for (const auto& [device, entry] : folded) {

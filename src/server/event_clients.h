@@ -18,7 +18,9 @@ class QWebSocket;
 class EventClients : public QObject {
   Q_OBJECT
  public:
-  using QObject::QObject;
+  // backlogBytes: the unsent bytes above which a client's changes are folded rather than sent.
+  explicit EventClients(QObject* parent = nullptr, qint64 backlogBytes = DefaultBacklogBytes)
+      : QObject(parent), backlogBytes_(backlogBytes) {}
   ~EventClients() override;
 
   // Takes the client on; its first message is the snapshot.
@@ -27,8 +29,7 @@ class EventClients : public QObject {
   void Broadcast(const QJsonObject& changes);
   std::size_t Count() const { return clients_.size(); }
 
-  // Unsent bytes above which a client's changes are folded rather than sent.
-  static constexpr qint64 BacklogBytes = 64 * 1024;
+  static constexpr qint64 DefaultBacklogBytes = 64 * 1024;
 
  private:
   struct Client {
@@ -41,5 +42,6 @@ class EventClients : public QObject {
   void Remove(QWebSocket* socket);
   Client* Find(QWebSocket* socket);
 
+  qint64 backlogBytes_;
   std::vector<std::unique_ptr<Client>> clients_;
 };

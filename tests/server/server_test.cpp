@@ -14,12 +14,14 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "device_server.h"
+#include "event_clients.h"
 #include "fake_link_host.h"
 #include "headless_view.h"
 #include "link_clock.h"
@@ -388,6 +390,35 @@ TEST_F(ServerTest, AListenerOtherMachinesReachWantsItsToken) {
   withToken.setQuery(QStringLiteral("token=s3cret-token"));
   EventClient member(withToken);
   EXPECT_TRUE(RunUntil([&] { return member.HasSnapshot(); }, ReplyWaitMs));
+}
+
+// A client that has not yet taken what it was sent is sent no more: its changes are folded to the
+// newest value per parameter and go as one message once its socket has drained.
+TEST(EventClientsTest, ABacklogIsFoldedToTheNewestValuePerParameter) {
+  QWebSocketServer listener(QStringLiteral("events"), QWebSocketServer::NonSecureMode);
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  EventClient client(listener.serverUrl());
+  ASSERT_TRUE(RunUntil([&] { return listener.hasPendingConnections(); }, ReplyWaitMs));
+  EventClients clients(nullptr, 0);  // any byte not yet sent is a backlog
+  clients.Add(std::unique_ptr<QWebSocket>(listener.nextPendingConnection()), QJsonObject{{"type", "snapshot"}});
+  const auto changes = [](qint64 rev, const char* id, int step) {
+    return QJsonObject{{"type", "changes"},
+                       {"device", "1"},
+                       {"rev", rev},
+                       {"changes", QJsonArray{QJsonObject{{"id", id}, {"step", step}, {"origin", "api"}}}}};
+  };
+  clients.Broadcast(changes(1, "0301", 10));
+  clients.Broadcast(changes(2, "0500", 20));
+  clients.Broadcast(changes(3, "0301", 30));
+
+  ASSERT_TRUE(RunUntil([&] { return client.messages.size() >= 2; }, ReplyWaitMs));
+  ASSERT_EQ(client.messages.size(), 2u);
+  EXPECT_TRUE(client.HasSnapshot());
+  const QJsonObject folded = client.messages[1];
+  EXPECT_EQ(folded.value("rev").toInteger(), 3);
+  EXPECT_EQ(client.LastChange("0301")->value("step").toInt(), 30);
+  EXPECT_EQ(client.LastChange("0500")->value("step").toInt(), 20);
+  EXPECT_EQ(folded.value("changes").toArray().size(), 2);
 }
 
 TEST(ServerTokenTest, AKeptTokenIsMadeOnceAndReadableByItsOwnerAlone) {
