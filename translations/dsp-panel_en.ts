@@ -1650,10 +1650,6 @@ Q: %2
         <translation>Without a window: with --serve, serve the device of each --port (devices 1, 2, ... in the order given) until the program is asked to end.</translation>
     </message>
     <message>
-        <source>With --headless: serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token).</source>
-        <translation>With --headless: serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token).</translation>
-    </message>
-    <message>
         <source>With --serve on an address other machines reach: the file holding the token clients send (without it, one is made and kept in the configuration folder).</source>
         <translation>With --serve on an address other machines reach: the file holding the token clients send (without it, one is made and kept in the configuration folder).</translation>
     </message>
@@ -1692,6 +1688,10 @@ Q: %2
     <message>
         <source>device %1 read on %2</source>
         <translation>device %1 read on %2</translation>
+    </message>
+    <message>
+        <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
+        <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
     </message>
 </context>
 <context>

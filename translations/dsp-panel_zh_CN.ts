@@ -1642,10 +1642,6 @@ Q值: %2
         <translation>不打开窗口：与 --serve 一起，为每个 --port 的设备提供服务（按给出的顺序编号为设备 1、2……），直到程序被要求结束。</translation>
     </message>
     <message>
-        <source>With --headless: serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token).</source>
-        <translation>与 --headless 一起：在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）。</translation>
-    </message>
-    <message>
         <source>With --serve on an address other machines reach: the file holding the token clients send (without it, one is made and kept in the configuration folder).</source>
         <translation>与 --serve 一起且地址可被其他机器访问时：存放客户端所发送令牌的文件（不给出时，会生成一个并保存在配置文件夹中）。</translation>
     </message>
@@ -1684,6 +1680,10 @@ Q值: %2
     <message>
         <source>device %1 read on %2</source>
         <translation>已在 %2 上读取设备 %1</translation>
+    </message>
+    <message>
+        <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
+        <translation>在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）：窗口的设备，或与 --headless 一起时每个 --port 的设备。</translation>
     </message>
 </context>
 <context>

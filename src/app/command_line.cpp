@@ -144,8 +144,9 @@ struct Options {
   QCommandLineOption serve{
       QStringLiteral("serve"),
       Text(QT_TRANSLATE_NOOP("Panel",
-                             "With --headless: serve the JSON API and live events on [<address>:]<port> "
-                             "(127.0.0.1 unless an address is given; any other address needs a token).")),
+                             "Serve the JSON API and live events on [<address>:]<port> (127.0.0.1 unless an "
+                             "address is given; any other address needs a token): the window's device, or with "
+                             "--headless the device of each --port.")),
       QStringLiteral("address")};
   QCommandLineOption tokenFile{
       QStringLiteral("token-file"),
@@ -181,7 +182,7 @@ QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o)
   if (serve && !ParseServeAddress(parser.value(o.serve), &address, &servePort))
     return Text(QT_TRANSLATE_NOOP("Panel", "--serve %1: give [ADDRESS:]PORT, such as 8080 or 192.168.1.20:8080."))
         .arg(parser.value(o.serve));
-  if (serve != parser.isSet(o.headless) || (serve && (parser.values(o.port).isEmpty() || parser.isSet(o.demo))))
+  if (parser.isSet(o.headless) && (!serve || parser.values(o.port).isEmpty() || parser.isSet(o.demo)))
     return Text(QT_TRANSLATE_NOOP("Panel", "--headless and --serve go together, with one --port per device."));
   if (parser.isSet(o.tokenFile) && !serve)
     return Text(QT_TRANSLATE_NOOP("Panel", "--token-file goes with --serve only."));

@@ -4,8 +4,8 @@
 // --restore FILE puts a mode file's set on the device (--force: even with values outside their
 // controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
 // alike. --paced-link steps every transfer on the link's 100 ms ticks instead of on the device's
-// replies. --headless --serve [ADDRESS:]PORT serves the devices of the --port options on the network
-// (--token-file: the bearer token clients send). --reset-settings forgets what the panel remembers between runs. --help
+// replies. --serve [ADDRESS:]PORT serves the window's device on the network, or with --headless the
+// device of each --port (--token-file: the bearer token clients send). --reset-settings forgets what the panel remembers between runs. --help
 // and --version print and end the program.
 
 #include <QString>

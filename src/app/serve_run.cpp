@@ -60,21 +60,32 @@ bool NeedsConnect(SessionPhase phase) {
 
 }  // namespace
 
+bool ServerOptionsOf(const CommandLine& options, ServerOptions* serverOptions) {
+  ParseServeAddress(options.serve, &serverOptions->address, &serverOptions->port);  // checked with the options
+  if (serverOptions->address.isLoopback()) return true;
+  const QString configFolder = QFileInfo(QSettings().fileName()).absolutePath();
+  const ServerToken token = LoadServerToken(options.tokenFile, configFolder);
+  if (token.token.isEmpty()) {
+    Report(FillText(UiText("Panel", "no token for the server: %1"), {token.error.toStdString()}));
+    return false;
+  }
+  serverOptions->token = token.token;
+  if (token.generated)
+    Report(FillText(UiText("Panel", "clients send the token %1 (kept in %2)"),
+                    {token.token.toStdString(), token.keptIn.toStdString()}));
+  return true;
+}
+
+void SayServing(const QString& serve, std::size_t devices, quint16 port) {
+  const QString host = serve.section(':', 0, -2);
+  Report(FillText(
+      UiText("Panel", "serving %1 devices on http://%2:%3/api/v1"),
+      {std::to_string(devices), host.isEmpty() ? std::string("127.0.0.1") : host.toStdString(), std::to_string(port)}));
+}
+
 HeadlessExit RunServe(const CommandLine& options) {
   ServerOptions serverOptions;
-  ParseServeAddress(options.serve, &serverOptions.address, &serverOptions.port);  // checked with the options
-  if (!serverOptions.address.isLoopback()) {
-    const QString configFolder = QFileInfo(QSettings().fileName()).absolutePath();
-    const ServerToken token = LoadServerToken(options.tokenFile, configFolder);
-    if (token.token.isEmpty()) {
-      Report(FillText(UiText("Panel", "no token for the server: %1"), {token.error.toStdString()}));
-      return HeadlessExit::Usage;
-    }
-    serverOptions.token = token.token;
-    if (token.generated)
-      Report(FillText(UiText("Panel", "clients send the token %1 (kept in %2)"),
-                      {token.token.toStdString(), token.keptIn.toStdString()}));
-  }
+  if (!ServerOptionsOf(options, &serverOptions)) return HeadlessExit::Usage;
 
   SessionOptions sessionOptions;
   sessionOptions.pacedLink = options.pacedLink;
@@ -91,11 +102,7 @@ HeadlessExit RunServe(const CommandLine& options) {
     Report(FillText(UiText("Panel", "the server did not start: %1"), {error.toStdString()}));
     return HeadlessExit::Usage;
   }
-  Report(FillText(UiText("Panel", "serving %1 devices on http://%2:%3/api/v1"),
-                  {std::to_string(links.size()),
-                   options.serve.section(':', 0, -2).isEmpty() ? std::string("127.0.0.1")
-                                                               : options.serve.section(':', 0, -2).toStdString(),
-                   std::to_string(server.Port())}));
+  SayServing(options.serve, links.size(), server.Port());
 
   const auto connectWaiting = [&links] {
     for (const auto& link : links)

@@ -125,7 +125,7 @@ void ServedDevice::Publish() {
 
 QJsonObject ServedDevice::Summary() const {
   return QJsonObject{{"id", id_},
-                     {"port", port_},
+                     {"port", port_.isEmpty() ? QString::fromStdString(session_.link.LinkPort) : port_},
                      {"phase", QString::fromLatin1(PhaseName(session_.Phase()))},
                      {"identity", QString::fromStdString(session_.link.LinkIdentity)},
                      {"pending", SummariseSync(session_).changes},

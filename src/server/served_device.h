@@ -21,7 +21,7 @@ class ServedDevice : public QObject, public ParamObserver {
   Q_OBJECT
  public:
   // Becomes the session's observer until it is destroyed. The session and the catalogue must
-  // outlive it.
+  // outlive it. port: the port served, or empty for the one the session's link is on.
   ServedDevice(QString id, QString port, DeviceSession& session, const ParameterCatalogue& catalogue,
                QObject* parent = nullptr);
   ~ServedDevice() override;

@@ -171,7 +171,7 @@ TEST_F(HeadlessRunTest, AMistakenCommandLineSaysWhyWithoutADisplay) {
       {"--demo stray", "unexpected argument 'stray'"},
       {"--force --port P", "--force goes with --restore only"},
       {"-platform offscreen --frobnicate", "dsp-panel: Unknown option 'frobnicate'."},  // Qt's own are no mistake
-      {"--serve 8080 --port P", "--headless and --serve go together, with one --port per device"},
+      {"--headless --port P", "--headless and --serve go together, with one --port per device"},
       {"--headless --serve 8080", "--headless and --serve go together, with one --port per device"},
       {"--headless --serve nine --port P", "--serve nine: give [ADDRESS:]PORT"},
       {"--headless --serve 10.0.0.300:80 --port P", "--serve 10.0.0.300:80: give [ADDRESS:]PORT"},
