@@ -5,8 +5,8 @@
 // controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
 // alike. --paced-link steps every transfer on the link's 100 ms ticks instead of on the device's
 // replies. --serve [ADDRESS:]PORT serves the window's device on the network, or with --headless the
-// device of each --port (--token-file: the bearer token clients send). --reset-settings forgets what the panel remembers between runs. --help
-// and --version print and end the program.
+// device of each --port (--token-file: the bearer token clients send). --reset-settings forgets
+// what the panel remembers between runs. --help and --version print and end the program.
 
 #include <QString>
 #include <QStringList>
