@@ -1645,6 +1645,54 @@ Q:%2
 Q: %2
 %3 Hz</translation>
     </message>
+    <message>
+        <source>Without a window: with --serve, serve the device of each --port (devices 1, 2, ... in the order given) until the program is asked to end.</source>
+        <translation>Without a window: with --serve, serve the device of each --port (devices 1, 2, ... in the order given) until the program is asked to end.</translation>
+    </message>
+    <message>
+        <source>With --serve on an address other machines reach: the file holding the token clients send (without it, one is made and kept in the configuration folder).</source>
+        <translation>With --serve on an address other machines reach: the file holding the token clients send (without it, one is made and kept in the configuration folder).</translation>
+    </message>
+    <message>
+        <source>--serve excludes --backup and --restore.</source>
+        <translation>--serve excludes --backup and --restore.</translation>
+    </message>
+    <message>
+        <source>--serve %1: give [ADDRESS:]PORT, such as 8080 or 192.168.1.20:8080.</source>
+        <translation>--serve %1: give [ADDRESS:]PORT, such as 8080 or 192.168.1.20:8080.</translation>
+    </message>
+    <message>
+        <source>--headless and --serve go together, with one --port per device.</source>
+        <translation>--headless and --serve go together, with one --port per device.</translation>
+    </message>
+    <message>
+        <source>--token-file goes with --serve only.</source>
+        <translation>--token-file goes with --serve only.</translation>
+    </message>
+    <message>
+        <source>no token for the server: %1</source>
+        <translation>no token for the server: %1</translation>
+    </message>
+    <message>
+        <source>clients send the token %1 (kept in %2)</source>
+        <translation>clients send the token %1 (kept in %2)</translation>
+    </message>
+    <message>
+        <source>the server did not start: %1</source>
+        <translation>the server did not start: %1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on http://%2:%3/api/v1</source>
+        <translation>serving %1 devices on http://%2:%3/api/v1</translation>
+    </message>
+    <message>
+        <source>device %1 read on %2</source>
+        <translation>device %1 read on %2</translation>
+    </message>
+    <message>
+        <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
+        <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1637,6 +1637,54 @@ Q:%2
 Q值: %2
 %3 Hz</translation>
     </message>
+    <message>
+        <source>Without a window: with --serve, serve the device of each --port (devices 1, 2, ... in the order given) until the program is asked to end.</source>
+        <translation>不打开窗口：与 --serve 一起，为每个 --port 的设备提供服务（按给出的顺序编号为设备 1、2……），直到程序被要求结束。</translation>
+    </message>
+    <message>
+        <source>With --serve on an address other machines reach: the file holding the token clients send (without it, one is made and kept in the configuration folder).</source>
+        <translation>与 --serve 一起且地址可被其他机器访问时：存放客户端所发送令牌的文件（不给出时，会生成一个并保存在配置文件夹中）。</translation>
+    </message>
+    <message>
+        <source>--serve excludes --backup and --restore.</source>
+        <translation>--serve 不能与 --backup 和 --restore 同时使用。</translation>
+    </message>
+    <message>
+        <source>--serve %1: give [ADDRESS:]PORT, such as 8080 or 192.168.1.20:8080.</source>
+        <translation>--serve %1：请给出 [地址:]端口，例如 8080 或 192.168.1.20:8080。</translation>
+    </message>
+    <message>
+        <source>--headless and --serve go together, with one --port per device.</source>
+        <translation>--headless 与 --serve 须一起使用，每台设备一个 --port。</translation>
+    </message>
+    <message>
+        <source>--token-file goes with --serve only.</source>
+        <translation>--token-file 只能与 --serve 一起使用。</translation>
+    </message>
+    <message>
+        <source>no token for the server: %1</source>
+        <translation>服务器没有令牌：%1</translation>
+    </message>
+    <message>
+        <source>clients send the token %1 (kept in %2)</source>
+        <translation>客户端须发送令牌 %1（保存在 %2）</translation>
+    </message>
+    <message>
+        <source>the server did not start: %1</source>
+        <translation>服务器未能启动：%1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on http://%2:%3/api/v1</source>
+        <translation>正在 http://%2:%3/api/v1 上为 %1 台设备提供服务</translation>
+    </message>
+    <message>
+        <source>device %1 read on %2</source>
+        <translation>已在 %2 上读取设备 %1</translation>
+    </message>
+    <message>
+        <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
+        <translation>在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）：窗口的设备，或与 --headless 一起时每个 --port 的设备。</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1,11 +1,13 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "device_server.h"
 #include "headless_run.h"
 #include "language.h"
 #include "tcp_port.h"
@@ -134,9 +136,28 @@ struct Options {
                                                      "remembers the choice).")),
                               QStringLiteral("language")};
 
+  QCommandLineOption headless{
+      QStringLiteral("headless"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Without a window: with --serve, serve the device of each --port (devices 1, 2, ... "
+                             "in the order given) until the program is asked to end."))};
+  QCommandLineOption serve{
+      QStringLiteral("serve"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "Serve the JSON API and live events on [<address>:]<port> (127.0.0.1 unless an "
+                             "address is given; any other address needs a token): the window's device, or with "
+                             "--headless the device of each --port.")),
+      QStringLiteral("address")};
+  QCommandLineOption tokenFile{
+      QStringLiteral("token-file"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "With --serve on an address other machines reach: the file holding the token clients "
+                             "send (without it, one is made and kept in the configuration folder).")),
+      QStringLiteral("file")};
+
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({port, demo, backup, restore, force, pacedLink, log, language});
+    parser.addOptions({port, demo, backup, restore, force, pacedLink, log, language, headless, serve, tokenFile});
     parser.addOption(resetSettings);
   }
 };
@@ -154,6 +175,17 @@ QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o)
   if ((backup && parser.value(o.backup).isEmpty()) || (restore && parser.value(o.restore).isEmpty()))
     return Text(QT_TRANSLATE_NOOP("Panel", "--backup and --restore need a file name."));
   if (parser.isSet(o.force) && !restore) return Text(QT_TRANSLATE_NOOP("Panel", "--force goes with --restore only."));
+  const bool serve = parser.isSet(o.serve);
+  if (serve && (backup || restore)) return Text(QT_TRANSLATE_NOOP("Panel", "--serve excludes --backup and --restore."));
+  QHostAddress address;
+  quint16 servePort = 0;
+  if (serve && !ParseServeAddress(parser.value(o.serve), &address, &servePort))
+    return Text(QT_TRANSLATE_NOOP("Panel", "--serve %1: give [ADDRESS:]PORT, such as 8080 or 192.168.1.20:8080."))
+        .arg(parser.value(o.serve));
+  if (parser.isSet(o.headless) && (!serve || parser.values(o.port).isEmpty() || parser.isSet(o.demo)))
+    return Text(QT_TRANSLATE_NOOP("Panel", "--headless and --serve go together, with one --port per device."));
+  if (parser.isSet(o.tokenFile) && !serve)
+    return Text(QT_TRANSLATE_NOOP("Panel", "--token-file goes with --serve only."));
   if (parser.isSet(o.language) && !LanguageOfCode(parser.value(o.language).toStdString()))
     return Text(QT_TRANSLATE_NOOP("Panel", "--language %1: one of original, en and zh_CN."))
         .arg(parser.value(o.language));
@@ -172,7 +204,7 @@ bool NeedsNoWindow(const QStringList& arguments) {
   const Options o(parser);
   const bool parsed = parser.parse(WithoutQtWindowOptions(arguments));
   return !Mistake(parser, parsed, o).isEmpty() || parser.isSet(o.help) || parser.isSet(QStringLiteral("help-all")) ||
-         parser.isSet(o.version) || parser.isSet(o.backup) || parser.isSet(o.restore);
+         parser.isSet(o.version) || parser.isSet(o.backup) || parser.isSet(o.restore) || parser.isSet(o.headless);
 }
 
 void ApplyStartSettings(const QStringList& arguments, bool remember) {
@@ -206,6 +238,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
-  return {parser.values(o.port), parser.isSet(o.demo),  parser.value(o.backup),   parser.value(o.restore),
-          parser.value(o.log),   parser.isSet(o.force), parser.isSet(o.pacedLink)};
+  return {parser.values(o.port), parser.isSet(o.demo),     parser.value(o.backup),    parser.value(o.restore),
+          parser.value(o.log),   parser.isSet(o.force),    parser.isSet(o.pacedLink), parser.isSet(o.headless),
+          parser.value(o.serve), parser.value(o.tokenFile)};
 }

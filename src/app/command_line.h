@@ -4,8 +4,9 @@
 // --restore FILE puts a mode file's set on the device (--force: even with values outside their
 // controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
 // alike. --paced-link steps every transfer on the link's 100 ms ticks instead of on the device's
-// replies. --reset-settings forgets what the panel remembers between runs. --help and --version
-// print and end the program.
+// replies. --serve [ADDRESS:]PORT serves the window's device on the network, or with --headless the
+// device of each --port (--token-file: the bearer token clients send). --reset-settings forgets
+// what the panel remembers between runs. --help and --version print and end the program.
 
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,11 @@ struct CommandLine {
   QString logFile;         // the file every diagnostic log line is appended to; empty: none
   bool force = false;      // restore a file even with values outside their controls' ranges
   bool pacedLink = false;  // transfers step on the ticks, for a device that needs the time
+  bool headless = false;   // --headless: no window (with --serve)
+  QString serve;           // --serve [ADDRESS:]PORT; empty: no server
+  QString tokenFile;       // the file holding the server's bearer token; empty: the one kept
 
-  bool Headless() const { return !backup.isEmpty() || !restore.isEmpty(); }
+  bool Headless() const { return !backup.isEmpty() || !restore.isEmpty() || headless; }
 };
 
 // Whether the arguments ask for nothing that needs a window (--help, --version, --backup,

@@ -20,6 +20,7 @@
 #include "port_list.h"
 #include "receiver.h"
 #include "send_state.h"
+#include "serve_run.h"
 #include "settings_sheet.h"
 #include "ui_text.h"
 
@@ -218,6 +219,7 @@ HeadlessExit Restore(HeadlessLink& link, const std::string& file, bool force) {
 }  // namespace
 
 HeadlessExit RunHeadless(const CommandLine& options) {
+  if (!options.serve.isEmpty()) return RunServe(options);
   std::vector<std::string> ports;
   for (const QString& port : options.ports) ports.push_back(port.toStdString());
   SessionOptions sessionOptions;

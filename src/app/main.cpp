@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "command_line.h"
 #include "console_output.h"
@@ -19,9 +20,11 @@
 #include "message_dialogs.h"
 #include "panel_settings.h"
 #include "quit_signals.h"
+#include "serve_run.h"
 #include "sheet_printer.h"
 #include "link_status_dialog.h"
 #include "link_driver.h"
+#include "window_server.h"
 
 int main(int argc, char* argv[]) {
   UseUtf8Console();
@@ -76,6 +79,19 @@ int main(int argc, char* argv[]) {
   link.SetStatusDialog(&statusDialog);
   link.SetLinkWindow(&window);
   if (!ports.empty()) link.SetFixedPorts(ports);
+  std::unique_ptr<DeviceServer> server;
+  if (!options.serve.isEmpty()) {
+    ServerOptions serverOptions;
+    if (!ServerOptionsOf(options, &serverOptions)) return static_cast<int>(HeadlessExit::Usage);
+    QString error;
+    server = ServeBesideWindow(serverOptions, session, window, &error);
+    if (!server) {
+      std::fprintf(stderr, "%s%s\n", MessagePrefix,
+                   FillText(UiText("Panel", "the server did not start: %1"), {error.toStdString()}).c_str());
+      return static_cast<int>(HeadlessExit::Usage);
+    }
+    SayServing(options.serve, 1, server->Port());
+  }
   InstallQuitSignals(&window);
 
   ShowWindowAsKept(window, kept);

@@ -10,6 +10,7 @@
 #include "link_session.h"
 #include "link_texts.h"
 #include "param_image.h"
+#include "param_observer.h"
 #include "receiver.h"
 #include "send_state.h"
 
@@ -36,6 +37,10 @@ class DeviceSession {
   LinkHost* host = nullptr;
   Dialogs* dialogs = nullptr;  // null: no message boxes are shown
   SessionOptions options;
+  // Told of every change to the view; null: nobody listens. changeOrigin is what the changes being
+  // made now come from: the window's unless a writer says otherwise (ChangeOriginScope).
+  ParamObserver* observer = nullptr;
+  ChangeOrigin changeOrigin = ChangeOrigin::Window;
 
   ParamImage image;
   SendState send;
@@ -43,4 +48,19 @@ class DeviceSession {
   SessionState link;
   DiagnosticLog log;
   LinkTexts texts;
+};
+
+// Marks the changes made while it lives as coming from `origin`, then restores the one before.
+class ChangeOriginScope {
+ public:
+  ChangeOriginScope(DeviceSession& session, ChangeOrigin origin) : session_(session), before_(session.changeOrigin) {
+    session.changeOrigin = origin;
+  }
+  ~ChangeOriginScope() { session_.changeOrigin = before_; }
+  ChangeOriginScope(const ChangeOriginScope&) = delete;
+  ChangeOriginScope& operator=(const ChangeOriginScope&) = delete;
+
+ private:
+  DeviceSession& session_;
+  ChangeOrigin before_;
 };

@@ -517,6 +517,7 @@ void RunLinkAction(DeviceSession& s, LinkAction action) {
       s.image.ActiveBank = s.image.DeviceTable[0][1];
       if (s.link.FirstRefreshStage == 0) s.link.FirstRefreshStage = 1;
       if (LinkWindow* window = AttachedLinkWindow(s)) window->ImageReloaded();
+      if (s.observer) s.observer->ViewReloaded();
       s.send.ReplacedChanges.reset();  // the refresh has put the device's values in their place
       s.send.LinkState = LinkState::Connected;
       EmptyQueues(s);

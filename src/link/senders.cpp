@@ -66,10 +66,14 @@ bool Sends(ChangeRoute route) { return route == ChangeRoute::Send || route == Ch
 // While a transfer runs the change stays out of the device side of the image, which the transfer
 // fills from the device, so the refresh at its end rebuilds the view with the device's value.
 void StoreFor(DeviceSession& s, ChangeRoute route, ParamAddress address, std::int32_t value) {
-  if (route != ChangeRoute::ReplacedByRefresh) return StoreValue(s.image, address, value);
-  StoreViewValue(s.image, address, value);
-  const int channel = ChannelOf(address), slot = SlotOf(address);
-  if (channel < ChannelCount && slot < ViewColumns) s.send.ReplacedChanges.set(channel * ViewColumns + slot);
+  if (route != ChangeRoute::ReplacedByRefresh) {
+    StoreValue(s.image, address, value);
+  } else {
+    StoreViewValue(s.image, address, value);
+    const int channel = ChannelOf(address), slot = SlotOf(address);
+    if (channel < ChannelCount && slot < ViewColumns) s.send.ReplacedChanges.set(channel * ViewColumns + slot);
+  }
+  if (s.observer) s.observer->ViewValueStored(address, s.changeOrigin);
 }
 
 // The view slot of a band's first field, or -1 when (channel, band) is not a real band.

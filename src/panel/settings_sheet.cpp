@@ -1,5 +1,6 @@
 #include "settings_sheet.h"
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -232,6 +233,37 @@ std::optional<CellRange> CellValueRange(std::int32_t address) {
     case CellControl::Role::BandField: return BandRange(control.bandRole);
   }
   return std::nullopt;
+}
+
+namespace {
+
+// A text that is one decimal number, perhaps followed by its unit's letters ("250.0", "-14 dBu",
+// "4.5 ms"); anything else ("Off", "1:4") has no number.
+std::optional<double> NumberOfText(const std::string& text) {
+  double number = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc()) return std::nullopt;
+  for (const char* c = rest; c != end; ++c)
+    if (*c != ' ' && !((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value) {
+  const int channel = address >> 8, column = address & 0xFF;
+  if (!OnTable(channel, column)) return std::nullopt;
+  const std::optional<ShownCell> cell = ShownCellOf(channel, column);
+  if (!cell) return std::nullopt;
+  const CellControl& control = cell->control;
+  ValueKind kind = ValueKind::None;
+  if (control.role == CellControl::Role::Row && control.row->type == RowType::Slider) kind = control.row->kind;
+  if (control.role == CellControl::Role::BandField && control.bandRole != 0)
+    kind = DesignOf(BandFields[static_cast<std::size_t>(control.bandRole)].part).kind;
+  if (kind == ValueKind::None) return std::nullopt;
+  const std::optional<std::string> text = ValueKindText(kind, value);
+  return text ? NumberOfText(*text) : std::nullopt;
 }
 
 std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content) {

@@ -47,6 +47,11 @@ struct CellRange {
 };
 std::optional<CellRange> CellValueRange(std::int32_t address);
 
+// The physical number of a cell's value where its control shows one (Hz, dB, dBu, ms, a ratio, a
+// Q): the number of its text, without the unit. None for a list, a switch, a text without a number
+// ("Off") or a cell that no control shows.
+std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value);
+
 // The value lines whose values lie outside their cells' ranges, in file order.
 std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -169,6 +171,12 @@ TEST_F(HeadlessRunTest, AMistakenCommandLineSaysWhyWithoutADisplay) {
       {"--demo stray", "unexpected argument 'stray'"},
       {"--force --port P", "--force goes with --restore only"},
       {"-platform offscreen --frobnicate", "dsp-panel: Unknown option 'frobnicate'."},  // Qt's own are no mistake
+      {"--headless --port P", "--headless and --serve go together, with one --port per device"},
+      {"--headless --serve 8080", "--headless and --serve go together, with one --port per device"},
+      {"--headless --serve nine --port P", "--serve nine: give [ADDRESS:]PORT"},
+      {"--headless --serve 10.0.0.300:80 --port P", "--serve 10.0.0.300:80: give [ADDRESS:]PORT"},
+      {"--token-file t --port P", "--token-file goes with --serve only"},
+      {"--headless --serve 8080 --backup x --port P", "--serve excludes --backup and --restore"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -223,6 +231,57 @@ TEST_F(HeadlessRunTest, HelpMistakesAndRunsSpeakTheLanguageChosen) {
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
     EXPECT_NE(ReadBytes(folder / "out").find(c.says), std::string::npos) << ReadBytes(folder / "out");
   }
+}
+
+// --headless --serve: the device is served with no display until the program is asked to end; a
+// client reads it and writes to it over HTTP (curl, as an installer's script would).
+TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
+  SimProcess sim({"--no-pace"});
+  ASSERT_FALSE(sim.Path().empty());
+  // The shell says its process id, which the panel then takes over, and the panel's lines follow.
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= sh -c 'echo $$; exec \"") + DSP_PANEL_PROGRAM +
+      "\" --headless --serve 127.0.0.1:0" + Port(sim) + " 2>&1'";
+  FILE* panel = popen(command.c_str(), "r");
+  ASSERT_NE(panel, nullptr);
+  char line[512];
+  ASSERT_NE(std::fgets(line, sizeof line, panel), nullptr);
+  const pid_t pid = static_cast<pid_t>(std::atol(line));
+  std::string said, base;
+  const std::regex serving("dsp-panel: serving 1 devices on (http://127\\.0\\.0\\.1:[0-9]+/api/v1)\n");
+  while (said.find("dsp-panel: device 1 read on " + sim.Path()) == std::string::npos &&
+         std::fgets(line, sizeof line, panel) != nullptr) {
+    said += line;
+    const std::string text = line;
+    std::smatch found;
+    if (std::regex_match(text, found, serving)) base = found[1];
+  }
+  ASSERT_FALSE(base.empty()) << said;
+  ASSERT_NE(said.find("dsp-panel: device 1 read on " + sim.Path()), std::string::npos) << said;
+
+  const auto curl = [&](const std::string& arguments) {
+    std::string output;
+    FILE* client = popen(("curl -s --max-time 10 " + arguments + " -w ' %{http_code}'").c_str(), "r");
+    for (std::size_t n; client && (n = std::fread(line, 1, sizeof line, client)) > 0;) output.append(line, n);
+    if (client) pclose(client);
+    return output;
+  };
+  const std::string health = curl(base + "/health");
+  EXPECT_NE(health.find(R"("phase":"connected")"), std::string::npos) << health;
+  EXPECT_NE(health.find(" 200"), std::string::npos) << health;
+  const std::string written =
+      curl("-X PUT -H 'Content-Type: application/json' -d '{\"step\":42}' " + base + "/devices/1/parameters/0301");
+  EXPECT_NE(written.find(R"("step":42)"), std::string::npos) << written;
+  EXPECT_NE(written.find(" 200"), std::string::npos) << written;
+  EXPECT_NE(curl(base + "/devices/1/parameters/0301").find(R"("step":42)"), std::string::npos);
+  const std::string elsewhere = curl("-H 'Host: elsewhere.example' " + base + "/health");
+  EXPECT_NE(elsewhere.find(" 403"), std::string::npos) << elsewhere;
+
+  kill(pid, SIGTERM);
+  while (std::fgets(line, sizeof line, panel) != nullptr) said += line;
+  const int status = pclose(panel);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Done) << said;
+  ExpectOneVoice(said);
 }
 
 }  // namespace
