@@ -9,7 +9,7 @@
 #include <string>
 
 #include "device_session.h"
-#include "fake_link_host.h"
+#include "device_rig.h"
 #include "held_changes.h"
 #include "image_matches_device.h"
 #include "link_clock.h"
@@ -38,20 +38,9 @@ DeviceMemory MarkedMemory(std::int32_t mark, std::uint8_t identity) {
   return memory;
 }
 
-// One device, its port and the session driving it, as the window's program runs them.
-struct Rig {
-  explicit Rig(DeviceMemory memory) : device(std::move(memory)) {
-    host.ports = {"ttyDSP0"};
-    session.host = &host;
-    session.options.reconnectLostPort = true;
-    AttachLink(session, port);
-  }
-  // One supervision tick of the session's timers, then the prompts it asked for, as the event
-  // loop runs them.
-  void Tick() {
-    TickLink(session, port, tick++);
-    for (; promptsRun < host.prompts; ++promptsRun) LinkPrompt(session);
-  }
+// One device and its session, with what this test asks of them.
+struct Rig : DeviceRig {
+  using DeviceRig::DeviceRig;
   bool Settled() const { return LinkSettled(session); }
   // The adapter is pulled out: the port closes itself.
   void Unplug() {
@@ -60,17 +49,6 @@ struct Rig {
     port.onLost();
   }
   void ExpectImageIsDevice() const { ::ExpectImageIsDevice(session.image, device.memory()); }
-  std::int32_t Held(ParamAddress address) const {
-    const int channel = ChannelOf(address);
-    return device.memory().rows[channel][BankSlot(channel, SlotOf(address), CurrentBank(device.memory()))];
-  }
-
-  FakeHost host;
-  VirtualDevice device;
-  VirtualDevicePort port{device};
-  DeviceSession session;
-  int tick = 0;
-  int promptsRun = 0;
 };
 
 class TwoSessionsTest : public ::testing::Test {

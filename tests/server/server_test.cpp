@@ -22,7 +22,7 @@
 
 #include "device_server.h"
 #include "event_clients.h"
-#include "fake_link_host.h"
+#include "device_rig.h"
 #include "headless_view.h"
 #include "link_clock.h"
 #include "link_session.h"
@@ -43,35 +43,18 @@ constexpr ParamAddress MainBand2Gain = 0x0525;  // a field of Main's second band
 
 // One virtual device and the session that drives it, connected before it is served, as a
 // server without a display runs them.
-struct ServedRig {
-  explicit ServedRig(DeviceMemory memory) : device(std::move(memory)) {
-    host.ports = {"ttyDSP0"};
-    host.window = &view;
-    session.host = &host;
-    session.options.reconnectLostPort = true;
-    AttachLink(session, port);
-  }
+struct ServedRig : DeviceRig {
+  explicit ServedRig(DeviceMemory memory) : DeviceRig(std::move(memory)) { host.window = &view; }
   // Runs the link until it is connected and every write is acknowledged.
   bool Settle() {
     for (int i = 0; i < ServedTickLimit; ++i) {
-      TickLink(session, port, tick++);
-      for (; promptsRun < host.prompts; ++promptsRun) LinkPrompt(session);
+      Tick();
       if (LinkSettled(session)) return true;
     }
     return false;
   }
-  std::int32_t Held(ParamAddress address) const {
-    const int channel = ChannelOf(address);
-    return device.memory().rows[channel][BankSlot(channel, SlotOf(address), CurrentBank(device.memory()))];
-  }
 
-  FakeHost host;
-  VirtualDevice device;
-  VirtualDevicePort port{device};
-  DeviceSession session;
   HeadlessView view{session.image};
-  int tick = 0;
-  int promptsRun = 0;
 };
 
 constexpr int RecalledSlot = 1;
