@@ -132,7 +132,7 @@ void BuildControlTable(PanelState& panel, const PanelControls& controls) {
   FillRadioGroupButtons(panel.table, names);
   const FlagRaise busy(panel.binding.BindingBusy);
   StampAddresses(panel.table);
-  BoundSession(panel.table).image.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
+  panel.Session().image.DeviceTable[0][0] = 1;  // Manual until the device says otherwise
 }
 
 void ReleaseControlTable(PanelState& panel, const QWidget& form) {

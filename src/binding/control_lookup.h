@@ -29,9 +29,6 @@ T* TripleAs(const ControlTable& table, ParamAddress address, int index) {
   return qobject_cast<T*>(TripleOf(table, address, index));
 }
 
-// The device session of the window the table was built for.
-inline DeviceSession& BoundSession(const ControlTable& table) { return *BoundPanel(table).session; }
-
 // The page on show (0 Music .. 7 System), or -1 before the window has its controls.
 inline int PageOnShow(const ControlTable& table) {
   const PageControl* pages = BoundPanel(table).FormPageItem;

@@ -59,7 +59,7 @@ void ShowOnButton(PanelState& panel, BmpButton& button, ParamAddress address, st
 }
 
 void ShowSlot(PanelState& panel, ParamAddress address, PanelWindow& window) {
-  const std::int32_t value = ViewValue(BoundSession(panel.table).image, address);
+  const std::int32_t value = ViewValue(panel.Session().image, address);
   QWidget* control = CellOf(panel.table.PrimaryControls, address);
   if (auto* slider = qobject_cast<TrackBar*>(control)) {
     ShowOnSlider(*slider, value);
@@ -78,7 +78,7 @@ void SetEnabled(QWidget* widget, bool enabled) {
 }
 
 void RefreshSystemGroups(const PanelState& panel) {
-  const bool administrator = BoundSession(panel.table).image.ViewTable[9][12] != 0;
+  const bool administrator = panel.Session().image.ViewTable[9][12] != 0;
   SetEnabled(panel.Bound().SysUserMangerGrop, false);
   SetEnabled(panel.Bound().SignRzGroup, administrator);
   SetEnabled(panel.Bound().RzBmpButton138, administrator);
@@ -92,9 +92,8 @@ void RefreshPresetList(PanelState& panel, int current, PanelWindow& window) {
 // The key lock engages at the first refresh after a Connect that finds it on: the System page with
 // the lock panel, the page bar and the pages disabled until the unlock password.
 void EngagePanelLock(PanelState& panel, PanelWindow& window) {
-  if (BoundSession(panel.table).link.FirstRefreshStage != 1 || BoundSession(panel.table).image.ViewTable[9][13] != 1)
-    return;
-  BoundSession(panel.table).link.FirstRefreshStage = 2;
+  if (panel.Session().link.FirstRefreshStage != 1 || panel.Session().image.ViewTable[9][13] != 1) return;
+  panel.Session().link.FirstRefreshStage = 2;
   const PanelControls& p = panel.Bound();
   if (p.FirstCheckGrop) p.FirstCheckGrop->setVisible(true);
   if (BmpButton* system = panel.table.PageButtons[SystemPage]) window.PageButtonClicked(*system);
@@ -111,7 +110,7 @@ void ShowPresetNames(PanelState& panel, int index) {
   QStringList items;
   for (int k = 1; k <= PresetSlotCount; ++k)
     items << QString::number(k) + QLatin1Char('-') +
-                 QString::fromStdString(BoundSession(panel.table).image.PresetNames[static_cast<std::size_t>(k - 1)]);
+                 QString::fromStdString(panel.Session().image.PresetNames[static_cast<std::size_t>(k - 1)]);
   presets->SetItems(items);
   presets->SetItemIndex(index);
 }
@@ -123,7 +122,7 @@ namespace {
 int ShowView(PanelState& panel, int which, PanelWindow* window) {
   const FlagRaise busy(panel.binding.BindingBusy);
   Edit* current = panel.binding.CurrentEdit;
-  DeviceSession& session = BoundSession(panel.table);
+  DeviceSession& session = panel.Session();
   RebuildView(session.image, session.image.ActiveBank);
   session.image.ActiveBank = session.image.ViewTable[0][1];
   if (which == 2) which = 1;
@@ -150,7 +149,7 @@ int ShowView(PanelState& panel, int which, PanelWindow* window) {
 
 // The view shown and the graph drawn, with every write the controls make kept in the image.
 int ShowViewUnsent(PanelState& panel, int which, PanelWindow* window) {
-  const FlagRaise suppressed(BoundSession(panel.table).send.SendSuppressed);
+  const FlagRaise suppressed(panel.Session().send.SendSuppressed);
   const int currentPreset = ShowView(panel, which, window);
   if (window) window->DrawGraph(AllGraphBands, ChannelOf(panel.binding.CurrentPageAddress));
   return currentPreset;
@@ -184,7 +183,7 @@ void RebindEqPassButton(PanelState& panel) {
   if (!pass || channel >= EqChannelCount || EqBandCount[static_cast<std::size_t>(channel)] == 0) return;
   const ParamAddress a = EqPassAddress(channel);
   pass->Tag = a;
-  pass->On = ViewValue(BoundSession(panel.table).image, a) == 0;
+  pass->On = ViewValue(panel.Session().image, a) == 0;
   const int state = ControlStateOp(panel, pass, StateAction::ToggleButton);
   panel.binding.EqPassState[static_cast<std::size_t>(channel)] = state;
   if (panel.Bound().EQPassLabel) panel.Bound().EQPassLabel->setVisible(state != 0);
@@ -243,8 +242,7 @@ bool FollowLastChange(PanelState& panel, ParamAddress address) {
     return true;
   }
   // A changed Q is the one shown; after a frequency or gain the Q of the band's current mode.
-  const ParamAddress q =
-      changed->role >= 3 ? address : ResolveQSlot(BoundSession(panel.table).image, changed->first + 3);
+  const ParamAddress q = changed->role >= 3 ? address : ResolveQSlot(panel.Session().image, changed->first + 3);
   if (SlotOf(q) >= ViewColumns) return false;
   BindBandEditor(panel, changed->band, {changed->first + 1, changed->first + 2, q});
   return true;
@@ -260,7 +258,7 @@ void ShowSelectedBandInEditor(PanelState& panel) {
   int band = panel.binding.SelectedBand[static_cast<std::size_t>(page)];
   if (band < 0 || band >= EqBandCount[static_cast<std::size_t>(channel)]) band = 0;  // a filter: band 1
   const ParamAddress first = BandFieldAddress(channel, band, BandTypeRole);
-  BindBandEditor(panel, band, {first + 1, first + 2, ResolveQSlot(BoundSession(panel.table).image, first + 3)});
+  BindBandEditor(panel, band, {first + 1, first + 2, ResolveQSlot(panel.Session().image, first + 3)});
 }
 
 void ShowBandEditorValues(PanelState& panel) {
@@ -276,7 +274,7 @@ void ShowBandEditorValues(PanelState& panel) {
   for (std::size_t i = 0; i < BandEditorColumns.size(); ++i) {
     TrackBar* slider = p.BandEditorSliders[i];
     if (!slider) continue;
-    slider->SetPosition(ViewValue(BoundSession(panel.table).image, slider->Tag));
+    slider->SetPosition(ViewValue(panel.Session().image, slider->Tag));
     const ValueKind kind = BandFieldKind(BandEditorColumns[i].role);
     QString text = QString::fromStdString(ValueKindText(kind, slider->Position()).value_or(std::string()));
     if (kind == ValueKind::Gain) text += QStringLiteral("dB");
@@ -289,25 +287,24 @@ void ResetEqualisers(PanelState& panel, int which) {
     if (c == 4 || (which != c && which != AllChannels)) continue;
     const int bands = EqBandCount[static_cast<std::size_t>(c)];
     // Only the Music channel keeps its own defaults in its Disco copy; the bank reset is the one shown.
-    const bool discoCopy = c == 0 && IsDiscoBank(BoundSession(panel.table).image.ActiveBank);
+    const bool discoCopy = c == 0 && IsDiscoBank(panel.Session().image.ActiveBank);
     for (int b = 0; b < bands; ++b) {
       int slot = 0;
       for (int r = 0; r < BandRoleCount; ++r) {
         slot = BandFieldSlot(c, b, r);
         const std::int32_t d = DefaultBandValue(r, b, bands, discoCopy);
-        auto& row = BoundSession(panel.table).image.DeviceTable[static_cast<std::size_t>(c)];
+        auto& row = panel.Session().image.DeviceTable[static_cast<std::size_t>(c)];
         if (which == AllChannels && c == 0) {
           row[static_cast<std::size_t>(BankSlot(0, slot, 0))] = DefaultBandValue(r, b, bands, false);
           row[static_cast<std::size_t>(BankSlot(0, slot, 1))] = DefaultBandValue(r, b, bands, true);
         } else {
-          row[static_cast<std::size_t>(BankSlot(c, slot, BoundSession(panel.table).image.ActiveBank))] = d;
-          BoundSession(panel.table).image.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)] = d;
+          row[static_cast<std::size_t>(BankSlot(c, slot, panel.Session().image.ActiveBank))] = d;
+          panel.Session().image.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)] = d;
         }
       }
       if (which != AllChannels)
-        WriteEqField(
-            BoundSession(panel.table), MakeAddress(c, slot),
-            BoundSession(panel.table).image.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
+        WriteEqField(panel.Session(), MakeAddress(c, slot),
+                     panel.Session().image.ViewTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)]);
     }
   }
   RefreshPanel(panel, which);

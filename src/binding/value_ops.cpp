@@ -61,17 +61,16 @@ void ApplyValue(PanelState& panel, QWidget* control, ValueStep step, ApplyMode m
   if (list && !data->Kind) return;
   const ValueKind kind = data->Kind.value_or(ValueKind::None);
   if (pane && kind < ValueKind::HighPass) return;  // the panes below the first text kind
-  const ParamAddress e = ResolveQSlot(BoundSession(panel.table).image, data->Tag);
+  const ParamAddress e = ResolveQSlot(panel.Session().image, data->Tag);
   if (!InView(e)) return;
   const bool commit = mode == ApplyMode::Commit;
 
   if (kind == ValueKind::ComboItem && list) {
     list->SetItemIndex(static_cast<int>(x));
   } else if ((kind == ValueKind::Frequency || kind == ValueKind::Gain || kind == ValueKind::Q) && edit) {
-    if (kind == ValueKind::Q && !commit)
-      x = ViewValue(BoundSession(panel.table).image, e);  // the Q of the band's current mode
+    if (kind == ValueKind::Q && !commit) x = ViewValue(panel.Session().image, e);  // the Q of the band's current mode
     if (commit) {
-      const KindRange range = *ValueKindRange(kind, BandModeOf(BoundSession(panel.table).image, e));
+      const KindRange range = *ValueKindRange(kind, BandModeOf(panel.Session().image, e));
       x = std::clamp(Stepped(x, step), double(range.low), double(range.high));
     }
     ShowBandField(panel, *edit, kind, e, x);
@@ -84,13 +83,12 @@ void ApplyValue(PanelState& panel, QWidget* control, ValueStep step, ApplyMode m
   x = std::clamp(x, -65536.0, 131072.0);
   const auto v = static_cast<std::int32_t>(std::trunc(x));
   MoveSlider(panel, e, x);
-  if (kind <= ValueKind::Q)
-    StoreChange(BoundSession(panel.table), e, v);  // kept out of the device side while a transfer runs
+  if (kind <= ValueKind::Q) StoreChange(panel.Session(), e, v);  // kept out of the device side while a transfer runs
   if (commit) {
     if (kind <= ValueKind::Q)
-      WriteEqField(BoundSession(panel.table), e, v);
+      WriteEqField(panel.Session(), e, v);
     else
-      WriteParam(BoundSession(panel.table), e, v);
+      WriteParam(panel.Session(), e, v);
   }
   if ((kind <= ValueKind::LowPass || kind == ValueKind::EffectHighPass || kind == ValueKind::SubFilterQ) &&
       !panel.binding.BindingBusy) {
@@ -120,7 +118,7 @@ void CommitEdit(PanelState& panel, ValueStep step) {
     return;
   }
   if (!edit->Kind) {
-    ShowMessage(BoundSession(panel.table).dialogs, "", "error");
+    ShowMessage(panel.Session().dialogs, "", "error");
     edit->SetText(lastGood);
     return;
   }

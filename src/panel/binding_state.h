@@ -32,4 +32,6 @@ struct PanelState {
   BindingState binding;
   // The window's single controls the table was built for (BoundPanel).
   const PanelControls& Bound() const { return BoundPanel(table); }
+  // The session of the device the panel shows and edits.
+  DeviceSession& Session() const { return *Bound().session; }
 };
