@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,13 +15,28 @@
 struct ApiRequest {
   QByteArray method;  // "GET", "PUT", ...
   QByteArray path;    // as sent, percent-encoded: each segment is decoded on its own
+  QByteArray query;   // as sent, without the '?'
   QByteArray ifMatch;
+  QByteArray contentType;
   QByteArray body;
+  QString client;  // the peer's address, for limits kept per client
 };
 
+struct ApiAnswer;
+// Gives the answer once it is known; called once.
+using ApiFinish = std::function<void(const ApiAnswer&)>;
+
 struct ApiAnswer {
-  int status = 200;
+  ApiAnswer(int status_ = 200, QJsonValue body_ = {}) : status(status_), body(std::move(body_)) {}
+  int status;
   QJsonValue body;
+  // A body that is not JSON (a mode file), sent as it stands with its type, when rawType is set.
+  QByteArray rawBody;
+  QByteArray rawType;
+  QByteArray attachmentName;  // with a raw body: the file name a browser saves it under
+  // An answer that waits for the device (a recall, an upload): the route is given the finish it
+  // calls when done, and status and body here are not used.
+  std::function<void(ApiFinish)> later;
 };
 
 // A refusal's body: {"error": reason}, with the fields that say more (a range, the current state).

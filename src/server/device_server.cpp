@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <memory>
 
 #include "api_routes.h"
 
@@ -40,10 +41,30 @@ QByteArray MethodName(QHttpServerRequest::Method method) {
 }
 
 void Respond(QHttpServerResponder&& responder, const ApiAnswer& answer) {
+  const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+  if (!answer.rawType.isEmpty()) {
+    if (answer.attachmentName.isEmpty()) {
+      responder.write(answer.rawBody, answer.rawType, status);
+      return;
+    }
+    const QByteArray disposition = "attachment; filename=\"" + answer.attachmentName + '"';
+    responder.write(answer.rawBody, {{"Content-Type", answer.rawType}, {"Content-Disposition", disposition}}, status);
+    return;
+  }
   const QJsonDocument document =
       answer.body.isArray() ? QJsonDocument(answer.body.toArray()) : QJsonDocument(answer.body.toObject());
-  responder.write(document.toJson(QJsonDocument::Compact), "application/json",
-                  static_cast<QHttpServerResponder::StatusCode>(answer.status));
+  responder.write(document.toJson(QJsonDocument::Compact), "application/json", status);
+}
+
+// Answers now, or keeps the responder until the route finishes. The socket may be gone by then:
+// the responder then writes nowhere.
+void Answer(QHttpServerResponder&& responder, const ApiAnswer& answer) {
+  if (!answer.later) {
+    Respond(std::move(responder), answer);
+    return;
+  }
+  auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
+  answer.later([kept](const ApiAnswer& done) { Respond(std::move(*kept), done); });
 }
 
 bool IsWebSocketOpening(const QHttpServerRequest& request) {
@@ -115,9 +136,14 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     Respond(makeResponder(request, socket), ErrorAnswer(refusal->status, refusal->reason));
     return true;
   }
-  ApiRequest api{MethodName(request.method()), request.url().path(QUrl::FullyEncoded).toLatin1(),
-                 Header(request, "If-Match"), request.body()};
-  Respond(makeResponder(request, socket), AnswerApi(api, devices_, catalogue_));
+  ApiRequest api{MethodName(request.method()),
+                 request.url().path(QUrl::FullyEncoded).toLatin1(),
+                 request.url().query(QUrl::FullyEncoded).toLatin1(),
+                 Header(request, "If-Match"),
+                 facts.contentType,
+                 request.body(),
+                 request.remoteAddress().toString()};
+  Answer(makeResponder(request, socket), AnswerApi(api, devices_, catalogue_));
   return true;
 }
 
