@@ -32,11 +32,9 @@ bool PasswordHolds(const ServedDevice& device, const QString& typed, const Passw
 
 // The password of a body, after the client's tries are counted: the refusal when it may not try
 // now, the password is not a text, or it is wrong. Neither the password nor the try is logged.
-std::optional<ApiAnswer> PasswordRefusal(const ApiRequest& request, const QJsonObject& body,
-                                         const ServedDevice& device, const PasswordChangeFields& kind,
-                                         PasswordAttempts& attempts) {
-  if (!body.value("password").isString())
-    return ErrorAnswer(400, UiText("Panel", "give the \"password\" as a text"));
+std::optional<ApiAnswer> PasswordRefusal(const ApiRequest& request, const QJsonObject& body, const ServedDevice& device,
+                                         const PasswordChangeFields& kind, PasswordAttempts& attempts) {
+  if (!body.value("password").isString()) return ErrorAnswer(400, UiText("Panel", "give the \"password\" as a text"));
   if (!attempts.Allow(request.client))
     return ErrorAnswer(429, UiText("Panel", "too many password attempts; try again in a minute"));
   if (!PasswordHolds(device, body.value("password").toString(), kind))
@@ -104,6 +102,8 @@ std::optional<ApiAnswer> AnswerLink(const ApiRequest& request, const QStringList
   if (segments.size() != 2 || (segments[1] != "connect" && segments[1] != "disconnect")) return std::nullopt;
   if (request.method != "POST") return NotAllowed();
   if (!BodyObject(request.body)) return Malformed();
+  // The locked window shows the System page alone, without the bar of Connect and Disconnect.
+  if (device.Locked()) return KeyLocked();
   if (segments[1] == "connect")
     device.Connect();
   else
@@ -145,7 +145,8 @@ std::optional<ApiAnswer> AnswerDeviceCommand(const ApiRequest& request, const QS
   if (command == "presets") return AnswerPresets(request, segments, device);
   if (command == "link") return AnswerLink(request, segments, device);
   if (segments.size() != 1) return std::nullopt;
-  if (command == "user-level") return request.method == "POST" ? ChooseUserLevel(request, device, attempts) : NotAllowed();
+  if (command == "user-level")
+    return request.method == "POST" ? ChooseUserLevel(request, device, attempts) : NotAllowed();
   if (command == "unlock") return request.method == "POST" ? Unlock(request, device, attempts) : NotAllowed();
   return std::nullopt;
 }

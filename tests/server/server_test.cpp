@@ -520,6 +520,7 @@ TEST_F(ServerTest, TheKeyLockAndTheUserLevelRefuseWhatThePanelRefuses) {
       {"a recall", "POST", device + "/presets/2/recall", {}},
       {"a save", "POST", device + "/presets/2/save", R"({"name":"Mine"})"},
       {"the user level", "POST", device + "/user-level", admin},
+      {"the link", "POST", device + "/link/disconnect", {}},
   };
   const auto framesBefore = locked.port.writes.size();
   for (const auto& c : refused) {
@@ -673,6 +674,34 @@ TEST(EventClientsTest, ABacklogIsFoldedToTheNewestValuePerParameter) {
   EXPECT_EQ(client.LastChange("0301")->value("step").toInt(), 30);
   EXPECT_EQ(client.LastChange("0500")->value("step").toInt(), 20);
   EXPECT_EQ(folded.value("changes").toArray().size(), 2);
+}
+
+// Of the link, presets and lock messages a slow client is sent the newest of each kind per device.
+TEST(EventClientsTest, ABacklogKeepsTheNewestStateOfEachKind) {
+  QWebSocketServer listener(QStringLiteral("events"), QWebSocketServer::NonSecureMode);
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  EventClient client(listener.serverUrl());
+  ASSERT_TRUE(RunUntil([&] { return listener.hasPendingConnections(); }, ReplyWaitMs));
+  EventClients clients(nullptr, 0);
+  clients.Add(std::unique_ptr<QWebSocket>(listener.nextPendingConnection()), QJsonObject{{"type", "snapshot"}});
+  const auto state = [](const char* type, const char* device, int pending) {
+    return QJsonObject{{"type", type}, {"device", device}, {"pending", pending}};
+  };
+  clients.Broadcast(state("link", "1", 1));
+  clients.Broadcast(state("link", "2", 2));
+  clients.Broadcast(state("lock", "1", 3));
+  clients.Broadcast(state("link", "1", 4));
+
+  ASSERT_TRUE(RunUntil([&] { return client.messages.size() >= 4; }, ReplyWaitMs));
+  ASSERT_EQ(client.messages.size(), 4u);
+  EXPECT_EQ(client.Last("lock")->value("pending").toInt(), 3);
+  int deviceOneLinks = 0;
+  for (const QJsonObject& message : client.messages)
+    if (message.value("type") == "link" && message.value("device") == "1") {
+      ++deviceOneLinks;
+      EXPECT_EQ(message.value("pending").toInt(), 4);
+    }
+  EXPECT_EQ(deviceOneLinks, 1);
 }
 
 TEST(ServerTokenTest, AKeptTokenIsMadeOnceAndReadableByItsOwnerAlone) {
