@@ -1693,6 +1693,42 @@ Q: %2
         <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
         <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
     </message>
+    <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>the link is not connected and idle</translation>
+    </message>
+    <message>
+        <source>this method is not offered here</source>
+        <translation>this method is not offered here</translation>
+    </message>
+    <message>
+        <source>the device has not been connected yet</source>
+        <translation>the device has not been connected yet</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>the device did not finish the upload</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>the link was lost during the upload</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>another transfer came between the upload and its read-back</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>the device holds other values than the file</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

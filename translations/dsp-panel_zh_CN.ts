@@ -1685,6 +1685,42 @@ Q值: %2
         <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
         <translation>在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）：窗口的设备，或与 --headless 一起时每个 --port 的设备。</translation>
     </message>
+    <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>连接未建立或正忙</translation>
+    </message>
+    <message>
+        <source>this method is not offered here</source>
+        <translation>此处不提供该方法</translation>
+    </message>
+    <message>
+        <source>the device has not been connected yet</source>
+        <translation>设备尚未连接过</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>设备未完成上传</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>上传过程中连接中断</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>上传与回读之间插入了另一次传输</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>设备中的数值与文件不同</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include "ui_text.h"
+
 namespace {
 
 // The host part of a Host header or of an origin's authority, and its port (0 when none is given).
@@ -73,7 +75,11 @@ std::optional<Refusal> CheckAccess(const AccessPolicy& policy, const RequestFact
   if (request.bodyBytes > MaxBodyBytes) return Refusal{413, QStringLiteral("the body is larger than 1 MB")};
   if (request.write) {
     const QByteArray type = request.contentType.split(';').first().trimmed().toLower();
-    if (type != "application/json") return Refusal{415, QStringLiteral("a write needs Content-Type: application/json")};
+    if (request.takesFile && type != "application/json" && type != "application/octet-stream")
+      return Refusal{
+          415, QString::fromStdString(UiText("Panel", "a file's upload needs Content-Type: application/octet-stream"))};
+    if (!request.takesFile && type != "application/json")
+      return Refusal{415, QStringLiteral("a write needs Content-Type: application/json")};
   }
   return std::nullopt;
 }

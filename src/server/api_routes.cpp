@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modefile_routes.h"
+
 namespace {
 
 constexpr char ApiRoot[] = "/api/v1";
@@ -121,6 +123,7 @@ ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr
   if (found == devices.end()) return ErrorAnswer(404, QStringLiteral("no such device"));
   ServedDevice& device = **found;
   if (segments.size() == 2) return get ? ApiAnswer{200, device.Summary()} : NotAllowed();
+  if (segments.size() == 3 && segments[2] == QLatin1String("modefile")) return AnswerModeFile(request, device);
   if (segments[2] != QLatin1String("parameters") || segments.size() > 4) return NotFound();
   if (segments.size() == 3) return get ? ApiAnswer{200, device.Parameters()} : NotAllowed();
   const ServedParameter* parameter = catalogue.Find(segments[3]);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "api_routes.h"
+#include "modefile_routes.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   facts.bodyBytes = std::max<qint64>(request.body().size(), Header(request, "Content-Length").toLongLong());
   facts.write = IsWrite(request.method());
   facts.contentType = Header(request, "Content-Type");
+  facts.takesFile = TakesModeFile(MethodName(request.method()), request.url().path(QUrl::FullyEncoded).toLatin1());
   if (const std::optional<Refusal> refusal = CheckAccess(policy_, facts)) {
     Respond(makeResponder(request, socket), ErrorAnswer(refusal->status, refusal->reason));
     return true;

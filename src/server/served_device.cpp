@@ -87,6 +87,7 @@ void ServedDevice::ViewReloaded() {
   origins_.clear();
   otherOrigin_ = ChangeOrigin::Device;
   PostPublish();
+  emit TransferEnded();
 }
 
 void ServedDevice::PostPublish() {

@@ -49,6 +49,9 @@ class ServedDevice : public QObject, public ParamObserver {
  signals:
   // A "changes" message: the device, its new revision and each parameter changed.
   void Published(const QJsonObject& message);
+  // A transfer has ended and put the device's values into the view (emitted from within the
+  // session: whatever it starts next waits for the event loop).
+  void TransferEnded();
 
  private:
   void ViewValueStored(ParamAddress address, ChangeOrigin origin) override;
