@@ -5,9 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <functional>
 #include <memory>
 
 #include "api_routes.h"
@@ -57,15 +59,18 @@ void Respond(QHttpServerResponder&& responder, const ApiAnswer& answer) {
   responder.write(document.toJson(QJsonDocument::Compact), "application/json", status);
 }
 
-// Answers now, or keeps the responder until the route finishes. The socket may be gone by then:
-// the responder then writes nowhere.
-void Answer(QHttpServerResponder&& responder, const ApiAnswer& answer) {
+// Answers now, or keeps the responder until the route finishes (then calls `answered`). The socket
+// may be gone by then: the responder then writes nowhere.
+void Answer(QHttpServerResponder&& responder, const ApiAnswer& answer, const std::function<void()>& answered = {}) {
   if (!answer.later) {
     Respond(std::move(responder), answer);
     return;
   }
   auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
-  answer.later([kept](const ApiAnswer& done) { Respond(std::move(*kept), done); });
+  answer.later([kept, answered](const ApiAnswer& done) {
+    Respond(std::move(*kept), done);
+    if (answered) answered();
+  });
 }
 
 bool IsWebSocketOpening(const QHttpServerRequest& request) {
@@ -93,7 +98,7 @@ bool ParseServeAddress(const QString& text, QHostAddress* address, quint16* port
 }
 
 DeviceServer::DeviceServer(ServerOptions options, QObject* parent)
-    : QAbstractHttpServer(parent), options_(std::move(options)) {
+    : QAbstractHttpServer(parent), options_(std::move(options)), limits_(options_.maxConnections, options_.idleMs) {
   policy_.listenHost = HostForUrl(options_.address);
   policy_.token = options_.token;
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &DeviceServer::TakeWebSockets);
@@ -113,19 +118,23 @@ bool DeviceServer::Start(QString* error) {
     *error = QStringLiteral("a listener on %1 needs a token").arg(options_.address.toString());
     return false;
   }
-  const quint16 port = listen(options_.address, options_.port);
-  if (port == 0) {
+  auto listener = std::make_unique<LimitedListener<QTcpServer>>(limits_);
+  if (!listener->listen(options_.address, options_.port)) {
     *error = QStringLiteral("cannot listen on %1:%2").arg(HostForUrl(options_.address)).arg(options_.port);
     return false;
   }
-  policy_.port = port;
+  policy_.port = listener->serverPort();
+  bind(listener.release());  // the server takes it as its child
   return true;
 }
 
 bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   // The WebSocket opening is handed on once this returns, and judged when it arrives (Welcome):
-  // nothing may be written to its socket here.
-  if (IsWebSocketOpening(request)) return true;
+  // nothing may be written to its socket here. Its events may be rare: it is not closed for quiet.
+  if (IsWebSocketOpening(request)) {
+    limits_.Hold(socket);
+    return true;
+  }
   RequestFacts facts;
   facts.host = Header(request, "Host");
   facts.origin = Header(request, "Origin");
@@ -145,7 +154,12 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
                  facts.contentType,
                  request.body(),
                  request.remoteAddress().toString()};
-  Answer(makeResponder(request, socket), AnswerApi(api, devices_, catalogue_));
+  const ApiAnswer answer = AnswerApi(api, devices_, catalogue_);
+  // A connection whose answer waits for the device is not idle.
+  if (answer.later) limits_.Hold(socket);
+  Answer(makeResponder(request, socket), answer, [this, waiting = QPointer<QTcpSocket>(socket)] {
+    if (waiting) limits_.Resume(waiting);
+  });
   return true;
 }
 
