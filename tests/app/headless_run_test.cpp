@@ -177,6 +177,9 @@ TEST_F(HeadlessRunTest, AMistakenCommandLineSaysWhyWithoutADisplay) {
       {"--headless --serve 10.0.0.300:80 --port P", "--serve 10.0.0.300:80: give [ADDRESS:]PORT"},
       {"--token-file t --port P", "--token-file goes with --serve only"},
       {"--headless --serve 8080 --backup x --port P", "--serve excludes --backup and --restore"},
+      {"--headless --serve 0 --tls-cert c.pem --port P", "--tls-cert and --tls-key go together, with --serve"},
+      {"--headless --serve 0 --tls-cert " + File("none.pem") + " --tls-key " + File("none.pem") + " --port P",
+       "no TLS for the server: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -282,6 +285,26 @@ TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
   const int status = pclose(panel);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Done) << said;
   ExpectOneVoice(said);
+}
+
+// With a certificate and its key the server speaks HTTPS, and says so where it says its address.
+TEST_F(HeadlessRunTest, ServesHttpsWithACertificate) {
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= sh -c 'echo $$; exec \"") + DSP_PANEL_PROGRAM +
+      "\" --headless --serve 127.0.0.1:0 --tls-cert " DSP_TEST_TLS "/test-cert.pem --tls-key " DSP_TEST_TLS
+      "/test-key.pem --port /dev/no-such-port 2>&1'";
+  FILE* panel = popen(command.c_str(), "r");
+  ASSERT_NE(panel, nullptr);
+  char line[512];
+  ASSERT_NE(std::fgets(line, sizeof line, panel), nullptr);
+  const pid_t pid = static_cast<pid_t>(std::atol(line));
+  std::string said;
+  while (said.find("/api/v1") == std::string::npos && std::fgets(line, sizeof line, panel) != nullptr) said += line;
+  kill(pid, SIGTERM);
+  pclose(panel);
+  EXPECT_TRUE(
+      std::regex_search(said, std::regex("dsp-panel: serving 1 devices on https://127\\.0\\.0\\.1:[0-9]+/api/v1")))
+      << said;
 }
 
 }  // namespace
