@@ -71,8 +71,8 @@ ApiAnswer PutFile(const ApiRequest& request, ServedDevice& device) {
   if (session.Phase() != SessionPhase::Connected || session.send.LinkState != LinkState::Connected)
     return ErrorAnswer(503, QString::fromStdString(UiText("Panel", "the link is not connected and idle")));
   ApiAnswer answer;
-  answer.later = [&device, lines = lines.lines, content = report.content](ApiFinish finish) {
-    ModeFileUpload::Start(device, lines, content, std::move(finish));
+  answer.later = [&device, fileLines = lines.lines, fileContent = report.content](ApiFinish finish) {
+    ModeFileUpload::Start(device, fileLines, fileContent, std::move(finish));
   };
   return answer;
 }
