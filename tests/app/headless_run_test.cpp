@@ -237,10 +237,12 @@ TEST_F(HeadlessRunTest, HelpMistakesAndRunsSpeakTheLanguageChosen) {
 }
 
 // --headless --serve: the device is served with no display until the program is asked to end; a
-// client reads it and writes to it over HTTP (curl, as an installer's script would).
+// client reads it and writes to it over HTTP (curl, as an installer's script would), and its mode
+// file is the one --backup writes.
 TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
   SimProcess sim({"--no-pace"});
   ASSERT_FALSE(sim.Path().empty());
+  ASSERT_EQ(Panel("--backup " + File("backup.Nddt") + Port(sim)).status, Done);
   // The shell says its process id, which the panel then takes over, and the panel's lines follow.
   const std::string command =
       std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= sh -c 'echo $$; exec \"") + DSP_PANEL_PROGRAM +
@@ -272,6 +274,8 @@ TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
   const std::string health = curl(base + "/health");
   EXPECT_NE(health.find(R"("phase":"connected")"), std::string::npos) << health;
   EXPECT_NE(health.find(" 200"), std::string::npos) << health;
+  EXPECT_NE(curl("-o " + File("served.Nddt") + " " + base + "/devices/1/modefile").find(" 200"), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder / "served.Nddt"), ReadBytes(folder / "backup.Nddt"));
   const std::string written =
       curl("-X PUT -H 'Content-Type: application/json' -d '{\"step\":42}' " + base + "/devices/1/parameters/0301");
   EXPECT_NE(written.find(R"("step":42)"), std::string::npos) << written;
