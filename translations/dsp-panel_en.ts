@@ -1682,10 +1682,6 @@ Q: %2
         <translation>the server did not start: %1</translation>
     </message>
     <message>
-        <source>serving %1 devices on http://%2:%3/api/v1</source>
-        <translation>serving %1 devices on http://%2:%3/api/v1</translation>
-    </message>
-    <message>
         <source>device %1 read on %2</source>
         <translation>device %1 read on %2</translation>
     </message>
@@ -1832,6 +1828,62 @@ Q: %2
     <message>
         <source>%1 holds no token</source>
         <translation>%1 holds no token</translation>
+    </message>
+    <message>
+        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
+        <translation>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
+        <translation>With --tls-cert: the certificate&apos;s PEM private key.</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together, with --serve.</source>
+        <translation>--tls-cert and --tls-key go together, with --serve.</translation>
+    </message>
+    <message>
+        <source>no TLS for the server: %1</source>
+        <translation>no TLS for the server: %1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on %2://%3:%4/api/v1</source>
+        <translation>serving %1 devices on %2://%3:%4/api/v1</translation>
+    </message>
+    <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>the link is not connected and idle</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>the device did not finish the upload</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>the link was lost during the upload</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>another transfer came between the upload and its read-back</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>the device holds other values than the file</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 holds no PEM certificate</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM private key without a passphrase</source>
+        <translation>%1 holds no PEM private key without a passphrase</translation>
     </message>
 </context>
 <context>

@@ -1674,10 +1674,6 @@ Q值: %2
         <translation>服务器未能启动：%1</translation>
     </message>
     <message>
-        <source>serving %1 devices on http://%2:%3/api/v1</source>
-        <translation>正在 http://%2:%3/api/v1 上为 %1 台设备提供服务</translation>
-    </message>
-    <message>
         <source>device %1 read on %2</source>
         <translation>已在 %2 上读取设备 %1</translation>
     </message>
@@ -1824,6 +1820,62 @@ Q值: %2
     <message>
         <source>%1 holds no token</source>
         <translation>%1 中没有令牌</translation>
+    </message>
+    <message>
+        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
+        <translation>与 --serve 和 --tls-key 一起使用：以 &lt;file&gt; 中的 PEM 证书提供 HTTPS（及 wss）服务。</translation>
+    </message>
+    <message>
+        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
+        <translation>与 --tls-cert 一起使用：证书的 PEM 私钥。</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together, with --serve.</source>
+        <translation>--tls-cert 与 --tls-key 须同时给出，并与 --serve 一起使用。</translation>
+    </message>
+    <message>
+        <source>no TLS for the server: %1</source>
+        <translation>服务器无法启用 TLS：%1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on %2://%3:%4/api/v1</source>
+        <translation>正在 %2://%3:%4/api/v1 上提供 %1 台设备的服务</translation>
+    </message>
+    <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>连接未建立或正忙</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>设备未完成上传</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>上传过程中连接中断</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>上传与回读之间插入了另一次传输</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>设备中的数值与文件不同</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 中没有 PEM 证书</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM private key without a passphrase</source>
+        <translation>%1 中没有无口令的 PEM 私钥</translation>
     </message>
 </context>
 <context>

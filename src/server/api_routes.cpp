@@ -9,6 +9,7 @@
 
 #include "device_routes.h"
 #include "ui_text.h"
+#include "modefile_routes.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr
   ServedDevice& device = **found;
   if (segments.size() == 2) return get ? ApiAnswer{200, device.Summary()} : NotAllowed();
   if (segments[2] == QLatin1String("parameters")) return AnswerParameters(request, segments, device, catalogue);
+  if (segments.size() == 3 && segments[2] == QLatin1String("modefile")) return AnswerModeFile(request, device);
   if (std::optional<ApiAnswer> answer = AnswerDeviceCommand(request, segments.mid(2), device, attempts)) return *answer;
   return NotFound();
 }
