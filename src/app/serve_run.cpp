@@ -13,9 +13,11 @@
 #include "device_server.h"
 #include "headless_view.h"
 #include "link_driver.h"
+#include "qr_code.h"
 #include "quit_signals.h"
 #include "server_token.h"
 #include "ui_text.h"
+#include "web_address.h"
 
 namespace {
 
@@ -83,6 +85,12 @@ void SayServing(const QString& serve, std::size_t devices, quint16 port) {
       {std::to_string(devices), host.isEmpty() ? std::string("127.0.0.1") : host.toStdString(), std::to_string(port)}));
 }
 
+void ShowWebPageAddress(const ServerOptions& serverOptions, quint16 port) {
+  const QString address = WebPageAddress(serverOptions.address, port, serverOptions.token);
+  Report(FillText(UiText("Panel", "the web remote is at %1"), {address.toStdString()}));
+  std::fputs(QrTerminalText(MakeQrCode(address.toUtf8())).toStdString().c_str(), stderr);
+}
+
 HeadlessExit RunServe(const CommandLine& options) {
   ServerOptions serverOptions;
   if (!ServerOptionsOf(options, &serverOptions)) return HeadlessExit::Usage;
@@ -103,6 +111,7 @@ HeadlessExit RunServe(const CommandLine& options) {
     return HeadlessExit::Usage;
   }
   SayServing(options.serve, links.size(), server.Port());
+  ShowWebPageAddress(serverOptions, server.Port());
 
   const auto connectWaiting = [&links] {
     for (const auto& link : links)

@@ -13,6 +13,7 @@
 #include "event_clients.h"
 #include "parameter_catalogue.h"
 #include "served_device.h"
+#include "web_page.h"
 
 class QWebSocket;
 
@@ -48,6 +49,7 @@ class DeviceServer : public QAbstractHttpServer {
   ServerOptions options_;
   AccessPolicy policy_;
   ParameterCatalogue catalogue_;
+  WebPage webPage_{catalogue_};
   std::vector<std::unique_ptr<ServedDevice>> devices_;
   EventClients clients_;
 };
