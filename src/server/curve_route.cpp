@@ -6,6 +6,7 @@
 
 #include "control_table.h"
 #include "graph_bands.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ ApiAnswer AnswerCurve(ServedDevice& device, const QString& channel) {
   // MIC B has no view channel of its own: the MIC page shows it in channel 1's place.
   const int viewChannel = wanted == MicBChannel ? 1 : wanted;
   if (!number || wanted < 0 || wanted >= EqChannelCount || !HasGraph(viewChannel))
-    return ErrorAnswer(404, QStringLiteral("this channel has no equaliser"));
-  if (!device.ValuesKnown()) return ErrorAnswer(503, QStringLiteral("the device has not been connected yet"));
+    return ErrorAnswer(404, UiText("Panel", "this channel has no equaliser"));
+  if (!device.ValuesKnown()) return ErrorAnswer(503, UiText("Panel", "the device has not been connected yet"));
 
   ParamImage image = device.Session().image;
   image.MicGroupB = wanted == MicBChannel ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "access_rules.h"
 #include "event_clients.h"
 #include "parameter_catalogue.h"
+#include "password_attempts.h"
 #include "served_device.h"
 #include "web_page.h"
 
@@ -52,6 +53,7 @@ class DeviceServer : public QAbstractHttpServer {
   WebPage webPage_{catalogue_};
   std::vector<std::unique_ptr<ServedDevice>> devices_;
   EventClients clients_;
+  PasswordAttempts attempts_;
 };
 
 // "[ADDRESS:]PORT" as --serve takes it (port 0: any free one); false when it is neither.

@@ -15,8 +15,7 @@ struct QrFree {
 }  // namespace
 
 QrCode MakeQrCode(const QByteArray& text) {
-  const std::unique_ptr<QRcode, QrFree> encoded(
-      QRcode_encodeString8bit(text.constData(), 0, QR_ECLEVEL_M));
+  const std::unique_ptr<QRcode, QrFree> encoded(QRcode_encodeString8bit(text.constData(), 0, QR_ECLEVEL_M));
   QrCode code;
   if (!encoded) return code;
   code.size = encoded->width;

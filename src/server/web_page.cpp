@@ -28,9 +28,10 @@ void Send(QHttpServerResponder&& responder, const QByteArray& body, const QByteA
           int status = 200) {
   // The events' WebSocket is named with its scheme: not every browser counts ws: to the page's own
   // host as 'self'.
-  const QByteArray policy = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
-                            "connect-src 'self' ws://" +
-                            host + "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+  const QByteArray policy =
+      "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
+      "connect-src 'self' ws://" +
+      host + "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
   responder.write(body,
                   {{"Content-Type", type},
                    {"Content-Security-Policy", policy},

@@ -107,8 +107,9 @@ QByteArray WebTexts::Build(const QString& code) const {
   }
   QJsonArray languages;
   for (const Language offered : Languages)
-    languages.append(QJsonObject{{"code", QString::fromLatin1(LanguageCode(offered))}, {"name", LanguageName(offered)}});
-  const QJsonObject document{{"language", code},  {"languages", languages}, {"words", words},
-                             {"pages", pages},    {"parameters", parameters}, {"values", values}};
+    languages.append(
+        QJsonObject{{"code", QString::fromLatin1(LanguageCode(offered))}, {"name", LanguageName(offered)}});
+  const QJsonObject document{{"language", code}, {"languages", languages},   {"words", words},
+                             {"pages", pages},   {"parameters", parameters}, {"values", values}};
   return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
