@@ -1957,6 +1957,18 @@ Q: %2
         <source>this channel has no equaliser</source>
         <translation>this channel has no equaliser</translation>
     </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>Save as preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

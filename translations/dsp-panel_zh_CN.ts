@@ -1949,6 +1949,18 @@ Q值: %2
         <source>this channel has no equaliser</source>
         <translation>该通道没有均衡器</translation>
     </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>保存为预设</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

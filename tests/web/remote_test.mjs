@@ -5,7 +5,7 @@
 // node remote_test.mjs DSP_PANEL DSP_DEVICE_SIM [--screenshots DIR] [--measure]
 
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -53,8 +53,8 @@ function lineMatching(stream, pattern, what) {
   });
 }
 
-async function startServer(args) {
-  const sim = start(simPath, ['--tcp', '0']);
+async function startServer(args, simArgs = []) {
+  const sim = start(simPath, ['--tcp', '0', ...simArgs]);
   const [simAddress] = await lineMatching(sim.stdout, /tcp:\/\/[\d.]+:\d+/, 'device address');
   const panel = start(panelPath, [...args, '--port', simAddress], { QT_QPA_PLATFORM: 'offscreen' });
   const serving = lineMatching(panel.stderr, /serving \d+ devices on http:\/\/[^:]+:(\d+)/, 'serving line');
@@ -100,8 +100,10 @@ const Desktop = { width: 1280, height: 800 };
 let server, browser;
 try {
   // A listener other machines could reach wants the token: the page must get it from the address.
-  server = await startServer(['--headless', '--serve', '0.0.0.0:0', '--token-file', join(work, 'token')]);
-  const { base } = server;
+  const serveArgs = ['--headless', '--serve', '0.0.0.0:0', '--token-file', join(work, 'token')];
+  const statePath = join(work, 'device-state');
+  server = await startServer(serveArgs, ['--state', statePath]);
+  let { base } = server;
   const api = async (method, path, body) => {
     const response = await fetch(base + '/api/v1' + path, {
       method,
@@ -200,6 +202,22 @@ try {
     await until('the edit to win', async () => (await parameter(EchoLevel)).step === held);
   });
 
+  await check('a recall from the page reloads every control of every page', async () => {
+    expect((await api('PUT', '/devices/1/parameters/' + EchoLevel, { step: 13 })).status === 200, 'the PUT');
+    await until('the second page to show 13', async () => (await sliderStep(second.page, EchoLevel)) === 13);
+    await first.page.goto(base + '/#');
+    await (await first.page.waitForSelector('[data-preset="2"]')).click();
+    // The preset's echo level is not 13: its reload has come in once the level has moved.
+    await until('the recall\'s reload', async () => (await api('GET', '/devices/1')).data.phase === 'connected' && (await parameter(EchoLevel)).step !== 13);
+    expect((await api('GET', '/devices/1/presets')).data.current === 2, 'preset 2 is not the current one');
+    const served = new Map((await api('GET', '/devices/1/parameters')).data.map((p) => [p.id, p]));
+    const stale = async () => (await second.page.$$eval('[data-param]', (nodes) => nodes.map((n) => [n.dataset.param,
+      n.getAttribute('role') === 'slider' ? Number(n.getAttribute('aria-valuenow')) : n.getAttribute('role') === 'switch' ? n.getAttribute('aria-checked') : Number(n.value)])))
+      .filter(([id, shown]) => { const p = served.get(id); return shown !== (typeof shown === 'string' ? String(p.step === p.max) : p.step); });
+    await until('every control to show the recalled values', async () => (await stale()).length === 0);
+    expect(served.size > 0 && (await second.page.$$('[data-param]')).length > 20, 'too few controls on the page');
+  });
+
   await check('lists and switches carry their parameter and its choices', async () => {
     await first.page.goto(base + '/#' + MusicPage);
     await first.page.waitForSelector('body[data-ready="true"]');
@@ -251,6 +269,40 @@ try {
       await context.close();
     });
   }
+
+  await check('the key lock shows the lock screen, which a wrong password keeps and the right one clears', async () => {
+    // The device's Auto Key Lock on: the lock engages when the panel connects.
+    for (const child of [server.panel, server.sim]) {
+      const ended = new Promise((resolve) => child.once('exit', resolve));
+      child.kill('SIGTERM');
+      await ended;
+    }
+    const KeyLockColumn = 13;
+    const lines = readFileSync(statePath, 'utf8').split('\n').map((line) => {
+      const words = line.split(' ');
+      if (words[0] !== 'row' || words[1] !== '9') return line;
+      words[2 + KeyLockColumn] = '1';
+      return words.join(' ');
+    });
+    expect(lines.some((line) => line.startsWith('row 9 ')), 'the state holds no System row');
+    writeFileSync(statePath, lines.join('\n'));
+    server = await startServer(serveArgs, ['--state', statePath]);
+    base = server.base;
+    const { page, context } = await openPage(Phone, '#' + EffectPage);
+    await page.waitForSelector('#lock:not([hidden])');
+    await page.fill('#lock-password', '0000');
+    await page.click('#lock button[type="submit"]');
+    await until('the refusal', async () => (await page.textContent('#lock-error')).length > 0);
+    expect(await page.isVisible('#lock'), 'a wrong password cleared the lock screen');
+    await page.fill('#lock-password', '1234');
+    await page.click('#lock button[type="submit"]');
+    await page.waitForSelector('#lock', { state: 'hidden' });
+    const before = await sliderStep(page, EchoLevel);
+    await page.focus(`[data-param="${EchoLevel}"]`);
+    await page.keyboard.press(before < 100 ? 'ArrowRight' : 'ArrowLeft');
+    await until('the write to go through', async () => (await parameter(EchoLevel)).step !== before);
+    await context.close();
+  });
 
   if (screenshotsDir) {
     for (const [code, locale] of [['original', 'en-US'], ['en', 'en-US'], ['zh_CN', 'zh-CN']]) {

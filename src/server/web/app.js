@@ -154,9 +154,10 @@ function receive(message) {
     device.presets = { current: message.current, presets: message.presets };
     if (state.view === HomePage) render();
   } else if (message.type === 'lock') {
+    const levelChanged = device.userLevel !== message.userLevel;
     Object.assign(device, { locked: message.locked, userLevel: message.userLevel });
     showLock();
-    if (state.view === SystemPage) render();
+    if (levelChanged && (state.view === SystemPage || state.view === HomePage)) render();
   }
   if (state.view === FleetPage) render();
 }
@@ -322,12 +323,29 @@ function homeView(device) {
       button.addEventListener('click', () => recall(preset.number));
       list.append(button);
     }
-    parts.push(section(word('Presets'), list));
+    parts.push(section(word('Presets'), list, presetSaveForm(device)));
   }
   const original = (p) => (state.originalTexts ? state.originalTexts.parameters[p.id].control : '');
   const levels = [...device.parameters.values()].filter((p) => HomeControls.test(original(p)));
   parts.push(...groups(levels, (p) => textsOf(p).control));
   return parts;
+}
+
+// Saving a preset needs Administrators: at level User the form is there but disabled.
+function presetSaveForm(device) {
+  const allowed = device.userLevel === 'administrators';
+  const number = el('select', { id: 'save-number', disabled: !allowed });
+  number.append(...device.presets.presets.map((p) => el('option', { value: String(p.number), textContent: `${p.number} ${p.name}` })));
+  const name = el('input', { id: 'save-name', maxLength: 16, autocomplete: 'off', disabled: !allowed });
+  const save = el('button', { type: 'submit', textContent: word('Save'), disabled: !allowed });
+  const form = el('form', { className: 'save' }, el('label', { for: 'save-number', textContent: word('Save as preset') }), number,
+    el('label', { for: 'save-name', textContent: word('Name') }), name, save);
+  form.addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const answer = await api('POST', `/devices/${state.deviceId}/presets/${number.value}/save`, { name: name.value });
+    if (answer.status !== 200 && answer.data) notice(word('The change was refused: %1').replace('%1', answer.data.error));
+  });
+  return form;
 }
 
 function pageView(device, page) {
