@@ -2,7 +2,8 @@
 // dsp-panel --serve beside the window: the window's device is served as device 1, and a change a
 // client makes shows at once in the window's controls (the channels it touched are shown again, the
 // graph with them). Such a change is no step of the window's edit history: undo and redo go on with
-// the window's own edits, and undoing one of them puts back the value it had replaced.
+// the window's own edits, and undoing one of them puts back the value it had replaced. While it
+// serves, the System page shows the QR code of the web page's address (WebRemoteQrCode).
 
 #include <QString>
 #include <memory>
