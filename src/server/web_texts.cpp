@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,15 +79,20 @@ QByteArray WebTexts::Document(const QString& code) {
   return documents_[code] = Build(code);
 }
 
-QByteArray WebTexts::Build(const QString& code) const {
+const std::vector<std::vector<std::string>>& WebTexts::ServedValueTexts() {
+  if (servedValueTexts_.empty())
+    for (const ServedParameter& parameter : catalogue_.All()) {
+      std::vector<std::string>& texts = servedValueTexts_.emplace_back();
+      for (std::int32_t step = parameter.range.low; step <= parameter.range.high; ++step)
+        texts.push_back(CellValueText(parameter.address, step));
+    }
+  return servedValueTexts_;
+}
+
+QByteArray WebTexts::Build(const QString& code) {
   const Language language = *LanguageOfCode(code.toStdString());
   // The value texts as the server sends them, before the language's catalogue is attached.
-  std::vector<std::vector<std::string>> served;
-  for (const ServedParameter& parameter : catalogue_.All()) {
-    std::vector<std::string>& texts = served.emplace_back();
-    for (std::int32_t step = parameter.range.low; step <= parameter.range.high; ++step)
-      texts.push_back(CellValueText(parameter.address, step));
-  }
+  const std::vector<std::vector<std::string>>& served = ServedValueTexts();
 
   const std::unique_ptr<TextCatalogue> catalogue = LanguageCatalogue(language);
   const CatalogueScope scope(catalogue.get());
@@ -96,14 +102,18 @@ QByteArray WebTexts::Build(const QString& code) const {
   for (const PageInfo& page : Pages) pages.append(Qs(UiText("Panel", page.buttonCaption)));
   QJsonObject parameters;
   QJsonObject values;
+  std::set<std::string> seen;
   for (std::size_t i = 0; i < catalogue_.All().size(); ++i) {
     const ServedParameter& parameter = catalogue_.All()[i];
     const CellNameParts parts = NameParts(parameter.address);
     parameters.insert(parameter.id, QJsonObject{{"name", Qs(CellName(parameter.address))},
                                                 {"group", Qs(parts.page)},
                                                 {"control", Qs(parts.control)}});
+    // A text the server sends reads one way in a language, whichever parameter it came from: each
+    // is looked up once.
     for (std::int32_t step = parameter.range.low; step <= parameter.range.high; ++step) {
       const std::string& before = served[i][static_cast<std::size_t>(step - parameter.range.low)];
+      if (!seen.insert(before).second) continue;
       const std::string text = CellValueText(parameter.address, step);
       if (text != before) values.insert(Qs(before), Qs(text));
     }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "parameter_catalogue.h"
 
@@ -19,8 +21,11 @@ class WebTexts {
   QByteArray Document(const QString& code);
 
  private:
-  QByteArray Build(const QString& code) const;
+  QByteArray Build(const QString& code);
+  // Per parameter, the text of each of its steps in the server's language, made once.
+  const std::vector<std::vector<std::string>>& ServedValueTexts();
 
   const ParameterCatalogue& catalogue_;
   std::map<QString, QByteArray> documents_;
+  std::vector<std::vector<std::string>> servedValueTexts_;
 };

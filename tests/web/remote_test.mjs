@@ -2,7 +2,9 @@
 // dsp-panel --headless --serve and the virtual device, each started here on free ports. One
 // browser, a context per client. Exits 77 (skipped) when chromium or the npm packages are absent.
 //
-// node remote_test.mjs DSP_PANEL DSP_DEVICE_SIM [--screenshots DIR] [--measure]
+// node remote_test.mjs DSP_PANEL DSP_DEVICE_SIM [--window WINDOW_SLIDER_PY] [--screenshots DIR] [--measure]
+// --window: also serve beside a window on the display and move one of its sliders over AT-SPI with
+// the helper named (run_browser_tests.sh sets up the display and the accessibility bus).
 
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
@@ -15,6 +17,7 @@ const Skipped = 77;
 const [panelPath, simPath, ...rest] = process.argv.slice(2);
 const screenshotsDir = rest.includes('--screenshots') ? rest[rest.indexOf('--screenshots') + 1] : '';
 const measure = rest.includes('--measure');
+const windowSlider = rest.includes('--window') ? rest[rest.indexOf('--window') + 1] : '';
 
 const require = createRequire(import.meta.url);
 let chromium, axePath;
@@ -53,6 +56,19 @@ function lineMatching(stream, pattern, what) {
   });
 }
 
+// Asks the child to end and waits until it has (a window saves its settings on the way out).
+function stop(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
+    child.once('exit', () => {
+      clearTimeout(timer);
+      resolve();
+    });
+    child.kill('SIGTERM');
+  });
+}
+
 async function startServer(args, simArgs = []) {
   const sim = start(simPath, ['--tcp', '0', ...simArgs]);
   const [simAddress] = await lineMatching(sim.stdout, /tcp:\/\/[\d.]+:\d+/, 'device address');
@@ -69,10 +85,11 @@ writeFileSync(join(work, 'token'), token + '\n');
 
 let passed = 0, failed = 0;
 async function check(name, body) {
+  const started = Date.now();
   try {
     await body();
     passed += 1;
-    console.log('ok - ' + name);
+    console.log(`ok - ${name} (${Date.now() - started} ms)`);
   } catch (error) {
     failed += 1;
     console.log('not ok - ' + name + '\n  ' + String(error && error.stack || error).split('\n').slice(0, 4).join('\n  '));
@@ -270,13 +287,32 @@ try {
     });
   }
 
+  if (windowSlider) {
+    await check('a change made in the window served beside it appears in the page', async () => {
+      const SurBand1Gain = '081E'; // on the SUR page, named "SUR output band 1 gain" in the window
+      const sim = start(simPath, ['--tcp', '0']);
+      const [simAddress] = await lineMatching(sim.stdout, /tcp:\/\/[\d.]+:\d+/, 'device address');
+      const accessible = { QT_QPA_PLATFORM: 'xcb', QT_ACCESSIBILITY: '1', QT_LINUX_ACCESSIBILITY_ALWAYS_ON: '1' };
+      const window = start(panelPath, ['--serve', '127.0.0.1:0', '--port', simAddress], accessible);
+      const [, port] = await lineMatching(window.stderr, /serving \d+ devices on http:\/\/[^:]+:(\d+)/, 'serving line');
+      const windowBase = `http://127.0.0.1:${port}`;
+      await until('the window to read its device', async () => (await (await fetch(windowBase + '/api/v1/devices/1')).json()).phase === 'connected', 30000);
+      const context = await browser.newContext({ viewport: Phone });
+      const page = await context.newPage();
+      await page.goto(windowBase + '/#6');
+      await page.waitForSelector(`[data-param="${SurBand1Gain}"]`);
+      const before = await sliderStep(page, SurBand1Gain);
+      const helper = spawn('/usr/bin/python3', [windowSlider, String(window.pid), 'SUR output band 1 gain', before < 180 ? 'Increase' : 'Decrease'], { stdio: 'inherit' });
+      const helped = await new Promise((resolve) => helper.once('exit', resolve));
+      expect(helped === 0, 'the window\'s slider could not be moved');
+      await until('the page to follow the window', async () => (await sliderStep(page, SurBand1Gain)) !== before);
+      await context.close();
+    });
+  }
+
   await check('the key lock shows the lock screen, which a wrong password keeps and the right one clears', async () => {
     // The device's Auto Key Lock on: the lock engages when the panel connects.
-    for (const child of [server.panel, server.sim]) {
-      const ended = new Promise((resolve) => child.once('exit', resolve));
-      child.kill('SIGTERM');
-      await ended;
-    }
+    for (const child of [server.panel, server.sim]) await stop(child);
     const KeyLockColumn = 13;
     const lines = readFileSync(statePath, 'utf8').split('\n').map((line) => {
       const words = line.split(' ');
@@ -325,7 +361,7 @@ try {
   console.log('not ok - the run: ' + (error && error.stack || error));
 } finally {
   if (browser) await browser.close();
-  for (const child of children) child.kill('SIGTERM');
+  await Promise.all(children.map(stop));
   rmSync(work, { recursive: true, force: true });
 }
 console.log(`${passed} passed, ${failed} failed`);
