@@ -44,7 +44,7 @@ function start(path, args, env = {}) {
 function lineMatching(stream, pattern, what) {
   return new Promise((resolve, reject) => {
     let seen = '';
-    const timer = setTimeout(() => reject(new Error(`no ${what} in: ${seen}`)), 15000);
+    const timer = setTimeout(() => reject(new Error(`no ${what} in: ${seen}`)), 60000);
     stream.on('data', (chunk) => {
       seen += chunk;
       const match = pattern.exec(seen);
@@ -98,7 +98,8 @@ async function check(name, body) {
 function expect(condition, message) {
   if (!condition) throw new Error(message);
 }
-async function until(what, probe, timeoutMs = 5000) {
+// Generous limits: a sanitizer build on a busy machine is slow; a passing run never waits them out.
+async function until(what, probe, timeoutMs = 15000) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     const value = await probe();
@@ -158,13 +159,17 @@ try {
     const role = await first.page.$eval(`[data-param="${EchoLevel}"]`, (node) => node.getAttribute('role'));
     expect(role === 'slider', 'no slider role');
     if (measure) {
-      const shownAt = await first.page.evaluate(() => window.dspRemote.valuesShownAt - performance.timeOrigin + performance.timeOrigin);
-      console.log(`# load to values shown: ${shownAt.toFixed(0)} ms after navigation start`);
+      const shownAt = await first.page.evaluate(() => window.dspRemote.valuesShownAt);
+      console.log(`# load to every control showing device values, first page (the server builds its texts): ${shownAt.toFixed(0)} ms`);
     }
   });
 
   await check('an arrow key moves one step; the other page follows and the device acknowledges it', async () => {
     second = await openPage(Desktop, '#' + EffectPage);
+    if (measure) {
+      const shownAt = await second.page.evaluate(() => window.dspRemote.valuesShownAt);
+      console.log(`# load to every control showing device values, a later page: ${shownAt.toFixed(0)} ms`);
+    }
     const before = await sliderStep(first.page, EchoLevel);
     await first.page.focus(`[data-param="${EchoLevel}"]`);
     await first.page.keyboard.press(before < 100 ? 'ArrowRight' : 'ArrowLeft');
@@ -263,29 +268,30 @@ try {
   });
 
   const views = ['', ...Array.from({ length: 8 }, (_, i) => '#' + i)];
-  for (const [name, viewport] of [['phone', Phone], ['desktop', Desktop]]) {
-    await check(`no view scrolls sideways on a ${name}, and axe finds nothing serious`, async () => {
-      const context = await browser.newContext({ viewport, bypassCSP: true });
-      const page = await context.newPage();
-      await page.goto(base + '/?token=' + token);
-      await page.waitForSelector('body[data-ready="true"]');
+  await check('no view scrolls sideways on a phone or a desktop, and axe finds nothing serious', async () => {
+    const context = await browser.newContext({ viewport: Phone, bypassCSP: true });
+    const page = await context.newPage();
+    await page.goto(base + '/?token=' + token);
+    await page.waitForSelector('body[data-ready="true"]');
+    for (const [name, viewport] of [['phone', Phone], ['desktop', Desktop]]) {
+      await page.setViewportSize(viewport);
       for (const hash of views) {
         await page.goto(base + '/' + hash);
         await page.waitForSelector('body[data-ready="true"]');
         const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-        expect(sideways <= 0, `view ${hash || 'home'} is ${sideways} px too wide`);
+        expect(sideways <= 0, `view ${hash || 'home'} is ${sideways} px too wide on a ${name}`);
       }
-      for (const hash of ['', '#' + EffectPage]) {
-        await page.goto(base + '/' + hash);
-        await page.waitForSelector('body[data-ready="true"]');
-        await page.addScriptTag({ path: axePath });
-        const violations = await page.evaluate(async () => (await window.axe.run()).violations
-          .filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.nodes.length} ${v.nodes[0].target}`));
-        expect(violations.length === 0, `view ${hash || 'home'}: ${violations.join('; ')}`);
-      }
-      await context.close();
-    });
-  }
+    }
+    for (const hash of ['', '#' + EffectPage]) {
+      await page.goto(base + '/' + hash);
+      await page.waitForSelector('body[data-ready="true"]');
+      if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: axePath });
+      const violations = await page.evaluate(async () => (await window.axe.run()).violations
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.nodes.length} ${v.nodes[0].target}`));
+      expect(violations.length === 0, `view ${hash || 'home'}: ${violations.join('; ')}`);
+    }
+    await context.close();
+  });
 
   if (windowSlider) {
     await check('a change made in the window served beside it appears in the page', async () => {

@@ -8,6 +8,9 @@ set -u
 node=$1 panel=$2 sim=$3
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
+# Under AddressSanitizer, Qt's X11 start-up (libxkbcommon-x11) hands strndup a length past the end of
+# a shorter string, which strndup allows and strict string checks report; this run leaves those out.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 if command -v xvfb-run >/dev/null && command -v dbus-run-session >/dev/null && [ -x "$launcher" ] &&
    /usr/bin/python3 -c "import pyatspi" 2>/dev/null; then
   exec dbus-run-session -- bash -c '
