@@ -2,8 +2,11 @@
 // dsp-panel --serve beside the window: the window's device is served as device 1, and a change a
 // client makes shows at once in the window's controls (the channels it touched are shown again, the
 // graph with them). Such a change is no step of the window's edit history: undo and redo go on with
-// the window's own edits, and undoing one of them puts back the value it had replaced. While it
-// serves, the System page shows the QR code of the web page's address (WebRemoteQrCode).
+// the window's own edits, and undoing one of them puts back the value it had replaced; a client's
+// switch of the Sing/Disco bank starts the history afresh, as the window's switch does. The window's
+// key lock and user level hold for the clients too, and a client's unlock or user level shows in the
+// window. While it serves, the System page shows the QR code of the web page's address
+// (WebRemoteQrCode).
 
 #include <QString>
 #include <memory>

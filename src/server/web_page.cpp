@@ -31,7 +31,7 @@ void Send(QHttpServerResponder&& responder, const QByteArray& body, const QByteA
   const QByteArray policy =
       "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
       "connect-src 'self' ws://" +
-      host + "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+      host + " wss://" + host + "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
   responder.write(body,
                   {{"Content-Type", type},
                    {"Content-Security-Policy", policy},

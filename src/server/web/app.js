@@ -108,7 +108,8 @@ async function loadTexts(code) {
 
 function connect() {
   const query = state.token ? '?token=' + encodeURIComponent(state.token) : '';
-  const socket = new WebSocket('ws://' + location.host + '/api/v1/events' + query);
+  const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
+  const socket = new WebSocket(scheme + location.host + '/api/v1/events' + query);
   state.socket = socket;
   socket.onmessage = (event) => receive(JSON.parse(event.data));
   socket.onclose = (event) => {
