@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "console_output.h"
 #include "device_server.h"
 #include "headless_view.h"
 #include "link_driver.h"
@@ -89,7 +90,11 @@ void SayServing(const QString& serve, std::size_t devices, quint16 port) {
 void ShowWebPageAddress(const ServerOptions& serverOptions, quint16 port) {
   const QString address = WebPageAddress(serverOptions.address, port, serverOptions.token);
   Report(FillText(UiText("Panel", "the web remote is at %1"), {address.toStdString()}));
-  std::fputs(QrTerminalText(MakeQrCode(address.toUtf8())).toStdString().c_str(), stderr);
+  // The code is a picture for a person at a terminal, not a message: it goes to standard output, where
+  // nothing else is written, and only when that is a terminal.
+  if (!StdoutIsTerminal()) return;
+  std::fputs(QrTerminalText(MakeQrCode(address.toUtf8())).toStdString().c_str(), stdout);
+  std::fflush(stdout);
 }
 
 HeadlessExit RunServe(const CommandLine& options) {

@@ -90,9 +90,10 @@ TEST_F(WindowServerTest, TheSystemPageShowsThePagesQrCodeBesideThePresetsCommand
   presets->resize(presets->minimumSizeHint());
   presets->layout()->activate();
   EXPECT_TRUE(presets->rect().contains(code->geometry()));
-  for (QWidget* other : presets->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (other != code && !other->isHidden())
-      EXPECT_FALSE(other->geometry().intersects(code->geometry())) << other->objectName().toStdString();
+  for (QWidget* other : presets->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == code || other->isHidden()) continue;
+    EXPECT_FALSE(other->geometry().intersects(code->geometry())) << other->objectName().toStdString();
+  }
 }
 
 TEST_F(WindowServerTest, TheServerSavesAPresetWhenTheWindowWould) {

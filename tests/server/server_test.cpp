@@ -32,6 +32,7 @@
 #include "run_until.h"
 #include "senders.h"
 #include "system_addresses.h"
+#include "qr_code.h"
 #include "server_token.h"
 #include "temp_folder.h"
 #include "virtual_device_port.h"
@@ -817,6 +818,24 @@ TEST(ServerTokenTest, AKeptTokenIsMadeOnceAndReadableByItsOwnerAlone) {
   const ServerToken missing = LoadServerToken(QString::fromStdString((folder / "none").string()), config);
   EXPECT_TRUE(missing.token.isEmpty());
   EXPECT_FALSE(missing.error.isEmpty());
+}
+
+// The half blocks read back row by row give every module of the code, light and dark as drawn, in a
+// light quiet zone two modules wide.
+TEST(QrCodeTest, TheTerminalTextDrawsEveryModuleInItsHalfBlock) {
+  const QrCode code = MakeQrCode("http://192.168.1.20:8080/?token=3f9c0d2a7b41e6f58c2d9a0b1e7f3c64");
+  ASSERT_GT(code.size, 20);
+  const QStringList lines = QrTerminalText(code).split('\n', Qt::SkipEmptyParts);
+  const int side = code.size + 4;
+  ASSERT_EQ(lines.size(), (side + 1) / 2);
+  for (int y = -2; y < code.size + 2; ++y)
+    for (int x = -2; x < code.size + 2; ++x) {
+      const QChar glyph = lines[(y + 2) / 2][x + 2];
+      const bool top = (y + 2) % 2 == 0;
+      const bool light = glyph == QChar(0x2588) || glyph == (top ? QChar(0x2580) : QChar(0x2584));
+      const bool inCode = x >= 0 && y >= 0 && x < code.size && y < code.size;
+      EXPECT_EQ(light, !inCode || !code.Dark(x, y)) << x << "," << y;
+    }
 }
 
 }  // namespace
