@@ -69,14 +69,18 @@ function stop(child) {
   });
 }
 
-async function startServer(args, simArgs = []) {
-  const sim = start(simPath, ['--tcp', '0', ...simArgs]);
-  const [simAddress] = await lineMatching(sim.stdout, /tcp:\/\/[\d.]+:\d+/, 'device address');
-  const panel = start(panelPath, [...args, '--port', simAddress], { QT_QPA_PLATFORM: 'offscreen' });
+// The server and a virtual device for each list of the device's options; the first device's
+// process is the one returned.
+async function startServer(args, ...simArgsOfEach) {
+  const sims = simArgsOfEach.map((simArgs) => start(simPath, ['--tcp', '0', ...simArgs]));
+  const ports = [];
+  for (const sim of sims) ports.push('--port', (await lineMatching(sim.stdout, /tcp:\/\/[\d.]+:\d+/, 'device address'))[0]);
+  const sim = sims[0];
+  const panel = start(panelPath, [...args, ...ports], { QT_QPA_PLATFORM: 'offscreen' });
   const serving = lineMatching(panel.stderr, /serving \d+ devices on http:\/\/[^:]+:(\d+)/, 'serving line');
-  const read = lineMatching(panel.stderr, /device 1 read/, 'device read line');
+  const reads = sims.map((_, i) => lineMatching(panel.stderr, new RegExp(`device ${i + 1} read`), `device ${i + 1} read line`));
   const [, port] = await serving;
-  await read;
+  await Promise.all(reads);
   return { base: `http://127.0.0.1:${port}`, panel, sim };
 }
 
@@ -120,7 +124,8 @@ try {
   // A listener other machines could reach wants the token: the page must get it from the address.
   const serveArgs = ['--headless', '--serve', '0.0.0.0:0', '--token-file', join(work, 'token')];
   const statePath = join(work, 'device-state');
-  server = await startServer(serveArgs, ['--state', statePath]);
+  // Two devices: the page offers a picker and the Devices view; the tests use device 1.
+  server = await startServer(serveArgs, ['--state', statePath], []);
   let { base } = server;
   const api = async (method, path, body) => {
     const response = await fetch(base + '/api/v1' + path, {
@@ -267,7 +272,7 @@ try {
     await context.close();
   });
 
-  const views = ['', ...Array.from({ length: 8 }, (_, i) => '#' + i)];
+  const views = ['', ...Array.from({ length: 8 }, (_, i) => '#' + i), '#-2'];
   await check('no view scrolls sideways on a phone or a desktop, and axe finds nothing serious', async () => {
     const context = await browser.newContext({ viewport: Phone, bypassCSP: true });
     const page = await context.newPage();
@@ -282,7 +287,7 @@ try {
         expect(sideways <= 0, `view ${hash || 'home'} is ${sideways} px too wide on a ${name}`);
       }
     }
-    for (const hash of ['', '#' + EffectPage]) {
+    for (const hash of ['', '#' + EffectPage, '#-2']) {
       await page.goto(base + '/' + hash);
       await page.waitForSelector('body[data-ready="true"]');
       if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: axePath });

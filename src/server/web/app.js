@@ -393,11 +393,11 @@ function fleetView() {
     const backup = el('button', { type: 'button', textContent: word('Back up'), 'data-backup': id });
     backup.addEventListener('click', () => backUp(id));
     const last = localStorage.getItem('dsp-backup-' + id);
-    return el('tr', {}, el('td', { textContent: id }), el('td', { textContent: device.summary.identity || '—' }), el('td', { textContent: device.summary.phase }),
+    return el('tr', {}, el('td', { textContent: id }), el('td', { textContent: device.summary.identity || '—' }), el('td', { textContent: phaseText(device.summary.phase) }),
       el('td', { textContent: String(device.summary.pending) }), el('td', { textContent: last ? new Date(Number(last)).toLocaleString() : word('never') }), el('td', {}, backup));
   });
   const head = el('tr', {}, ...['Device', 'Identity', 'Link', 'Pending changes', 'Last backup', ''].map((w) => el('th', { textContent: w ? word(w) : '' })));
-  return [section(word('Devices'), el('table', {}, el('thead', {}, head), el('tbody', {}, ...rows)))];
+  return [section(word('Devices'), el('div', { className: 'wide' }, el('table', {}, el('thead', {}, head), el('tbody', {}, ...rows))))];
 }
 
 async function backUp(id) {
@@ -424,11 +424,13 @@ function tabs() {
   $('tabs').replaceChildren(...entries.map(([page, name]) => el('a', { href: '#' + page, textContent: name, 'aria-current': page === state.view ? 'page' : 'false' })));
 }
 
+const phaseText = (phase) => (phase === 'connected' ? word('Connected') : `${word('Not connected')} (${phase})`);
+
 function showLink() {
   const device = state.devices.get(state.deviceId);
   const badge = $('link');
   const phase = device ? device.summary.phase : '';
-  badge.textContent = phase === 'connected' ? word('Connected') : device ? `${word('Not connected')} (${phase})` : '';
+  badge.textContent = device ? phaseText(phase) : '';
   badge.className = 'badge ' + (phase === 'connected' ? 'connected' : 'other');
 }
 
