@@ -1690,6 +1690,122 @@ Q: %2
         <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
     </message>
     <message>
+        <source>the web remote is at %1</source>
+        <translation>the web remote is at %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Pending changes</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Equaliser curve</source>
+        <translation>Equaliser curve</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Enter the token the server printed at its start.</source>
+        <translation>Enter the token the server printed at its start.</translation>
+    </message>
+    <message>
+        <source>The token was refused: enter it again.</source>
+        <translation>The token was refused: enter it again.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>The device&apos;s keys are locked.</source>
+        <translation>The device&apos;s keys are locked.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Wrong password.</translation>
+    </message>
+    <message>
+        <source>Too many attempts: wait a minute.</source>
+        <translation>Too many attempts: wait a minute.</translation>
+    </message>
+    <message>
+        <source>User level</source>
+        <translation>User level</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere while you were editing: now %1.</source>
+        <translation>Changed elsewhere while you were editing: now %1.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Waiting for the server…</source>
+        <translation>Waiting for the server…</translation>
+    </message>
+    <message>
+        <source>one step less</source>
+        <translation>one step less</translation>
+    </message>
+    <message>
+        <source>one step more</source>
+        <translation>one step more</translation>
+    </message>
+    <message>
         <source>the Host is not this server</source>
         <translation>the Host is not this server</translation>
     </message>
@@ -1828,6 +1944,26 @@ Q: %2
     <message>
         <source>%1 holds no token</source>
         <translation>%1 holds no token</translation>
+    </message>
+    <message>
+        <source>The change was refused: %1</source>
+        <translation>The change was refused: %1</translation>
+    </message>
+    <message>
+        <source>this channel has no equaliser</source>
+        <translation>this channel has no equaliser</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>Save as preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>

@@ -1682,6 +1682,122 @@ Q值: %2
         <translation>在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）：窗口的设备，或与 --headless 一起时每个 --port 的设备。</translation>
     </message>
     <message>
+        <source>the web remote is at %1</source>
+        <translation>网页遥控在 %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>设备标识</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>待发送的更改</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>上次备份</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Equaliser curve</source>
+        <translation>均衡曲线</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>令牌</translation>
+    </message>
+    <message>
+        <source>Enter the token the server printed at its start.</source>
+        <translation>请输入服务器启动时显示的令牌。</translation>
+    </message>
+    <message>
+        <source>The token was refused: enter it again.</source>
+        <translation>令牌被拒绝：请重新输入。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The device&apos;s keys are locked.</source>
+        <translation>设备按键已锁定。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Too many attempts: wait a minute.</source>
+        <translation>尝试次数过多：请稍等一分钟。</translation>
+    </message>
+    <message>
+        <source>User level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>提升</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>降低</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere while you were editing: now %1.</source>
+        <translation>编辑期间已在别处更改：现在为 %1。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Waiting for the server…</source>
+        <translation>正在等待服务器…</translation>
+    </message>
+    <message>
+        <source>one step less</source>
+        <translation>减少一步</translation>
+    </message>
+    <message>
+        <source>one step more</source>
+        <translation>增加一步</translation>
+    </message>
+    <message>
         <source>the Host is not this server</source>
         <translation>Host 不是本服务器</translation>
     </message>
@@ -1820,6 +1936,26 @@ Q值: %2
     <message>
         <source>%1 holds no token</source>
         <translation>%1 中没有令牌</translation>
+    </message>
+    <message>
+        <source>The change was refused: %1</source>
+        <translation>更改被拒绝：%1</translation>
+    </message>
+    <message>
+        <source>this channel has no equaliser</source>
+        <translation>该通道没有均衡器</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>保存为预设</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>

@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
       return static_cast<int>(HeadlessExit::Usage);
     }
     SayServing(options.serve, 1, server->Port(), serverOptions.tls.has_value());
+    ShowWebPageAddress(serverOptions, server->Port());
   }
   InstallQuitSignals(&window);
 

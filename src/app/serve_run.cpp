@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "console_output.h"
 #include "device_server.h"
 #include "headless_view.h"
 #include "link_driver.h"
+#include "qr_code.h"
 #include "quit_signals.h"
 #include "server_token.h"
 #include "tls_files.h"
 #include "ui_text.h"
+#include "web_address.h"
 
 namespace {
 
@@ -93,6 +96,17 @@ void SayServing(const QString& serve, std::size_t devices, quint16 port, bool tl
                    host.isEmpty() ? std::string("127.0.0.1") : host.toStdString(), std::to_string(port)}));
 }
 
+void ShowWebPageAddress(const ServerOptions& serverOptions, quint16 port) {
+  const QString address =
+      WebPageAddress(serverOptions.address, port, serverOptions.token, serverOptions.tls.has_value());
+  Report(FillText(UiText("Panel", "the web remote is at %1"), {address.toStdString()}));
+  // The code is a picture for a person at a terminal, not a message: it goes to standard output, where
+  // nothing else is written, and only when that is a terminal.
+  if (!StdoutIsTerminal()) return;
+  std::fputs(QrTerminalText(MakeQrCode(address.toUtf8())).toStdString().c_str(), stdout);
+  std::fflush(stdout);
+}
+
 HeadlessExit RunServe(const CommandLine& options) {
   ServerOptions serverOptions;
   if (!ServerOptionsOf(options, &serverOptions)) return HeadlessExit::Usage;
@@ -113,6 +127,7 @@ HeadlessExit RunServe(const CommandLine& options) {
     return HeadlessExit::Usage;
   }
   SayServing(options.serve, links.size(), server.Port(), serverOptions.tls.has_value());
+  ShowWebPageAddress(serverOptions, server.Port());
 
   // A link a client disconnected stays down until a client connects it.
   const auto connectWaiting = [&links, &server] {

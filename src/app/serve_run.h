@@ -20,3 +20,6 @@ HeadlessExit RunServe(const CommandLine& options);
 bool ServerOptionsOf(const CommandLine& options, ServerOptions* serverOptions);
 // The line that says where the server listens (https with tls).
 void SayServing(const QString& serve, std::size_t devices, quint16 port, bool tls);
+// The web page's address for a phone, with the token, on stderr, and its QR code on stdout when that
+// is a terminal.
+void ShowWebPageAddress(const ServerOptions& serverOptions, quint16 port);

@@ -5,7 +5,8 @@
 // the window's own edits, and undoing one of them puts back the value it had replaced; a client's
 // switch of the Sing/Disco bank starts the history afresh, as the window's switch does. The window's
 // key lock and user level hold for the clients too, and a client's unlock or user level shows in the
-// window.
+// window. While it serves, the System page shows the QR code of the web page's address
+// (WebRemoteQrCode).
 
 #include <QString>
 #include <memory>

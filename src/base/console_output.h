@@ -5,3 +5,7 @@
 
 // Makes the console the program writes to show its UTF-8 output as written.
 void UseUtf8Console();
+
+// Whether standard output is a terminal a person reads, not a pipe, a file or a service's log: what
+// only a person can use (a QR code to scan) is shown there alone.
+bool StdoutIsTerminal();

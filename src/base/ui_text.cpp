@@ -12,6 +12,8 @@ constexpr int MaxArguments = 9;
 
 void AttachTextCatalogue(const TextCatalogue* catalogue) { attached = catalogue; }
 
+const TextCatalogue* AttachedTextCatalogue() { return attached; }
+
 std::string UiText(const char* context, const char* text) {
   return attached ? attached->Translate(context, text) : std::string(text);
 }

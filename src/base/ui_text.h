@@ -21,6 +21,8 @@ class TextCatalogue {
 // The catalogue texts are looked up in from now on; null detaches it. The caller keeps it alive
 // while it is attached.
 void AttachTextCatalogue(const TextCatalogue* catalogue);
+// The catalogue attached now, or null.
+const TextCatalogue* AttachedTextCatalogue();
 
 // The text in the attached catalogue's language, as written without one.
 std::string UiText(const char* context, const char* text);

@@ -51,6 +51,19 @@ std::unique_ptr<QTranslator> QtDialogsCatalogue(const CatalogueInfo& info) {
   return translator;
 }
 
+// A catalogue that looks texts up in its own translator, whatever language is installed.
+class TranslatorCatalogue : public TextCatalogue {
+ public:
+  explicit TranslatorCatalogue(std::unique_ptr<QTranslator> translator) : translator_(std::move(translator)) {}
+  std::string Translate(const char* context, const char* text) const override {
+    const QString translated = translator_->translate(context, text);
+    return translated.isEmpty() ? std::string(text) : translated.toStdString();
+  }
+
+ private:
+  std::unique_ptr<QTranslator> translator_;
+};
+
 LanguageState& State() {
   static LanguageState state;
   return state;
@@ -87,6 +100,14 @@ void UseLanguage(Language language) {
     }
   }
   AttachTextCatalogue(state.translator ? &state.catalogue : nullptr);
+}
+
+std::unique_ptr<TextCatalogue> LanguageCatalogue(Language language) {
+  const CatalogueInfo& info = InfoOf(language);
+  if (!*info.file) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QString::fromUtf8(info.file))) return nullptr;
+  return std::make_unique<TranslatorCatalogue>(std::move(translator));
 }
 
 Language CurrentLanguage() { return State().current; }

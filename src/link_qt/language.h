@@ -6,9 +6,12 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "ui_text.h"
 
 enum class Language { Original, English, Chinese };
 inline constexpr std::array<Language, 3> Languages{Language::Original, Language::English, Language::Chinese};
@@ -27,6 +30,10 @@ Language CurrentLanguage();
 Language SavedLanguage();
 void SaveLanguage(Language language);
 inline constexpr char LanguageSettingsKey[] = "ui/language";
+// The language's catalogue as an object of its own, installed nowhere: for texts in a language other
+// than the one shown (a client that asks for another). Null for Original, or when it cannot be read.
+std::unique_ptr<TextCatalogue> LanguageCatalogue(Language language);
+
 // The language a start shows: the one the code names (--language), or else the one remembered.
 Language StartLanguage(std::string_view code);
 

@@ -310,6 +310,7 @@ CellNameParts NameParts(std::int32_t address) {
   const PageOfChannel page = PageOf(channel);
   CellNameParts parts;
   parts.page = Shown(page.page->buttonCaption);
+  parts.pageNumber = static_cast<int>(page.page - Pages.data());
   if (!page.part.empty()) parts.page += ", " + Shown(page.part);
   const std::string discoWord = Shown(BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption);
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);

@@ -26,6 +26,7 @@ struct CellNameParts {
   std::string control;
   bool shown = false;
   int band = -1;
+  int pageNumber = -1;  // the window's page that shows the cell, as Pages orders them
 };
 CellNameParts NameParts(std::int32_t address);
 

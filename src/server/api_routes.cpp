@@ -1,5 +1,7 @@
 #include "api_routes.h"
 
+#include "curve_route.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -201,6 +203,8 @@ ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr
   if (found == devices.end()) return ErrorAnswer(404, UiText("Panel", "no such device"));
   ServedDevice& device = **found;
   if (segments.size() == 2) return get ? ApiAnswer{200, device.Summary()} : NotAllowed();
+  if (segments[2] == QLatin1String("curve") && segments.size() == 4)
+    return get ? AnswerCurve(device, segments[3]) : NotAllowed();
   if (segments[2] == QLatin1String("parameters")) return AnswerParameters(request, segments, device, catalogue);
   if (segments.size() == 3 && segments[2] == QLatin1String("modefile")) return AnswerModeFile(request, device);
   if (std::optional<ApiAnswer> answer = AnswerDeviceCommand(request, segments.mid(2), device, attempts)) return *answer;

@@ -155,13 +155,23 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   facts.bodyBytes = std::max<qint64>(request.body().size(), Header(request, "Content-Length").toLongLong());
   facts.write = IsWrite(request.method());
   facts.contentType = Header(request, "Content-Type");
-  facts.takesFile = TakesModeFile(MethodName(request.method()), request.url().path(QUrl::FullyEncoded).toLatin1());
+  const QByteArray path = request.url().path(QUrl::FullyEncoded).toLatin1();
+  facts.takesFile = TakesModeFile(MethodName(request.method()), path);
+  if (WebPage::Holds(path)) {
+    AccessPolicy page = policy_;
+    page.token.clear();  // the page holds no device data
+    if (const std::optional<Refusal> refusal = CheckAccess(page, facts))
+      Respond(makeResponder(request, socket), ErrorAnswer(refusal->status, refusal->reason));
+    else
+      webPage_.Answer(MethodName(request.method()), path, facts.host, makeResponder(request, socket));
+    return true;
+  }
   if (const std::optional<Refusal> refusal = CheckAccess(policy_, facts)) {
     Respond(makeResponder(request, socket), ErrorAnswer(refusal->status, refusal->reason));
     return true;
   }
   ApiRequest api{MethodName(request.method()),
-                 request.url().path(QUrl::FullyEncoded).toLatin1(),
+                 path,
                  request.url().query(QUrl::FullyEncoded).toLatin1(),
                  Header(request, "If-Match"),
                  facts.contentType,

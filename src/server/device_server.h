@@ -17,6 +17,7 @@
 #include "parameter_catalogue.h"
 #include "password_attempts.h"
 #include "served_device.h"
+#include "web_page.h"
 
 class QWebSocket;
 
@@ -57,6 +58,7 @@ class DeviceServer : public QAbstractHttpServer {
   ConnectionLimits limits_;
   AccessPolicy policy_;
   ParameterCatalogue catalogue_;
+  WebPage webPage_{catalogue_};
   std::vector<std::unique_ptr<ServedDevice>> devices_;
   EventClients clients_;
   PasswordAttempts attempts_;

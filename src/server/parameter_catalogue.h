@@ -13,10 +13,12 @@
 
 struct ServedParameter {
   ParamAddress address = 0;
-  QString id;     // the address as four hex digits: "0811"
-  QString name;   // "SUB output, Limit Level"
-  QString group;  // the page's words: "SUB output", "MIC, MIC B group"
-  QString unit;   // "dB", "Hz", "dBu", "ms", "%", or empty
+  QString id;       // the address as four hex digits: "0811"
+  QString name;     // "SUB output, Limit Level"
+  QString group;    // the page's words: "SUB output", "MIC, MIC B group"
+  QString unit;     // "dB", "Hz", "dBu", "ms", "%", or empty
+  QString control;  // the control's words: "Limit Level", "band 3, frequency"
+  int page = 0;     // the window's page that shows it: 0 Music .. 7 System, as the page buttons order them
   CellRange range;
 };
 

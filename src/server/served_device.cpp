@@ -303,6 +303,8 @@ QJsonObject ServedDevice::ParameterState(const ServedParameter& parameter) const
   return QJsonObject{{"id", parameter.id},
                      {"name", parameter.name},
                      {"group", parameter.group},
+                     {"page", parameter.page},
+                     {"control", parameter.control},
                      {"step", step},
                      {"text", QString::fromStdString(CellValueText(parameter.address, step))},
                      {"value", number ? QJsonValue(*number) : QJsonValue()},

@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLayout>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -77,6 +79,23 @@ TEST_F(WindowServerTest, AClientsBankSwitchStartsTheWindowsHistoryAfresh) {
 
 // At the level User the window's save button is disabled and the server refuses a save; once a
 // client has chosen Administrators with the system password, both allow it.
+TEST_F(WindowServerTest, TheSystemPageShowsThePagesQrCodeBesideThePresetsCommands) {
+  auto* code = form.findChild<QLabel*>(QStringLiteral("WebRemoteQrCode"));
+  ASSERT_NE(code, nullptr);
+  EXPECT_FALSE(code->pixmap().isNull());
+  EXPECT_TRUE(code->accessibleName().contains(QStringLiteral("http://127.0.0.1:%1/").arg(server->Port())))
+      << code->accessibleName().toStdString();
+  // Laid out in the presets panel at its smallest, the code lies inside it and over none of its controls.
+  QWidget* presets = code->parentWidget();
+  presets->resize(presets->minimumSizeHint());
+  presets->layout()->activate();
+  EXPECT_TRUE(presets->rect().contains(code->geometry()));
+  for (QWidget* other : presets->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == code || other->isHidden()) continue;
+    EXPECT_FALSE(other->geometry().intersects(code->geometry())) << other->objectName().toStdString();
+  }
+}
+
 TEST_F(WindowServerTest, TheServerSavesAPresetWhenTheWindowWould) {
   BmpButton* save = C<BmpButton>("RzBmpButton138");
   ASSERT_NE(save, nullptr);

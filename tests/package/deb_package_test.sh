@@ -27,7 +27,7 @@ echo "deb package: lintian clean in $((SECONDS - start)) s"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6network6 libqt6httpserver6 libqt6websockets6 \
-  libstdc++6 libc6 qt6-qpa-plugins; do
+  libstdc++6 libc6 qt6-qpa-plugins libqrencode4; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 if grep -q "libqt6svg6" <<<"$depends"; then fail "Depends names libqt6svg6, which only the build needs: $depends"; fi

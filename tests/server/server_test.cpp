@@ -16,6 +16,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "run_until.h"
 #include "senders.h"
 #include "system_addresses.h"
+#include "qr_code.h"
 #include "server_token.h"
 #include "temp_folder.h"
 #include "virtual_device_port.h"
@@ -423,6 +426,98 @@ TEST_F(ServerTest, AListenerOtherMachinesReachWantsItsToken) {
   EXPECT_TRUE(RunUntil([&] { return member.HasSnapshot(); }, ReplyWaitMs));
 }
 
+// A GET of the page's own paths as a browser sends it: the status, the headers and the body as bytes.
+struct PageAnswer {
+  int status = 0;
+  QByteArray type;
+  QByteArray policy;
+  QByteArray body;
+};
+
+PageAnswer GetPage(QNetworkAccessManager& network, const QString& url) {
+  std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(url))));
+  EXPECT_TRUE(RunUntil([&] { return reply->isFinished(); }, ReplyWaitMs)) << url.toStdString();
+  return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Content-Type"),
+          reply->rawHeader("Content-Security-Policy"), reply->readAll()};
+}
+
+TEST_F(ServerTest, ThePageIsServedWithoutTheTokenToItsOwnHostAndLoadsNothingElse) {
+  ServerOptions open;
+  open.address = QHostAddress::AnyIPv4;
+  open.token = "s3cret-token";
+  Serve({&first}, open);
+  qint64 weight = 0;
+  for (const char* file : {"/", "/app.js", "/app.css"}) {
+    SCOPED_TRACE(file);
+    const PageAnswer page = GetPage(network, Base() + file);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_FALSE(page.body.isEmpty());
+    EXPECT_TRUE(page.policy.contains("default-src 'none'") && page.policy.contains("script-src 'self'"))
+        << page.policy.toStdString();
+    EXPECT_FALSE(page.policy.contains("unsafe")) << page.policy.toStdString();
+    weight += page.body.size();
+  }
+  EXPECT_LE(weight, 200 * 1024) << "the page's weight";
+  EXPECT_TRUE(GetPage(network, Base() + "/").type.startsWith("text/html"));
+  EXPECT_EQ(GetPage(network, Base() + "/no-such-file.js").status, 404);
+  EXPECT_EQ(Request("GET", "/api/v1/health").status, 401) << "the API still wants its token";
+  EXPECT_EQ(Request("PUT", "/", R"({"step":1})").status, 405);
+  EXPECT_EQ(RawRequest("GET / HTTP/1.1\r\nHost: rebound.example\r\n\r\n").status, 403);
+}
+
+TEST_F(ServerTest, ThePagesTextsComeFromTheCataloguesOfEachLanguage) {
+  Serve({&first});
+  const QString echoName = Request("GET", "/api/v1/devices/1/parameters/" + Id(EchoLevel)).body["name"].toString();
+  std::map<QString, QJsonValue> texts;
+  for (const QString code : {"original", "en", "zh_CN"}) {
+    const PageAnswer answer = GetPage(network, Base() + "/texts/" + code + ".json");
+    ASSERT_EQ(answer.status, 200) << code.toStdString();
+    texts[code] = QJsonDocument::fromJson(answer.body).object();
+    EXPECT_EQ(texts[code][u"pages"].toArray().size(), 8) << code.toStdString();
+  }
+  EXPECT_EQ(texts["en"][u"words"][u"Home"].toString(), "Home");
+  EXPECT_NE(texts["zh_CN"][u"words"][u"Home"].toString(), "Home") << "the page's own words are translated";
+  const auto echo = [&](const QString& code) { return texts[code][u"parameters"][Id(EchoLevel)][u"name"].toString(); };
+  EXPECT_EQ(echo("original"), echoName);
+  EXPECT_NE(echo("zh_CN"), echo("en"));
+  EXPECT_EQ(texts["zh_CN"][u"pages"][0].toString(), QString::fromUtf8("音乐"));
+  EXPECT_EQ(Request("GET", "/api/v1/devices/1/parameters/" + Id(EchoLevel)).body["name"].toString(), echoName)
+      << "the server's own language is as before";
+  EXPECT_EQ(GetPage(network, Base() + "/texts/fr.json").status, 404);
+}
+
+TEST_F(ServerTest, TheCurveIsTheGraphsSumAndFollowsABandsGain) {
+  Serve({&first});
+  const QString curvePath = "/api/v1/devices/1/curve/5";
+  const QJsonObject before = Request("GET", curvePath).body.toObject();
+  const QJsonArray points = before["points"].toArray();
+  ASSERT_EQ(points.size(), 463);
+  EXPECT_DOUBLE_EQ(points.first()[0].toDouble(), 10.0);
+  EXPECT_NEAR(points.last()[0].toDouble(), 24000.0, 1.0);
+  ASSERT_EQ(before["bands"].toArray().size(), 5);
+
+  ASSERT_EQ(Request("PUT", "/api/v1/devices/1/parameters/" + Id(MainBand2Gain), R"({"value":6})").status, 200);
+  const QJsonObject after = Request("GET", curvePath).body.toObject();
+  const QJsonObject band = after["bands"][1].toObject();
+  EXPECT_DOUBLE_EQ(band["db"].toDouble(), 6.0);
+  // At the band's own frequency the sum has risen by about the band's gain.
+  const auto gainAt = [](const QJsonObject& curve, double hz) {
+    double best = 0, distance = 1e9;
+    for (const QJsonValue point : curve["points"].toArray())
+      if (std::abs(std::log(point[0].toDouble() / hz)) < distance) {
+        distance = std::abs(std::log(point[0].toDouble() / hz));
+        best = point[1].toDouble();
+      }
+    return best;
+  };
+  const double hz = band["hz"].toDouble();
+  EXPECT_NEAR(gainAt(after, hz) - gainAt(before, hz), 6.0 - before["bands"][1]["db"].toDouble(), 0.5);
+
+  for (const char* channel : {"4", "9", "x"})
+    EXPECT_EQ(Request("GET", QStringLiteral("/api/v1/devices/1/curve/") + channel).status, 404) << channel;
+  EXPECT_EQ(Request("POST", curvePath, "{}").status, 405);
+}
+
 // A list of writes is judged whole: one bad item refuses it all, with the item's index; a good list
 // reaches the device and every client in one message.
 TEST_F(ServerTest, APatchIsWrittenWholeOrNotAtAll) {
@@ -738,6 +833,24 @@ TEST(ServerTokenTest, AKeptTokenIsMadeOnceAndReadableByItsOwnerAlone) {
   const ServerToken missing = LoadServerToken(QString::fromStdString((folder / "none").string()), config);
   EXPECT_TRUE(missing.token.isEmpty());
   EXPECT_FALSE(missing.error.isEmpty());
+}
+
+// The half blocks read back row by row give every module of the code, light and dark as drawn, in a
+// light quiet zone two modules wide.
+TEST(QrCodeTest, TheTerminalTextDrawsEveryModuleInItsHalfBlock) {
+  const QrCode code = MakeQrCode("http://192.168.1.20:8080/?token=3f9c0d2a7b41e6f58c2d9a0b1e7f3c64");
+  ASSERT_GT(code.size, 20);
+  const QStringList lines = QrTerminalText(code).split('\n', Qt::SkipEmptyParts);
+  const int side = code.size + 4;
+  ASSERT_EQ(lines.size(), (side + 1) / 2);
+  for (int y = -2; y < code.size + 2; ++y)
+    for (int x = -2; x < code.size + 2; ++x) {
+      const QChar glyph = lines[(y + 2) / 2][x + 2];
+      const bool top = (y + 2) % 2 == 0;
+      const bool light = glyph == QChar(0x2588) || glyph == (top ? QChar(0x2580) : QChar(0x2584));
+      const bool inCode = x >= 0 && y >= 0 && x < code.size && y < code.size;
+      EXPECT_EQ(light, !inCode || !code.Dark(x, y)) << x << "," << y;
+    }
 }
 
 }  // namespace
