@@ -6,6 +6,7 @@
 #include "device_session.h"
 #include "diagnostic_log.h"
 #include "frame.h"
+#include "system_addresses.h"
 #include "ui_text.h"
 
 namespace {
@@ -52,13 +53,33 @@ void StartDrain(DeviceSession& s) {
 
 }  // namespace
 
+// The waiting entry a long queue folds a write into: the latest one for the same address and bank,
+// with no Sing/Disco switch behind it, never the one about to leave (entry 1); none for a switch or a
+// preset command, whose every frame acts.
+PlainEntry* FoldTarget(SendQueue<PlainEntry, PlainQueueCapacity>& queue, const PlainEntry& entry) {
+  if (entry.address == ActiveBankAddress || entry.address == PresetRecallAddress || entry.address == PresetSaveAddress)
+    return nullptr;
+  for (int k = queue.count; k >= 2; --k) {
+    PlainEntry& waiting = queue.entries[k];
+    if (waiting.address == ActiveBankAddress) return nullptr;
+    if (waiting.address == entry.address && waiting.bank == entry.bank) return &waiting;
+  }
+  return nullptr;
+}
+
 void QueuePlainWrite(DeviceSession& s, ParamAddress address, std::int32_t value) {
   auto& queue = s.send.PlainQueue;
   if (queue.count >= 2 && queue.entries[queue.count].address == address && address != ActiveBankAddress) {
     queue.entries[queue.count].value = value;
     return;
   }
-  Append(s, queue, PlainEntry{address, value, BankIndex(s.image.ActiveBank)}, "plain");
+  const PlainEntry entry{address, value, BankIndex(s.image.ActiveBank)};
+  if (queue.count >= PlainQueueFoldLength)
+    if (PlainEntry* waiting = FoldTarget(queue, entry)) {
+      waiting->value = value;
+      return;
+    }
+  Append(s, queue, entry, "plain");
 }
 
 void QueueBandWrite(DeviceSession& s, BandEntry entry) {

@@ -17,6 +17,10 @@
 // queue holds every equaliser band of every channel (61) at once, and never holds one twice.
 inline constexpr int PlainQueueCapacity = 1024;
 inline constexpr int BandQueueCapacity = 64;
+// A plain queue this long is fed faster than the line drains it (a client writing many parameters
+// many times a second): a write then takes the place of a waiting write of the same parameter, so
+// the queue stays bounded by the parameters written and each still ends with its latest value.
+inline constexpr int PlainQueueFoldLength = 64;
 
 struct PlainEntry {
   ParamAddress address = 0;

@@ -49,7 +49,7 @@ TEST_F(SendQueuesTest, WritesWaitBehindAnEarlierOneEvenWhenClear) {
 
 TEST_F(SendQueuesTest, FullPlainQueueOverwritesItsLastEntryAndSaysSo) {
   auto& q = session.send.PlainQueue;
-  for (int i = 0; i < PlainQueueCapacity; ++i) QueuePlainWrite(session, i % 2 ? 0x0500 : 0x0501, i);
+  for (int i = 0; i < PlainQueueCapacity; ++i) QueuePlainWrite(session, i, i);  // each its own address
   ASSERT_EQ(q.count, PlainQueueCapacity);
   EXPECT_EQ(Log(), std::vector<std::string>{"Memo1"});
 
@@ -57,6 +57,26 @@ TEST_F(SendQueuesTest, FullPlainQueueOverwritesItsLastEntryAndSaysSo) {
   EXPECT_EQ(q.count, PlainQueueCapacity - 1);
   EXPECT_EQ(q.entries[PlainQueueCapacity - 1], (PlainEntry{0x0600, 9}));
   EXPECT_EQ(Log().back(), "plain queue full: a waiting write was overwritten");
+}
+
+// Writes to a few parameters, far faster than the line drains them: past its fold length the queue
+// stops growing, keeps the order of first appearance, and each parameter's waiting write carries its
+// latest value; a Sing/Disco switch keeps the writes on either side of it apart.
+TEST_F(SendQueuesTest, ALongQueueFoldsEachWriteIntoTheWaitingWriteOfItsParameter) {
+  auto& q = session.send.PlainQueue;
+  for (int i = 0; i < PlainQueueFoldLength; ++i) QueuePlainWrite(session, 0x0100 + i, 0);
+  for (int round = 1; round <= 50; ++round)
+    for (int i = 0; i < 4; ++i) QueuePlainWrite(session, 0x0500 + i, round * 10 + i);
+  ASSERT_EQ(q.count, PlainQueueFoldLength + 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(q.entries[PlainQueueFoldLength + 1 + i], (PlainEntry{0x0500 + i, 500 + i})) << i;
+
+  QueuePlainWrite(session, ActiveBankAddress, 1);
+  QueuePlainWrite(session, 0x0500, 7);
+  ASSERT_EQ(q.count, PlainQueueFoldLength + 6);
+  EXPECT_EQ(q.entries[PlainQueueFoldLength + 1], (PlainEntry{0x0500, 500}));
+  EXPECT_EQ(q.entries[q.count].address, 0x0500);
+  EXPECT_EQ(q.entries[q.count].value, 7);
 }
 
 TEST_F(SendQueuesTest, LastWaitingWriteIsSentTwiceThenTheQueueFallsSilent) {
