@@ -1693,6 +1693,190 @@ Q: %2
         <source>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</source>
         <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
     </message>
+    <message>
+        <source>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</source>
+        <translation>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address (default http://127.0.0.1:8080), as dsp-panel --serve names it: http://HOST:PORT or HOST:PORT.</source>
+        <translation>The server&apos;s address (default http://127.0.0.1:8080), as dsp-panel --serve names it: http://HOST:PORT or HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>The file whose first line is the server&apos;s token (without it, the environment variable DSP_TOKEN holds it, if the server wants one).</source>
+        <translation>The file whose first line is the server&apos;s token (without it, the environment variable DSP_TOKEN holds it, if the server wants one).</translation>
+    </message>
+    <message>
+        <source>The device served as &lt;id&gt; (default 1).</source>
+        <translation>The device served as &lt;id&gt; (default 1).</translation>
+    </message>
+    <message>
+        <source>Print the server&apos;s JSON instead of the texts (watch: one message a line), for scripts.</source>
+        <translation>Print the server&apos;s JSON instead of the texts (watch: one message a line), for scripts.</translation>
+    </message>
+    <message>
+        <source>With set: VALUE is the step the device stores.</source>
+        <translation>With set: VALUE is the step the device stores.</translation>
+    </message>
+    <message>
+        <source>With restore: upload the file even when values lie outside the ranges of their controls.</source>
+        <translation>With restore: upload the file even when values lie outside the ranges of their controls.</translation>
+    </message>
+    <message>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (without it, the language dsp-panel remembers).</source>
+        <translation>Show every text in &lt;language&gt;: original, en or zh_CN (without it, the language dsp-panel remembers).</translation>
+    </message>
+    <message>
+        <source>list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | watch</source>
+        <translation>list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | watch</translation>
+    </message>
+    <message>
+        <source>give a command: list, get, set, preset, backup, restore or watch (--help lists them)</source>
+        <translation>give a command: list, get, set, preset, backup, restore or watch (--help lists them)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (--help lists the commands)</source>
+        <translation>unknown command &apos;%1&apos; (--help lists the commands)</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>usage: %1</translation>
+    </message>
+    <message>
+        <source>--step goes with set only.</source>
+        <translation>--step goes with set only.</translation>
+    </message>
+    <message>
+        <source>--force goes with restore only.</source>
+        <translation>--force goes with restore only.</translation>
+    </message>
+    <message>
+        <source>preset %1: give the preset&apos;s number.</source>
+        <translation>preset %1: give the preset&apos;s number.</translation>
+    </message>
+    <message>
+        <source>--server %1: give http://HOST:PORT, such as http://127.0.0.1:8080.</source>
+        <translation>--server %1: give http://HOST:PORT, such as http://127.0.0.1:8080.</translation>
+    </message>
+    <message>
+        <source>the token file %1 cannot be read</source>
+        <translation>the token file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the command line.
+
+Commands:
+  list            every parameter with its value
+  get NAME        one parameter&apos;s value
+  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list&apos;s choices, or with --step the step the device stores
+  preset N        recalls preset N and waits until the device has read it again
+  backup FILE     saves the device&apos;s set as the mode file FILE
+  restore FILE    puts the mode file FILE on the device, reads it back and compares
+  watch           prints every change as it comes (name, value, who made it) until Ctrl+C
+
+NAME is a parameter&apos;s name as list prints it, any beginning of it that only one name has (case does not matter), or its address (0811); a name that fits none or several is answered with the names meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. Messages go to stderr; the exit status is
+%1</source>
+        <translation>Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the command line.
+
+Commands:
+  list            every parameter with its value
+  get NAME        one parameter&apos;s value
+  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list&apos;s choices, or with --step the step the device stores
+  preset N        recalls preset N and waits until the device has read it again
+  backup FILE     saves the device&apos;s set as the mode file FILE
+  restore FILE    puts the mode file FILE on the device, reads it back and compares
+  watch           prints every change as it comes (name, value, who made it) until Ctrl+C
+
+NAME is a parameter&apos;s name as list prints it, any beginning of it that only one name has (case does not matter), or its address (0811); a name that fits none or several is answered with the names meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. Messages go to stderr; the exit status is
+%1</translation>
+    </message>
+    <message>
+        <source>no answer from %1: %2</source>
+        <translation>no answer from %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; begins several names; did you mean:</source>
+        <translation>&apos;%1&apos; begins several names; did you mean:</translation>
+    </message>
+    <message>
+        <source>no parameter is named &apos;%1&apos;; did you mean:</source>
+        <translation>no parameter is named &apos;%1&apos;; did you mean:</translation>
+    </message>
+    <message>
+        <source>no parameter is named &apos;%1&apos; (list names them all)</source>
+        <translation>no parameter is named &apos;%1&apos; (list names them all)</translation>
+    </message>
+    <message>
+        <source>the device&apos;s link is not up: the change is held and goes to the device once it is back</source>
+        <translation>the device&apos;s link is not up: the change is held and goes to the device once it is back</translation>
+    </message>
+    <message>
+        <source>preset %1 recalled; the device&apos;s values read again</source>
+        <translation>preset %1 recalled; the device&apos;s values read again</translation>
+    </message>
+    <message>
+        <source>saved the device&apos;s set to %1</source>
+        <translation>saved the device&apos;s set to %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>the device holds every value of %1 (%2 changed)</source>
+        <translation>the device holds every value of %1 (%2 changed)</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>watching device %1 on %2 (Ctrl+C ends)</source>
+        <translation>watching device %1 on %2 (Ctrl+C ends)</translation>
+    </message>
+    <message>
+        <source>no such device: %1</source>
+        <translation>no such device: %1</translation>
+    </message>
+    <message>
+        <source>the server closed the events: %1</source>
+        <translation>the server closed the events: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes one of: %2</source>
+        <translation>%1 takes one of: %2</translation>
+    </message>
+    <message>
+        <source>--step takes a whole number, not &apos;%1&apos;</source>
+        <translation>--step takes a whole number, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number, not &apos;%2&apos;</source>
+        <translation>%1 takes a whole number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a number such as %2, not &apos;%3&apos;</source>
+        <translation>%1 takes a number such as %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is set in %2, not &apos;%3&apos;</source>
+        <translation>%1 is set in %2, not &apos;%3&apos;</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
