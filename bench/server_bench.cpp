@@ -123,8 +123,12 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "server_bench: the simulator, its link or the server did not start\n");
     return 1;
   }
-  for (const auto& [name, run] : {std::pair{"ApiWriteToPort", &ApiWriteToPort}, std::pair{"FanOutTo50Clients", &FanOutTo50Clients}})
-    benchmark::RegisterBenchmark(name, run, &served)->UseManualTime()->Iterations(Writes)->Unit(benchmark::kMillisecond);
+  for (const auto& [name, run] :
+       {std::pair{"ApiWriteToPort", &ApiWriteToPort}, std::pair{"FanOutTo50Clients", &FanOutTo50Clients}})
+    benchmark::RegisterBenchmark(name, run, &served)
+        ->UseManualTime()
+        ->Iterations(Writes)
+        ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -90,7 +90,8 @@ int main(int argc, char* argv[]) {
         if (state["rev"].toInteger() > written.rev) written = {state["rev"].toInteger(), state["step"].toInt()};
       });
     }
-    queueMax = std::max(queueMax, static_cast<std::size_t>(session.send.PlainQueue.count + session.send.BandQueue.count));
+    queueMax =
+        std::max(queueMax, static_cast<std::size_t>(session.send.PlainQueue.count + session.send.BandQueue.count));
     if (sent >= seconds * rate) writer.stop();
   });
   writer.start(1);

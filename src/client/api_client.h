@@ -12,9 +12,9 @@
 #include <functional>
 
 struct ApiReply {
-  int status = 0;     // the HTTP status; 0 when no answer came
+  int status = 0;  // the HTTP status; 0 when no answer came
   QByteArray body;
-  QString failure;    // with status 0: why no answer came, for people
+  QString failure;  // with status 0: why no answer came, for people
 
   QJsonValue Json() const;
   // The server's reason for a refusal ({"error": ...}), or failing that the status's own words.

@@ -16,7 +16,7 @@ namespace {
 struct CommandWord {
   const char* word;
   CtlCommand command;
-  int arguments;  // set's VALUE may be several words: "-3 dB" unquoted
+  int arguments;      // set's VALUE may be several words: "-3 dB" unquoted
   const char* usage;  // its arguments, as the help names them
 };
 constexpr std::array<CommandWord, 7> Commands{{
@@ -34,31 +34,36 @@ struct Options {
   QCommandLineOption version;
   QCommandLineOption server{
       QStringLiteral("server"),
-      CtlText(QT_TRANSLATE_NOOP("Panel", "The server's address (default http://127.0.0.1:8080), as dsp-panel --serve "
-                                      "names it: http://HOST:PORT or HOST:PORT.")),
+      CtlText(QT_TRANSLATE_NOOP("Panel",
+                                "The server's address (default http://127.0.0.1:8080), as dsp-panel --serve "
+                                "names it: http://HOST:PORT or HOST:PORT.")),
       QStringLiteral("url")};
   QCommandLineOption tokenFile{
       QStringLiteral("token-file"),
-      CtlText(QT_TRANSLATE_NOOP("Panel", "The file whose first line is the server's token (without it, the "
-                                      "environment variable DSP_TOKEN holds it, if the server wants one).")),
+      CtlText(QT_TRANSLATE_NOOP("Panel",
+                                "The file whose first line is the server's token (without it, the "
+                                "environment variable DSP_TOKEN holds it, if the server wants one).")),
       QStringLiteral("file")};
   QCommandLineOption device{QStringLiteral("device"),
                             CtlText(QT_TRANSLATE_NOOP("Panel", "The device served as <id> (default 1).")),
                             QStringLiteral("id")};
   QCommandLineOption json{
       QStringLiteral("json"),
-      CtlText(QT_TRANSLATE_NOOP("Panel", "Print the server's JSON instead of the texts (watch: one message a line), "
-                                      "for scripts."))};
+      CtlText(QT_TRANSLATE_NOOP("Panel",
+                                "Print the server's JSON instead of the texts (watch: one message a line), "
+                                "for scripts."))};
   QCommandLineOption step{QStringLiteral("step"),
                           CtlText(QT_TRANSLATE_NOOP("Panel", "With set: VALUE is the step the device stores."))};
   QCommandLineOption force{
       QStringLiteral("force"),
-      CtlText(QT_TRANSLATE_NOOP("Panel", "With restore: upload the file even when values lie outside the ranges of "
-                                      "their controls."))};
+      CtlText(QT_TRANSLATE_NOOP("Panel",
+                                "With restore: upload the file even when values lie outside the ranges of "
+                                "their controls."))};
   QCommandLineOption language{
       QStringLiteral("language"),
-      CtlText(QT_TRANSLATE_NOOP("Panel", "Show every text in <language>: original, en or zh_CN (without it, the "
-                                      "language dsp-panel remembers).")),
+      CtlText(QT_TRANSLATE_NOOP("Panel",
+                                "Show every text in <language>: original, en or zh_CN (without it, the "
+                                "language dsp-panel remembers).")),
       QStringLiteral("language")};
 
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
@@ -66,8 +71,9 @@ struct Options {
     parser.addOptions({server, tokenFile, device, json, step, force, language});
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        CtlText(QT_TRANSLATE_NOOP("Panel", "list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | "
-                                        "watch")));
+        CtlText(QT_TRANSLATE_NOOP("Panel",
+                                  "list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | "
+                                  "watch")));
   }
 };
 
@@ -114,8 +120,8 @@ QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o,
   QStringList words = Unmarked(parser.positionalArguments());
   if (words.isEmpty())
     return CtlText(QT_TRANSLATE_NOOP("Panel",
-                                  "give a command: list, get, set, preset, backup, restore or watch (--help "
-                                  "lists them)"));
+                                     "give a command: list, get, set, preset, backup, restore or watch (--help "
+                                     "lists them)"));
   const QString word = words.takeFirst();
   const auto command = std::find_if(Commands.begin(), Commands.end(),
                                     [&word](const CommandWord& c) { return word == QLatin1String(c.word); });
@@ -167,22 +173,22 @@ CtlCommandLine ReadCtlCommandLine(const QStringList& arguments, const QByteArray
   QCommandLineParser parser;
   parser.setApplicationDescription(
       CtlText(QT_TRANSLATE_NOOP(
-               "Panel",
-               "Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the "
-               "command line.\n\n"
-               "Commands:\n"
-               "  list            every parameter with its value\n"
-               "  get NAME        one parameter's value\n"
-               "  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list's "
-               "choices, or with --step the step the device stores\n"
-               "  preset N        recalls preset N and waits until the device has read it again\n"
-               "  backup FILE     saves the device's set as the mode file FILE\n"
-               "  restore FILE    puts the mode file FILE on the device, reads it back and compares\n"
-               "  watch           prints every change as it comes (name, value, who made it) until Ctrl+C\n\n"
-               "NAME is a parameter's name as list prints it, any beginning of it that only one name has (case does "
-               "not matter), or its address (0811); a name that fits none or several is answered with the names "
-               "meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. "
-               "Messages go to stderr; the exit status is\n%1"))
+                  "Panel",
+                  "Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the "
+                  "command line.\n\n"
+                  "Commands:\n"
+                  "  list            every parameter with its value\n"
+                  "  get NAME        one parameter's value\n"
+                  "  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list's "
+                  "choices, or with --step the step the device stores\n"
+                  "  preset N        recalls preset N and waits until the device has read it again\n"
+                  "  backup FILE     saves the device's set as the mode file FILE\n"
+                  "  restore FILE    puts the mode file FILE on the device, reads it back and compares\n"
+                  "  watch           prints every change as it comes (name, value, who made it) until Ctrl+C\n\n"
+                  "NAME is a parameter's name as list prints it, any beginning of it that only one name has (case does "
+                  "not matter), or its address (0811); a name that fits none or several is answered with the names "
+                  "meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. "
+                  "Messages go to stderr; the exit status is\n%1"))
           .arg(CtlText(CtlExitHelp)));
   const Options o(parser);
   CtlCommandLine result;

@@ -19,8 +19,8 @@ inline constexpr char DefaultServer[] = "http://127.0.0.1:8080";
 inline constexpr char TokenVariable[] = "DSP_TOKEN";
 
 struct CtlOptions {
-  QUrl server;      // the server's root, such as http://127.0.0.1:8080
-  QByteArray token; // empty: none sent
+  QUrl server;       // the server's root, such as http://127.0.0.1:8080
+  QByteArray token;  // empty: none sent
   QString device = QStringLiteral("1");
   bool json = false;   // print the server's JSON instead of the texts
   bool step = false;   // set: VALUE is the step the device stores

@@ -67,11 +67,12 @@ bool CtlRun::Refused(const ApiReply& reply) {
   if (reply.status >= 200 && reply.status < 300) return false;
   const QJsonObject body = reply.Json().toObject();
   if (reply.status == 0)
-    output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "no answer from %1: %2")).arg(api_.Server().toString(), reply.failure));
+    output_.Say(
+        CtlText(QT_TRANSLATE_NOOP("Panel", "no answer from %1: %2")).arg(api_.Server().toString(), reply.failure));
   else if (body.contains(QLatin1String("min")) && body.contains(QLatin1String("max")))
-    output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "%1 (%2 to %3)"))
-                    .arg(reply.Reason(), Decimal(body.value(QLatin1String("min"))),
-                         Decimal(body.value(QLatin1String("max")))));
+    output_.Say(
+        CtlText(QT_TRANSLATE_NOOP("Panel", "%1 (%2 to %3)"))
+            .arg(reply.Reason(), Decimal(body.value(QLatin1String("min"))), Decimal(body.value(QLatin1String("max")))));
   else
     output_.Say(reply.Reason());
   for (const char* list : {"values", "mismatches"}) {
@@ -135,7 +136,8 @@ void CtlRun::Set() {
       output_.Say(write.mistake);
       return Finish(CtlExit::Usage);
     }
-    const QString path = DevicePath(QStringLiteral("parameters/") + PathSegment(parameter[QLatin1String("id")].toString()));
+    const QString path =
+        DevicePath(QStringLiteral("parameters/") + PathSegment(parameter[QLatin1String("id")].toString()));
     api_.Send("PUT", path, QJsonDocument(write.body).toJson(QJsonDocument::Compact), [this](const ApiReply& reply) {
       if (Refused(reply)) return;
       const QJsonObject state = reply.Json().toObject();
@@ -150,23 +152,24 @@ void CtlRun::Set() {
 
 void CtlRun::Preset() {
   const QString number = options_.arguments[0];
-  api_.Send("POST", DevicePath(QStringLiteral("presets/%1/recall").arg(number)), {},
-            [this, number](const ApiReply& reply) {
-              if (Refused(reply)) return;
-              if (options_.json) output_.Print(QString::fromUtf8(reply.body));
-              output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "preset %1 recalled; the device's values read again"))
-                              .arg(number));
-              Finish(CtlExit::Done);
-            },
-            "application/json", ApiClient::TransferWaitMs);
+  api_.Send(
+      "POST", DevicePath(QStringLiteral("presets/%1/recall").arg(number)), {},
+      [this, number](const ApiReply& reply) {
+        if (Refused(reply)) return;
+        if (options_.json) output_.Print(QString::fromUtf8(reply.body));
+        output_.Say(
+            CtlText(QT_TRANSLATE_NOOP("Panel", "preset %1 recalled; the device's values read again")).arg(number));
+        Finish(CtlExit::Done);
+      },
+      "application/json", ApiClient::TransferWaitMs);
 }
 
 void CtlRun::Backup() {
   const QString file = options_.arguments[0];
   api_.Get(DevicePath(QStringLiteral("modefile")), [this, file](const ApiReply& reply) {
     if (Refused(reply)) return;
-    const std::string failure =
-        ReplaceFile(file.toStdString(), std::string_view(reply.body.constData(), static_cast<std::size_t>(reply.body.size())));
+    const std::string failure = ReplaceFile(
+        file.toStdString(), std::string_view(reply.body.constData(), static_cast<std::size_t>(reply.body.size())));
     if (!failure.empty()) {
       output_.Say(QStringLiteral("%1: %2").arg(file, QString::fromStdString(failure)));
       return Finish(CtlExit::FileNotWritten);
@@ -184,12 +187,15 @@ void CtlRun::Restore() {
     return Finish(CtlExit::DamagedFile);
   }
   const QString path = DevicePath(options_.force ? QStringLiteral("modefile?force=1") : QStringLiteral("modefile"));
-  api_.Send("PUT", path, in.readAll(), [this, file](const ApiReply& reply) {
-    if (Refused(reply)) return;
-    if (options_.json) output_.Print(QString::fromUtf8(reply.body));
-    output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "the device holds every value of %1 (%2 changed)"))
-                    .arg(file)
-                    .arg(reply.Json()[QLatin1String("changes")].toInteger()));
-    Finish(CtlExit::Done);
-  }, "application/octet-stream", ApiClient::TransferWaitMs);
+  api_.Send(
+      "PUT", path, in.readAll(),
+      [this, file](const ApiReply& reply) {
+        if (Refused(reply)) return;
+        if (options_.json) output_.Print(QString::fromUtf8(reply.body));
+        output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "the device holds every value of %1 (%2 changed)"))
+                        .arg(file)
+                        .arg(reply.Json()[QLatin1String("changes")].toInteger()));
+        Finish(CtlExit::Done);
+      },
+      "application/octet-stream", ApiClient::TransferWaitMs);
 }

@@ -55,8 +55,7 @@ void CtlWatch::Snapshot(const QJsonObject& message) {
       nameWidth_ = std::max(nameWidth_, TerminalWidth(name));
     }
     watching_ = true;
-    if (options_.json)
-      output_.Print(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    if (options_.json) output_.Print(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
     output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "watching device %1 on %2 (Ctrl+C ends)"))
                     .arg(options_.device, api_.Server().toString()));
     return;
@@ -77,7 +76,8 @@ void CtlWatch::Closed() {
     return Finish(ExitOfHttpStatus(refused.captured(1).toInt(), CtlCommand::Watch));
   }
   if (socket_.error() != QAbstractSocket::UnknownSocketError && !watching_)
-    output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "no answer from %1: %2")).arg(api_.Server().toString(), socket_.errorString()));
+    output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "no answer from %1: %2"))
+                    .arg(api_.Server().toString(), socket_.errorString()));
   else
     output_.Say(CtlText(QT_TRANSLATE_NOOP("Panel", "the server closed the events: %1")).arg(reason));
   Finish(CtlExit::Unreachable);

@@ -34,7 +34,8 @@ QStringList AlignedLines(const std::vector<QStringList>& rows) {
   for (const QStringList& row : rows) {
     QString line;
     for (qsizetype i = 0; i < row.size(); ++i)
-      line += i + 1 < row.size() ? PaddedTo(row[i], widths[static_cast<std::size_t>(i)]) + QStringLiteral("  ") : row[i];
+      line +=
+          i + 1 < row.size() ? PaddedTo(row[i], widths[static_cast<std::size_t>(i)]) + QStringLiteral("  ") : row[i];
     lines << line;
   }
   return lines;

@@ -64,15 +64,17 @@ WriteBody Choice(const QJsonObject& parameter, const QJsonArray& choices, const 
     }
   }
   if (beginnings == 1) return Step(beginning);
-  return {{}, CtlText(QT_TRANSLATE_NOOP("Panel", "%1 takes one of: %2"))
-                  .arg(parameter.value(QLatin1String("name")).toString(), labels.join(QLatin1String(", ")))};
+  return {{},
+          CtlText(QT_TRANSLATE_NOOP("Panel", "%1 takes one of: %2"))
+              .arg(parameter.value(QLatin1String("name")).toString(), labels.join(QLatin1String(", ")))};
 }
 
 }  // namespace
 
 WriteBody WriteBodyOf(const QJsonObject& parameter, const QString& value, bool asStep) {
   const QString name = parameter.value(QLatin1String("name")).toString();
-  if (asStep) return WholeStep(value, CtlText(QT_TRANSLATE_NOOP("Panel", "--step takes a whole number, not '%1'")).arg(value));
+  if (asStep)
+    return WholeStep(value, CtlText(QT_TRANSLATE_NOOP("Panel", "--step takes a whole number, not '%1'")).arg(value));
   const QJsonValue choices = parameter.value(QLatin1String("choices"));
   if (choices.isArray()) return Choice(parameter, choices.toArray(), value);
   if (parameter.value(QLatin1String("value")).isNull())

@@ -150,7 +150,8 @@ TEST_F(CtlTest, ANameOrValueItCannotUseIsAnsweredWithWhatWasMeant) {
   } cases[] = {
       {{"get", "0301"}, Done, "11 %\n"},
       {{"get", "main output, band 2, g"}, Done, " dB\n"},
-      {{"get", "main output, band 2"}, Usage,
+      {{"get", "main output, band 2"},
+       Usage,
        "'main output, band 2' begins several names; did you mean:\ndsp-ctl:   Main output, band 2, "},
       {{"get", "echo lvel"}, Usage, "dsp-ctl:   Effect, Echo, MIC Echo Level\n"},
       {{"get", "nothing of the kind"}, Usage, "no parameter is named 'nothing of the kind' (list names them all)"},
@@ -201,7 +202,8 @@ TEST_F(CtlTest, WatchPrintsEachChangeWithWhoMadeIt) {
     err += QString::fromUtf8(watch->readAllStandardError());
     return where.contains(text);
   };
-  ASSERT_TRUE(RunUntil([&] { return seen("dsp-ctl: watching device 1 on " + Url(), err); }, RunWaitMs)) << err.toStdString();
+  ASSERT_TRUE(RunUntil([&] { return seen("dsp-ctl: watching device 1 on " + Url(), err); }, RunWaitMs))
+      << err.toStdString();
 
   ASSERT_EQ(Ctl({"set", "0301", "33"}).status, Done);
   ASSERT_TRUE(RunUntil([&] { return seen("33 %  client\n", out); }, RunWaitMs)) << out.toStdString();

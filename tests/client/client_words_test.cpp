@@ -17,14 +17,10 @@
 namespace {
 
 const std::vector<ParameterName> Names{
-    {"0524", "Main output, band 2, frequency"},
-    {"0525", "Main output, band 2, gain"},
-    {"0526", "Main output, band 2, Q"},
-    {"0811", "SUB output, Limit Level"},
-    {"0301", "Effect, Echo, MIC Echo Level"},
-    {"0302", "Effect, Echo, Music Echo Level"},
-    {"0601", "Center output, Level"},
-    {"0602", "Center output, Level Link"},
+    {"0524", "Main output, band 2, frequency"}, {"0525", "Main output, band 2, gain"},
+    {"0526", "Main output, band 2, Q"},         {"0811", "SUB output, Limit Level"},
+    {"0301", "Effect, Echo, MIC Echo Level"},   {"0302", "Effect, Echo, Music Echo Level"},
+    {"0601", "Center output, Level"},           {"0602", "Center output, Level Link"},
 };
 
 TEST(ParameterMatchTest, ANameIsItsAddressItsWholeNameOrABeginningOnlyItHas) {
@@ -46,8 +42,10 @@ TEST(ParameterMatchTest, ANameIsItsAddressItsWholeNameOrABeginningOnlyItHas) {
       {"echo lev", "", false, {"Effect, Echo, MIC Echo Level", "Effect, Echo, Music Echo Level"}},
       {"echo lvel", "", false, {"Effect, Echo, MIC Echo Level", "Effect, Echo, Music Echo Level"}},
       {"Link", "", false, {"Center output, Level Link"}},
-      {"Main outptu, band 2, Q", "", false, {"Main output, band 2, Q", "Main output, band 2, frequency",
-                                             "Main output, band 2, gain"}},
+      {"Main outptu, band 2, Q",
+       "",
+       false,
+       {"Main output, band 2, Q", "Main output, band 2, frequency", "Main output, band 2, gain"}},
       {"reverb", "", false, {}},
   };
   for (const auto& c : cases) {
@@ -66,7 +64,8 @@ TEST(ParameterMatchTest, ANameIsItsAddressItsWholeNameOrABeginningOnlyItHas) {
 
 TEST(ParameterMatchTest, ManySuggestionsAreCutAndCounted) {
   std::vector<ParameterName> many;
-  for (int band = 1; band <= 12; ++band) many.push_back({QString::number(band), QStringLiteral("Music, band %1, gain").arg(band)});
+  for (int band = 1; band <= 12; ++band)
+    many.push_back({QString::number(band), QStringLiteral("Music, band %1, gain").arg(band)});
   const NameMatch match = MatchParameter(many, QStringLiteral("music"));
   EXPECT_TRUE(match.ambiguous);
   EXPECT_EQ(match.suggestions.size(), MaxSuggestions);
@@ -79,11 +78,12 @@ TEST(ValueWordsTest, TheWordsBecomeAValueAStepOrAReasonWhyNot) {
   const QJsonObject gain = Parameter(
       R"({"name":"Main output, band 2, gain","text":"-3.0 dB","value":-3,"unit":"dB","choices":null,"min":0,"max":180})");
   // No "unit": the text shows it.
-  const QJsonObject frequency =
-      Parameter(R"({"name":"Main output, band 2, frequency","text":"1000Hz","value":1000,"choices":null,"min":0,"max":300})");
+  const QJsonObject frequency = Parameter(
+      R"({"name":"Main output, band 2, frequency","text":"1000Hz","value":1000,"choices":null,"min":0,"max":300})");
   const QJsonObject type = Parameter(
       R"({"name":"Main output, band 2, type","text":"Peak","value":null,"choices":["Peak","Low shelf","High shelf"],"min":0,"max":2})");
-  const QJsonObject bare = Parameter(R"({"name":"Music, Level","text":"12","value":null,"choices":null,"min":0,"max":100})");
+  const QJsonObject bare =
+      Parameter(R"({"name":"Music, Level","text":"12","value":null,"choices":null,"min":0,"max":100})");
   const QJsonObject onOff =
       Parameter(R"({"name":"Music, Link","text":"OFF","value":null,"choices":["OFF","ON"],"min":1,"max":2})");
 
