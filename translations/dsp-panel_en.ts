@@ -1877,6 +1877,146 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
         <source>%1 is set in %2, not &apos;%3&apos;</source>
         <translation>%1 is set in %2, not &apos;%3&apos;</translation>
     </message>
+    <message>
+        <source>the Host is not this server</source>
+        <translation>the Host is not this server</translation>
+    </message>
+    <message>
+        <source>requests from another origin are refused</source>
+        <translation>requests from another origin are refused</translation>
+    </message>
+    <message>
+        <source>a valid bearer token is needed</source>
+        <translation>a valid bearer token is needed</translation>
+    </message>
+    <message>
+        <source>the body is larger than 1 MB</source>
+        <translation>the body is larger than 1 MB</translation>
+    </message>
+    <message>
+        <source>a write needs Content-Type: application/json</source>
+        <translation>a write needs Content-Type: application/json</translation>
+    </message>
+    <message>
+        <source>no such resource</source>
+        <translation>no such resource</translation>
+    </message>
+    <message>
+        <source>give either &quot;step&quot; or &quot;value&quot;</source>
+        <translation>give either &quot;step&quot; or &quot;value&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is a whole number</source>
+        <translation>&quot;step&quot; is a whole number</translation>
+    </message>
+    <message>
+        <source>the step is outside the parameter&apos;s range</source>
+        <translation>the step is outside the parameter&apos;s range</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; is a number</source>
+        <translation>&quot;value&quot; is a number</translation>
+    </message>
+    <message>
+        <source>this parameter takes a step, not a value</source>
+        <translation>this parameter takes a step, not a value</translation>
+    </message>
+    <message>
+        <source>the value is outside the parameter&apos;s range</source>
+        <translation>the value is outside the parameter&apos;s range</translation>
+    </message>
+    <message>
+        <source>the device has not been connected yet</source>
+        <translation>the device has not been connected yet</translation>
+    </message>
+    <message>
+        <source>the device&apos;s key lock holds the panel</source>
+        <translation>the device&apos;s key lock holds the panel</translation>
+    </message>
+    <message>
+        <source>the parameter has changed since that revision</source>
+        <translation>the parameter has changed since that revision</translation>
+    </message>
+    <message>
+        <source>If-Match holds no revision</source>
+        <translation>If-Match holds no revision</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON object</source>
+        <translation>the body is not a JSON object</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON list</source>
+        <translation>the body is not a JSON list</translation>
+    </message>
+    <message>
+        <source>each change is an object with an &quot;id&quot;</source>
+        <translation>each change is an object with an &quot;id&quot;</translation>
+    </message>
+    <message>
+        <source>no such parameter</source>
+        <translation>no such parameter</translation>
+    </message>
+    <message>
+        <source>&quot;rev&quot; is a revision number</source>
+        <translation>&quot;rev&quot; is a revision number</translation>
+    </message>
+    <message>
+        <source>this method is not offered here</source>
+        <translation>this method is not offered here</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>the device is not connected or busy</source>
+        <translation>the device is not connected or busy</translation>
+    </message>
+    <message>
+        <source>give the &quot;password&quot; as a text</source>
+        <translation>give the &quot;password&quot; as a text</translation>
+    </message>
+    <message>
+        <source>too many password attempts; try again in a minute</source>
+        <translation>too many password attempts; try again in a minute</translation>
+    </message>
+    <message>
+        <source>the password is wrong</source>
+        <translation>the password is wrong</translation>
+    </message>
+    <message>
+        <source>the device did not finish the recall</source>
+        <translation>the device did not finish the recall</translation>
+    </message>
+    <message>
+        <source>give the &quot;name&quot; as a text</source>
+        <translation>give the &quot;name&quot; as a text</translation>
+    </message>
+    <message>
+        <source>the device did not acknowledge the save</source>
+        <translation>the device did not acknowledge the save</translation>
+    </message>
+    <message>
+        <source>no such preset</source>
+        <translation>no such preset</translation>
+    </message>
+    <message>
+        <source>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</source>
+        <translation>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</translation>
+    </message>
+    <message>
+        <source>a listener on %1 needs a token</source>
+        <translation>a listener on %1 needs a token</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2</source>
+        <translation>cannot listen on %1:%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no token</source>
+        <translation>%1 holds no token</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

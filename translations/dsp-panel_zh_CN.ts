@@ -1869,6 +1869,146 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
         <source>%1 is set in %2, not &apos;%3&apos;</source>
         <translation>%1 的单位是 %2，而不是“%3”</translation>
     </message>
+    <message>
+        <source>the Host is not this server</source>
+        <translation>Host 不是本服务器</translation>
+    </message>
+    <message>
+        <source>requests from another origin are refused</source>
+        <translation>拒绝来自其他来源的请求</translation>
+    </message>
+    <message>
+        <source>a valid bearer token is needed</source>
+        <translation>需要有效的 Bearer 令牌</translation>
+    </message>
+    <message>
+        <source>the body is larger than 1 MB</source>
+        <translation>请求内容超过 1 MB</translation>
+    </message>
+    <message>
+        <source>a write needs Content-Type: application/json</source>
+        <translation>写入请求需要 Content-Type: application/json</translation>
+    </message>
+    <message>
+        <source>no such resource</source>
+        <translation>没有此资源</translation>
+    </message>
+    <message>
+        <source>give either &quot;step&quot; or &quot;value&quot;</source>
+        <translation>请给出 &quot;step&quot; 或 &quot;value&quot; 之一</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is a whole number</source>
+        <translation>&quot;step&quot; 须为整数</translation>
+    </message>
+    <message>
+        <source>the step is outside the parameter&apos;s range</source>
+        <translation>该步值超出参数范围</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; is a number</source>
+        <translation>&quot;value&quot; 须为数字</translation>
+    </message>
+    <message>
+        <source>this parameter takes a step, not a value</source>
+        <translation>此参数只接受步值，不接受数值</translation>
+    </message>
+    <message>
+        <source>the value is outside the parameter&apos;s range</source>
+        <translation>该数值超出参数范围</translation>
+    </message>
+    <message>
+        <source>the device has not been connected yet</source>
+        <translation>设备尚未连接过</translation>
+    </message>
+    <message>
+        <source>the device&apos;s key lock holds the panel</source>
+        <translation>设备的按键锁已锁定面板</translation>
+    </message>
+    <message>
+        <source>the parameter has changed since that revision</source>
+        <translation>该参数在此版本之后已被更改</translation>
+    </message>
+    <message>
+        <source>If-Match holds no revision</source>
+        <translation>If-Match 中没有版本号</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON object</source>
+        <translation>请求内容不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON list</source>
+        <translation>请求内容不是 JSON 列表</translation>
+    </message>
+    <message>
+        <source>each change is an object with an &quot;id&quot;</source>
+        <translation>每项更改须为带 &quot;id&quot; 的对象</translation>
+    </message>
+    <message>
+        <source>no such parameter</source>
+        <translation>没有此参数</translation>
+    </message>
+    <message>
+        <source>&quot;rev&quot; is a revision number</source>
+        <translation>&quot;rev&quot; 须为版本号</translation>
+    </message>
+    <message>
+        <source>this method is not offered here</source>
+        <translation>此处不提供该方法</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>没有此设备</translation>
+    </message>
+    <message>
+        <source>the device is not connected or busy</source>
+        <translation>设备未连接或忙</translation>
+    </message>
+    <message>
+        <source>give the &quot;password&quot; as a text</source>
+        <translation>请以文本形式给出 &quot;password&quot;</translation>
+    </message>
+    <message>
+        <source>too many password attempts; try again in a minute</source>
+        <translation>密码尝试次数过多，请一分钟后再试</translation>
+    </message>
+    <message>
+        <source>the password is wrong</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>the device did not finish the recall</source>
+        <translation>设备未完成调用</translation>
+    </message>
+    <message>
+        <source>give the &quot;name&quot; as a text</source>
+        <translation>请以文本形式给出 &quot;name&quot;</translation>
+    </message>
+    <message>
+        <source>the device did not acknowledge the save</source>
+        <translation>设备未确认保存</translation>
+    </message>
+    <message>
+        <source>no such preset</source>
+        <translation>没有此预设</translation>
+    </message>
+    <message>
+        <source>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</source>
+        <translation>请给出 &quot;level&quot;：&quot;administrators&quot; 或 &quot;user&quot;</translation>
+    </message>
+    <message>
+        <source>a listener on %1 needs a token</source>
+        <translation>在 %1 上监听需要令牌</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2</source>
+        <translation>无法在 %1:%2 上监听</translation>
+    </message>
+    <message>
+        <source>%1 holds no token</source>
+        <translation>%1 中没有令牌</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

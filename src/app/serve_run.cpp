@@ -29,13 +29,14 @@ void Report(const std::string& text) { std::fprintf(stderr, "%s%s\n", MessagePre
 class ServedLink : public LinkWindow {
  public:
   ServedLink(std::string number, const std::string& port, SessionOptions options)
-      : number_(std::move(number)), port_(port), driver_(options), view_(driver_.Session().image) {
+      : number_(std::move(number)), port_(port), driver_(options), view_(driver_.Session()) {
     driver_.SetFixedPorts({port});
     driver_.SetLinkWindow(this);
   }
   ~ServedLink() override { driver_.SetLinkWindow(nullptr); }
 
   DeviceSession& Session() { return driver_.Session(); }
+  PanelLock& Lock() { return view_; }
 
   void SelectLinkButton(bool) override {}
   void ImageReloaded() override {
@@ -94,7 +95,7 @@ HeadlessExit RunServe(const CommandLine& options) {
   DeviceServer server(serverOptions);
   for (const QString& port : options.ports) {
     links.push_back(std::make_unique<ServedLink>(std::to_string(links.size() + 1), port.toStdString(), sessionOptions));
-    server.AddDevice(links.back()->Session(), port);
+    server.AddDevice(links.back()->Session(), port).SetPanelLock(&links.back()->Lock());
   }
   StartLogCopy(options, links.front()->Session().log);
   QString error;
@@ -104,9 +105,11 @@ HeadlessExit RunServe(const CommandLine& options) {
   }
   SayServing(options.serve, links.size(), server.Port());
 
-  const auto connectWaiting = [&links] {
-    for (const auto& link : links)
-      if (NeedsConnect(link->Session().Phase())) LinkConnect(link->Session());
+  // A link a client disconnected stays down until a client connects it.
+  const auto connectWaiting = [&links, &server] {
+    for (std::size_t i = 0; i < links.size(); ++i)
+      if (NeedsConnect(links[i]->Session().Phase()) && !server.Devices()[i]->HeldDown())
+        LinkConnect(links[i]->Session());
   };
   connectWaiting();
   QTimer retry;

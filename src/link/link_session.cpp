@@ -435,6 +435,7 @@ void RestartSupervision(DeviceSession& s) {
 
 void LinkEventDone(DeviceSession& s) {
   if (LinkWindow* window = AttachedLinkWindow(s)) window->ShowSyncState();
+  if (s.observer) s.observer->LinkEventHandled();
 }
 
 void AttachLink(DeviceSession& s, ComPort& port) {

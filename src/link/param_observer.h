@@ -16,4 +16,7 @@ class ParamObserver {
   virtual void ViewValueStored(ParamAddress address, ChangeOrigin origin) = 0;
   // A transfer's end has put the device's values into the whole view.
   virtual void ViewReloaded() = 0;
+  // The link has handled an event (a tick, received bytes, a lost port): its phase, the changes it
+  // holds, the preset names or the system values may have changed.
+  virtual void LinkEventHandled() {}
 };

@@ -266,6 +266,17 @@ std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value) 
   return text ? NumberOfText(*text) : std::nullopt;
 }
 
+std::string CellValueUnit(std::int32_t address) {
+  const int channel = address >> 8, column = address & 0xFF;
+  if (!OnTable(channel, column)) return {};
+  const std::optional<ShownCell> cell = ShownCellOf(channel, column);
+  if (!cell) return {};
+  const CellControl& control = cell->control;
+  if (control.role == CellControl::Role::Row && control.row->type == RowType::Slider) return control.row->unit;
+  if (control.role == CellControl::Role::BandField) return BandFields[static_cast<std::size_t>(control.bandRole)].unit;
+  return {};
+}
+
 std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content) {
   // A later line for the same cell wins, as when the file is loaded: only that one is judged.
   std::map<std::int32_t, std::size_t> lastLine;

@@ -52,6 +52,10 @@ std::optional<CellRange> CellValueRange(std::int32_t address);
 // ("Off") or a cell that no control shows.
 std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value);
 
+// The unit a cell's value is shown in, as the tables write it and untranslated ("dB", "Hz", "dBu",
+// "ms", "%"); empty for a cell whose value has none (a list, a switch, a Q).
+std::string CellValueUnit(std::int32_t address);
+
 // The value lines whose values lie outside their cells' ranges, in file order.
 std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content);
 

@@ -3,7 +3,11 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include "ui_text.h"
+
 namespace {
+
+QString Said(const std::string& reason) { return QString::fromStdString(reason); }
 
 // The host part of a Host header or of an origin's authority, and its port (0 when none is given).
 struct HostAndPort {
@@ -55,25 +59,26 @@ bool IsLoopbackHost(const QString& host) {
 
 std::optional<Refusal> CheckAccess(const AccessPolicy& policy, const RequestFacts& request) {
   const std::optional<HostAndPort> host = ParseAuthority(request.host);
-  if (!host || !NamesServer(policy, *host)) return Refusal{403, QStringLiteral("the Host is not this server")};
+  if (!host || !NamesServer(policy, *host)) return Refusal{403, Said(UiText("Panel", "the Host is not this server"))};
   if (!request.origin.isEmpty()) {
     const QUrl origin(QString::fromLatin1(request.origin));
     const std::optional<HostAndPort> named =
         origin.scheme() == QLatin1String("http") ? ParseAuthority(origin.authority().toLatin1()) : std::nullopt;
     if (!named || !NamesServer(policy, {named->host, origin.port(80)}))
-      return Refusal{403, QStringLiteral("requests from another origin are refused")};
+      return Refusal{403, Said(UiText("Panel", "requests from another origin are refused"))};
   }
   if (!policy.token.isEmpty()) {
     const QByteArray bearer = QByteArrayLiteral("Bearer ");
     const bool headerHolds =
         request.authorization.startsWith(bearer) && SameSecret(request.authorization.mid(bearer.size()), policy.token);
     if (!headerHolds && !SameSecret(request.queryToken, policy.token))
-      return Refusal{401, QStringLiteral("a valid bearer token is needed")};
+      return Refusal{401, Said(UiText("Panel", "a valid bearer token is needed"))};
   }
-  if (request.bodyBytes > MaxBodyBytes) return Refusal{413, QStringLiteral("the body is larger than 1 MB")};
-  if (request.write) {
+  if (request.bodyBytes > MaxBodyBytes) return Refusal{413, Said(UiText("Panel", "the body is larger than 1 MB"))};
+  if (request.write && request.bodyBytes > 0) {
     const QByteArray type = request.contentType.split(';').first().trimmed().toLower();
-    if (type != "application/json") return Refusal{415, QStringLiteral("a write needs Content-Type: application/json")};
+    if (type != "application/json")
+      return Refusal{415, Said(UiText("Panel", "a write needs Content-Type: application/json"))};
   }
   return std::nullopt;
 }

@@ -7,9 +7,11 @@
 #include <QJsonValue>
 #include <QString>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "password_attempts.h"
 #include "served_device.h"
 
 struct ApiRequest {
@@ -41,6 +43,10 @@ struct ApiAnswer {
 
 // A refusal's body: {"error": reason}, with the fields that say more (a range, the current state).
 ApiAnswer ErrorAnswer(int status, const QString& reason, const QJsonObject& more = {});
+ApiAnswer ErrorAnswer(int status, const std::string& reason, const QJsonObject& more = {});
+// 405, for a path that takes other methods.
+ApiAnswer NotAllowed();
 
+// attempts: the password tries of each client, kept by the server.
 ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr<ServedDevice>>& devices,
-                    const ParameterCatalogue& catalogue);
+                    const ParameterCatalogue& catalogue, PasswordAttempts& attempts);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "api_routes.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -109,12 +110,15 @@ ServedDevice& DeviceServer::AddDevice(DeviceSession& session, const QString& por
 
 bool DeviceServer::Start(QString* error) {
   if (!options_.address.isLoopback() && options_.token.isEmpty()) {
-    *error = QStringLiteral("a listener on %1 needs a token").arg(options_.address.toString());
+    *error = QString::fromStdString(
+        FillText(UiText("Panel", "a listener on %1 needs a token"), {options_.address.toString().toStdString()}));
     return false;
   }
   const quint16 port = listen(options_.address, options_.port);
   if (port == 0) {
-    *error = QStringLiteral("cannot listen on %1:%2").arg(HostForUrl(options_.address)).arg(options_.port);
+    *error =
+        QString::fromStdString(FillText(UiText("Panel", "cannot listen on %1:%2"),
+                                        {HostForUrl(options_.address).toStdString(), std::to_string(options_.port)}));
     return false;
   }
   policy_.port = port;
@@ -143,13 +147,13 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
                  facts.contentType,
                  request.body(),
                  request.remoteAddress().toString()};
-  Answer(makeResponder(request, socket), AnswerApi(api, devices_, catalogue_));
+  Answer(makeResponder(request, socket), AnswerApi(api, devices_, catalogue_, attempts_));
   return true;
 }
 
 void DeviceServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
   if (IsWebSocketOpening(request)) return;
-  Respond(makeResponder(request, socket), ErrorAnswer(404, QStringLiteral("no such resource")));
+  Respond(makeResponder(request, socket), ErrorAnswer(404, UiText("Panel", "no such resource")));
 }
 
 void DeviceServer::TakeWebSockets() {
@@ -166,7 +170,7 @@ void DeviceServer::Welcome(std::unique_ptr<QWebSocket> socket) {
   facts.queryToken = QUrlQuery(opening.url()).queryItemValue(QStringLiteral("token")).toLatin1();
   std::optional<Refusal> refusal = CheckAccess(policy_, facts);
   if (!refusal && opening.url().path() != QLatin1String(EventsPath))
-    refusal = Refusal{404, QStringLiteral("no such resource")};
+    refusal = Refusal{404, QString::fromStdString(UiText("Panel", "no such resource"))};
   if (refusal) {
     // The upgrade has been answered already: the refusal is the close frame's reason.
     socket->close(QWebSocketProtocol::CloseCodePolicyViolated,

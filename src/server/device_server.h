@@ -12,6 +12,7 @@
 #include "access_rules.h"
 #include "event_clients.h"
 #include "parameter_catalogue.h"
+#include "password_attempts.h"
 #include "served_device.h"
 
 class QWebSocket;
@@ -50,6 +51,7 @@ class DeviceServer : public QAbstractHttpServer {
   ParameterCatalogue catalogue_;
   std::vector<std::unique_ptr<ServedDevice>> devices_;
   EventClients clients_;
+  PasswordAttempts attempts_;
 };
 
 // "[ADDRESS:]PORT" as --serve takes it (port 0: any free one); false when it is neither.

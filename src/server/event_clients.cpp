@@ -23,14 +23,20 @@ void EventClients::Send(Client& client, const QJsonObject& message) {
   client.socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
-void EventClients::Broadcast(const QJsonObject& changes) {
-  const QString text = QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact));
-  const QString device = changes.value("device").toString();
+void EventClients::Broadcast(const QJsonObject& message) {
+  const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+  const QString device = message.value("device").toString();
+  const QString type = message.value("type").toString();
   for (const auto& client : clients_) {
-    if (client->folded.empty() && client->socket->bytesToWrite() <= backlogBytes_) {
+    if (client->folded.empty() && client->newest.empty() && client->socket->bytesToWrite() <= backlogBytes_) {
       client->socket->sendTextMessage(text);
       continue;
     }
+    if (type != QLatin1String("changes")) {
+      client->newest[{type, device}] = message;
+      continue;
+    }
+    const QJsonObject& changes = message;
     auto& [rev, byParameter] = client->folded[device];
     rev = changes.value("rev").toInteger();
     for (const QJsonValue change : changes.value("changes").toArray())
@@ -40,9 +46,12 @@ void EventClients::Broadcast(const QJsonObject& changes) {
 
 void EventClients::Drain(QWebSocket* socket) {
   Client* client = Find(socket);
-  if (!client || client->folded.empty() || socket->bytesToWrite() > backlogBytes_) return;
+  if (!client || (client->folded.empty() && client->newest.empty()) || socket->bytesToWrite() > backlogBytes_) return;
   auto folded = std::move(client->folded);
   client->folded.clear();
+  auto newest = std::move(client->newest);
+  client->newest.clear();
+  for (const auto& [kind, message] : newest) Send(*client, message);
   for (const auto& [device, entry] : folded) {
     QJsonArray changes;
     for (const auto& [id, change] : entry.second) changes.append(change);

@@ -23,7 +23,8 @@ ParameterCatalogue::ParameterCatalogue() : indexOfCell_(ChannelCount * ViewColum
       if (!parts.shown || !range) continue;
       indexOfCell_[static_cast<std::size_t>(CellIndex(address))] = static_cast<int>(parameters_.size());
       parameters_.push_back({address, QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(),
-                             QString::fromStdString(CellName(address)), QString::fromStdString(parts.page), *range});
+                             QString::fromStdString(CellName(address)), QString::fromStdString(parts.page),
+                             QString::fromStdString(CellValueUnit(address)), *range});
     }
 }
 

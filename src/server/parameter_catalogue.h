@@ -16,6 +16,7 @@ struct ServedParameter {
   QString id;     // the address as four hex digits: "0811"
   QString name;   // "SUB output, Limit Level"
   QString group;  // the page's words: "SUB output", "MIC, MIC B group"
+  QString unit;   // "dB", "Hz", "dBu", "ms", "%", or empty
   CellRange range;
 };
 

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <array>
 
+#include "ui_text.h"
+
 namespace {
 
 constexpr char KeptTokenName[] = "server-token";
@@ -23,7 +25,9 @@ ServerToken LoadServerToken(const QString& tokenFile, const QString& configFolde
   QFile file(result.keptIn);
   if (file.open(QIODevice::ReadOnly)) {
     result.token = file.readAll().trimmed();
-    if (result.token.isEmpty()) result.error = QStringLiteral("%1 holds no token").arg(result.keptIn);
+    if (result.token.isEmpty())
+      result.error =
+          QString::fromStdString(FillText(UiText("Panel", "%1 holds no token"), {result.keptIn.toStdString()}));
     return result;
   }
   if (!tokenFile.isEmpty()) {

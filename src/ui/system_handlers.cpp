@@ -152,10 +152,14 @@ void SystemHandlers::UnlockOkClicked(BmpButton&) {
   field->clear();
   const QString stored = QString::fromStdString(session_.image.PanelPassword);
   if (typed != stored || stored.size() != KeyLockPasswordChange.length) return;
+  LiftPanelLock();
+  ShowMessage(session_.dialogs, ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
+}
+
+void SystemHandlers::LiftPanelLock() {
   if (panel_.Bound().FirstCheckGrop) panel_.Bound().FirstCheckGrop->hide();
   SetEnabled(panel_.Bound().TopTileGrop, true);
   SetEnabled(panel_.Bound().FormPageItem, true);
-  ShowMessage(session_.dialogs, ApplicationTitle, QT_TRANSLATE_NOOP("Panel", "Unlock Success"));
 }
 
 void SystemHandlers::PresetCommandClicked(BmpButton& sender) {

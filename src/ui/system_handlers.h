@@ -23,6 +23,8 @@ class SystemHandlers {
   void PresetCommandClicked(BmpButton& sender);  // "Call Equipment Mode", "Save Equipment Mode"
   // Whether the panel lock hides everything but the System page.
   bool PanelLocked() const;
+  // The unlock password was right: the lock panel goes and the pages take changes again.
+  void LiftPanelLock();
 
  private:
   const WindowViews& views_;

@@ -1,5 +1,6 @@
 // dsp-panel --serve beside the window: a client's change shows at once in the window's control, and
-// is no step of the window's edit history.
+// is no step of the window's edit history; the server refuses what the window's key lock and user
+// level refuse, and the window follows a client's unlock and user level.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <QUndoStack>
 #include <memory>
 
+#include "bmp_button.h"
 #include "run_until.h"
+#include "system_addresses.h"
 #include "track_bar.h"
 #include "window_device_fixture.h"
 #include "window_server.h"
@@ -30,11 +33,13 @@ class WindowServerTest : public WindowDeviceTest {
   void TearDown() override { server.reset(); }
 
   // A client's PUT; the status.
-  int Put(const QString& id, const QByteArray& body) {
+  int Put(const QString& id, const QByteArray& body) { return Send("PUT", "parameters/" + id, body); }
+  // A client's request to device 1 (path below /api/v1/devices/1/); the status.
+  int Send(const QByteArray& method, const QString& path, const QByteArray& body) {
     QNetworkRequest request(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1/devices/1/parameters/%2").arg(server->Port()).arg(id)));
+        QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1/devices/1/%2").arg(server->Port()).arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    std::unique_ptr<QNetworkReply> reply(network.put(request, body));
+    std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
     EXPECT_TRUE(RunUntil([&] { return reply->isFinished(); }, ReplyWaitMs));
     RunUntilSettled();
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -52,6 +57,46 @@ TEST_F(WindowServerTest, AClientsChangeShowsAtOnceInTheWindowAndIsNoStepOfItsHis
   EXPECT_EQ(echoLevel->Position(), 40);
   EXPECT_EQ(Device()[3][1], 40);
   EXPECT_EQ(form.UndoStack().count(), stepsBefore);
+}
+
+// At the level User the window's save button is disabled and the server refuses a save; once a
+// client has chosen Administrators with the system password, both allow it.
+TEST_F(WindowServerTest, TheServerSavesAPresetWhenTheWindowWould) {
+  BmpButton* save = C<BmpButton>("RzBmpButton138");
+  ASSERT_NE(save, nullptr);
+  ASSERT_EQ(Device()[9][SlotOf(UserLevelAddress)], 0);
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_EQ(Send("POST", "presets/2/save", R"({"name":"Mine"})"), 403);
+
+  const QByteArray admin =
+      QByteArray::fromStdString(R"({"level":"administrators","password":")" + device.memory().systemPassword + "\"}");
+  ASSERT_EQ(Send("POST", "user-level", admin), 200);
+  EXPECT_EQ(Device()[9][SlotOf(UserLevelAddress)], 1);
+  EXPECT_TRUE(RunUntil([&] { return save->isEnabled(); }, ReplyWaitMs));
+}
+
+// The device's Auto Key Lock is on: the window's lock panel shows after the download.
+class LockedWindowServerTest : public WindowServerTest {
+ protected:
+  void SetUp() override {
+    device.memory().rows[SystemChannel][KeyLockColumn] = 1;
+    WindowServerTest::SetUp();
+  }
+};
+
+TEST_F(LockedWindowServerTest, TheServerRefusesWhatTheWindowsLockRefusesUntilAClientUnlocks) {
+  ASSERT_TRUE(form.System().PanelLocked());
+  const int before = Device()[3][1];
+  EXPECT_EQ(Put(QStringLiteral("0301"), R"({"step":40})"), 423);
+  EXPECT_EQ(Device()[3][1], before);
+  EXPECT_EQ(Send("POST", "unlock", R"({"password":"0000"})"), 403);
+  EXPECT_TRUE(form.System().PanelLocked());
+
+  const QByteArray password = QByteArray::fromStdString(R"({"password":")" + device.memory().keyLockPassword + "\"}");
+  ASSERT_EQ(Send("POST", "unlock", password), 200);
+  EXPECT_FALSE(form.System().PanelLocked()) << "the window's lock panel goes with the client's unlock";
+  EXPECT_EQ(Put(QStringLiteral("0301"), R"({"step":40})"), 200);
+  EXPECT_EQ(Device()[3][1], 40);
 }
 
 }  // namespace

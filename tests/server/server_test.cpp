@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "device_server.h"
+#include "password_attempts.h"
 #include "event_clients.h"
 #include "device_rig.h"
 #include "headless_view.h"
@@ -38,8 +39,9 @@ namespace {
 constexpr int ReplyWaitMs = 5000;
 constexpr int ServedTickLimit = 20000;
 
-constexpr ParamAddress EchoLevel = 0x0301;      // a slider, 0..100 as it is
-constexpr ParamAddress MainBand2Gain = 0x0525;  // a field of Main's second band: travels in the band's frame
+constexpr ParamAddress EchoLevel = 0x0301;       // a slider, 0..100 as it is
+constexpr ParamAddress MainBand2Gain = 0x0525;   // a field of Main's second band: travels in the band's frame
+constexpr ParamAddress MusicBand1Gain = 0x0006;  // banked: the Sing and the Disco bank each have one
 
 // One virtual device and the session that drives it, connected before it is served, as a
 // server without a display runs them.
@@ -54,7 +56,7 @@ struct ServedRig : DeviceRig {
     return false;
   }
 
-  HeadlessView view{session.image};
+  HeadlessView view{session};
 };
 
 constexpr int RecalledSlot = 1;
@@ -64,6 +66,19 @@ DeviceMemory MarkedMemory(std::int32_t echoLevel) {
   DeviceMemory memory = FactoryMemory();
   memory.rows[3][1] = echoLevel;
   memory.presets[RecalledSlot].rows[3][1] = echoLevel + 5;
+  return memory;
+}
+
+constexpr char SystemPassword[] = "246810";
+constexpr char KeyLockPassword[] = "1357";
+
+// The factory set with the Auto Key Lock on, at the user level User, with known passwords.
+DeviceMemory KeyLockedMemory() {
+  DeviceMemory memory = FactoryMemory();
+  memory.rows[SystemChannel][KeyLockColumn] = 1;
+  memory.rows[SystemChannel][SlotOf(UserLevelAddress)] = 0;
+  memory.systemPassword = SystemPassword;
+  memory.keyLockPassword = KeyLockPassword;
   return memory;
 }
 
@@ -87,6 +102,12 @@ struct EventClient {
   }
   bool HasSnapshot() const { return !messages.empty() && messages.front().value("type") == "snapshot"; }
   // The change of parameter `id` in the newest "changes" message that has one.
+  // The newest message of a type ("link", "presets", "lock").
+  std::optional<QJsonObject> Last(const QString& type) const {
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+      if (message->value("type") == type) return *message;
+    return std::nullopt;
+  }
   std::optional<QJsonObject> LastChange(const QString& id, qint64* rev = nullptr, QString* device = nullptr) const {
     for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
       if (message->value("type") != "changes") continue;
@@ -114,7 +135,7 @@ class ServerTest : public ::testing::Test {
   // Serves the rigs, listening as the options say (loopback, any free port, by default).
   void Serve(std::vector<ServedRig*> rigs, ServerOptions options = {}) {
     server = std::make_unique<DeviceServer>(options);
-    for (ServedRig* rig : rigs) server->AddDevice(rig->session, QStringLiteral("ttyDSP0"));
+    for (ServedRig* rig : rigs) server->AddDevice(rig->session, QStringLiteral("ttyDSP0")).SetPanelLock(&rig->view);
     QString error;
     ASSERT_TRUE(server->Start(&error)) << error.toStdString();
   }
@@ -123,14 +144,35 @@ class ServerTest : public ::testing::Test {
 
   Answer Request(const QByteArray& method, const QString& path, const QByteArray& body = {},
                  const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
+    std::unique_ptr<QNetworkReply> reply = Send(method, path, body, headers);
+    EXPECT_TRUE(RunUntil([&] { return reply->isFinished(); }, ReplyWaitMs)) << path.toStdString();
+    return Finished(*reply);
+  }
+  // A request answered once the device has done what it asks (a recall, a save): the rig's link runs
+  // until the answer is in.
+  Answer RequestRunning(ServedRig& rig, const QByteArray& method, const QString& path, const QByteArray& body = {}) {
+    std::unique_ptr<QNetworkReply> reply = Send(method, path, body, {});
+    for (int i = 0; i < ServedTickLimit && !reply->isFinished(); ++i) {
+      rig.Tick();
+      QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(RunUntil([&] { return reply->isFinished(); }, ReplyWaitMs)) << path.toStdString();
+    return Finished(*reply);
+  }
+  std::unique_ptr<QNetworkReply> Send(const QByteArray& method, const QString& path, const QByteArray& body,
+                                      const QList<QPair<QByteArray, QByteArray>>& headers) {
     QNetworkRequest request(QUrl(Base() + path));
     if (!body.isEmpty()) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
-    std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
-    EXPECT_TRUE(RunUntil([&] { return reply->isFinished(); }, ReplyWaitMs)) << path.toStdString();
-    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), ParseBody(reply->readAll())};
-    for (ServedRig* rig : {&first, &second})
-      if (rig->session.Phase() == SessionPhase::Connected) EXPECT_TRUE(rig->Settle());
+    return std::unique_ptr<QNetworkReply>(network.sendCustomRequest(request, method, body));
+  }
+  Answer Finished(QNetworkReply& reply) {
+    Answer answer{reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), ParseBody(reply.readAll())};
+    for (ServedRig* rig : {&first, &second, &locked}) {
+      if (rig->session.Phase() == SessionPhase::Connected) {
+        EXPECT_TRUE(rig->Settle());
+      }
+    }
     return answer;
   }
   // A request written byte for byte, for the headers a polite client would not send.
@@ -157,6 +199,7 @@ class ServerTest : public ::testing::Test {
   ServedRig first{MarkedMemory(11)};
   ServedRig second{MarkedMemory(22)};
   ServedRig neverRead{MarkedMemory(33)};  // not connected
+  ServedRig locked{KeyLockedMemory()};    // connected by the tests that want it: its key lock is on
   QNetworkAccessManager network;
   std::unique_ptr<DeviceServer> server;
 };
@@ -375,6 +418,235 @@ TEST_F(ServerTest, AListenerOtherMachinesReachWantsItsToken) {
   EXPECT_TRUE(RunUntil([&] { return member.HasSnapshot(); }, ReplyWaitMs));
 }
 
+// A list of writes is judged whole: one bad item refuses it all, with the item's index; a good list
+// reaches the device and every client in one message.
+TEST_F(ServerTest, APatchIsWrittenWholeOrNotAtAll) {
+  Serve({&first});
+  EventClient watcher(Events());
+  ASSERT_TRUE(RunUntil([&] { return watcher.HasSnapshot(); }, ReplyWaitMs));
+  const QString path = QStringLiteral("/api/v1/devices/1/parameters");
+  const QString echo = Id(EchoLevel), band = Id(MainBand2Gain);
+  const QByteArray staleRev = QByteArray::number(Request("GET", path + '/' + echo).body["rev"].toInteger() + 1);
+  const struct {
+    const char* what;
+    QByteArray body;
+    int status;
+    int index;  // -1: the list as a whole
+  } cases[] = {
+      {"not a list", R"({"id":"0301","step":1})", 400, -1},
+      {"an item without id", R"([{"id":"0301","step":70},{"step":1}])", 400, 1},
+      {"an unknown id", R"([{"id":"0301","step":70},{"id":"7F7F","step":1}])", 404, 1},
+      {"out of range", R"([{"id":"0301","step":70},{"id":"0525","value":99}])", 422, 1},
+      {"both step and value", R"([{"id":"0301","step":70,"value":7}])", 400, 0},
+      {"a stale revision", R"([{"id":"0525","step":100},{"id":"0301","step":70,"rev":)" + staleRev + "}]", 409, 1},
+  };
+  const auto framesBefore = first.port.writes.size();
+  const auto viewBefore = first.session.image.ViewTable;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Answer answer = Request("PATCH", path, c.body);
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_FALSE(answer.body["error"].toString().isEmpty());
+    if (c.index >= 0) {
+      EXPECT_EQ(answer.body["index"].toInt(-1), c.index);
+    }
+    EXPECT_EQ(first.port.writes.size(), framesBefore) << "nothing went to the device";
+    EXPECT_EQ(first.session.image.ViewTable, viewBefore);
+  }
+
+  const QByteArray rev = QByteArray::number(Request("GET", path + '/' + echo).body["rev"].toInteger());
+  const Answer written =
+      Request("PATCH", path, R"([{"id":"0301","step":70,"rev":)" + rev + R"(},{"id":"0525","value":-3}])");
+  ASSERT_EQ(written.status, 200) << QJsonDocument(written.body.toObject()).toJson().toStdString();
+  EXPECT_FALSE(written.body["pending"].toBool());
+  const QJsonArray states = written.body["parameters"].toArray();
+  ASSERT_EQ(states.size(), 2);
+  EXPECT_EQ(states[0]["step"].toInt(), 70);
+  EXPECT_EQ(states[1]["step"].toInt(), 105);
+  EXPECT_EQ(states[1]["unit"].toString(), "dB");
+  EXPECT_EQ(first.Held(EchoLevel), 70);
+  EXPECT_EQ(first.Held(MainBand2Gain), 105);
+  qint64 echoRev = 0, bandRev = 0;
+  ASSERT_TRUE(RunUntil([&] { return watcher.LastChange(band, &bandRev).has_value(); }, ReplyWaitMs));
+  ASSERT_TRUE(watcher.LastChange(echo, &echoRev).has_value());
+  EXPECT_EQ(echoRev, bandRev) << "one message for the whole list";
+}
+
+// A recall through the server takes the System page's path; its answer waits for the reload, whose
+// values every client receives as the device's, with the new current preset.
+TEST_F(ServerTest, ARecallIsAnsweredOnceReloadedAndPushedToEveryClient) {
+  Serve({&first});
+  EventClient watcher(Events());
+  ASSERT_TRUE(RunUntil([&] { return watcher.HasSnapshot(); }, ReplyWaitMs));
+  const QJsonObject snapshot = watcher.messages.front().value("devices")[0].toObject();
+  EXPECT_EQ(snapshot.value("presets")["current"].toInt(), 1);
+  EXPECT_EQ(snapshot.value("presets")["presets"].toArray().size(), PresetSlotCount);
+  EXPECT_EQ(snapshot.value("link")["phase"].toString(), "connected");
+  EXPECT_FALSE(snapshot.value("locked").toBool());
+
+  const Answer recalled = RequestRunning(first, "POST", "/api/v1/devices/1/presets/2/recall");
+  ASSERT_EQ(recalled.status, 200);
+  EXPECT_EQ(recalled.body["current"].toInt(), 2);
+  EXPECT_EQ(first.session.image.ViewTable[3][1], 16);
+  ASSERT_TRUE(
+      RunUntil([&] { return watcher.LastChange(Id(EchoLevel)).has_value() && watcher.Last("presets"); }, ReplyWaitMs));
+  EXPECT_EQ(watcher.LastChange(Id(EchoLevel))->value("step").toInt(), 16);
+  EXPECT_EQ(watcher.LastChange(Id(EchoLevel))->value("origin").toString(), "device");
+  EXPECT_EQ(watcher.Last("presets")->value("current").toInt(), 2);
+  EXPECT_EQ(Request("GET", "/api/v1/devices/1/presets").body["current"].toInt(), 2);
+  EXPECT_EQ(Request("POST", "/api/v1/devices/1/presets/16/recall").status, 404);
+}
+
+// The key lock refuses every change until the lock panel's password lifts it; saving a preset needs
+// Administrators, which needs the system password; a wrong password changes nothing.
+TEST_F(ServerTest, TheKeyLockAndTheUserLevelRefuseWhatThePanelRefuses) {
+  LinkConnect(locked.session);
+  ASSERT_TRUE(locked.Settle());
+  Serve({&locked});
+  EventClient watcher(Events());
+  ASSERT_TRUE(RunUntil([&] { return watcher.HasSnapshot(); }, ReplyWaitMs));
+  EXPECT_TRUE(watcher.messages.front().value("devices")[0]["locked"].toBool());
+  const QString device = QStringLiteral("/api/v1/devices/1");
+  const QString echo = device + "/parameters/" + Id(EchoLevel);
+  const QByteArray admin = QByteArray(R"({"level":"administrators","password":")") + SystemPassword + "\"}";
+  const struct {
+    const char* what;
+    QByteArray method;
+    QString path;
+    QByteArray body;
+  } refused[] = {
+      {"a parameter", "PUT", echo, R"({"step":3})"},
+      {"a list", "PATCH", device + "/parameters", R"([{"id":"0301","step":3}])"},
+      {"a recall", "POST", device + "/presets/2/recall", {}},
+      {"a save", "POST", device + "/presets/2/save", R"({"name":"Mine"})"},
+      {"the user level", "POST", device + "/user-level", admin},
+      {"the link", "POST", device + "/link/disconnect", {}},
+  };
+  const auto framesBefore = locked.port.writes.size();
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Request(c.method, c.path, c.body).status, 423);
+    EXPECT_EQ(locked.port.writes.size(), framesBefore);
+  }
+  EXPECT_EQ(Request("POST", device + "/unlock", R"({"password":"0000"})").status, 403);
+  EXPECT_EQ(Request("GET", device).body["locked"].toBool(), true);
+  const Answer unlocked = Request("POST", device + "/unlock", QByteArray(R"({"password":")") + KeyLockPassword + "\"}");
+  ASSERT_EQ(unlocked.status, 200);
+  EXPECT_FALSE(unlocked.body["locked"].toBool());
+  ASSERT_TRUE(RunUntil([&] { return watcher.Last("lock").has_value(); }, ReplyWaitMs));
+  EXPECT_FALSE(watcher.Last("lock")->value("locked").toBool());
+  EXPECT_EQ(locked.port.writes.size(), framesBefore) << "the unlock is the panel's: the device hears nothing";
+  EXPECT_EQ(Request("PUT", echo, R"({"step":3})").status, 200);
+
+  const QString save = device + "/presets/3/save";
+  EXPECT_EQ(Request("POST", save, R"({"name":"Late show"})").status, 403) << "User may not save";
+  EXPECT_EQ(Request("POST", device + "/user-level", R"({"level":"administrators","password":"111111"})").status, 403);
+  EXPECT_EQ(locked.Held(UserLevelAddress), 0);
+  const Answer chosen = Request("POST", device + "/user-level", admin);
+  ASSERT_EQ(chosen.status, 200);
+  EXPECT_EQ(chosen.body["userLevel"].toString(), "administrators");
+  EXPECT_EQ(locked.Held(UserLevelAddress), 1);
+  ASSERT_TRUE(RunUntil([&] { return watcher.Last("lock")->value("userLevel") == "administrators"; }, ReplyWaitMs));
+
+  const Answer saved = RequestRunning(locked, "POST", save, R"({"name":"Late show"})");
+  ASSERT_EQ(saved.status, 200) << QJsonDocument(saved.body.toObject()).toJson().toStdString();
+  EXPECT_EQ(saved.body["presets"][2]["name"].toString(), "Late show");
+  EXPECT_EQ(locked.device.memory().presets[2].name, FitPresetName("Late show"));
+  ASSERT_TRUE(RunUntil([&] { return watcher.Last("presets").has_value(); }, ReplyWaitMs));
+  EXPECT_EQ(watcher.Last("presets")->value("presets")[2]["name"].toString(), "Late show");
+}
+
+// Passwords are tried at most five times a minute from one client: the sixth try is refused
+// unheard, the right password included.
+TEST_F(ServerTest, PasswordTriesAreLimitedPerClient) {
+  LinkConnect(locked.session);
+  ASSERT_TRUE(locked.Settle());
+  Serve({&locked});
+  const QString unlock = QStringLiteral("/api/v1/devices/1/unlock");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Request("POST", unlock, R"({"password":"9999"})").status, 403) << i;
+  const Answer limited = Request("POST", unlock, QByteArray(R"({"password":")") + KeyLockPassword + "\"}");
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_FALSE(limited.body["error"].toString().isEmpty());
+  EXPECT_TRUE(locked.view.Locked());
+
+  PasswordAttempts attempts(2, std::chrono::seconds(60));
+  const auto start = PasswordAttempts::Clock::time_point{};
+  EXPECT_TRUE(attempts.Allow("a", start));
+  EXPECT_TRUE(attempts.Allow("a", start));
+  EXPECT_FALSE(attempts.Allow("a", start + std::chrono::seconds(59)));
+  EXPECT_TRUE(attempts.Allow("b", start + std::chrono::seconds(59))) << "each client counts its own";
+  EXPECT_TRUE(attempts.Allow("a", start + std::chrono::seconds(60))) << "a minute later the first tries are gone";
+}
+
+// A device that falls silent is waited for as a lost port is: writes are held and answered as
+// pending, the server keeps answering, and the held value reaches the device once it answers again.
+TEST_F(ServerTest, ASilentDeviceHoldsWritesUntilItAnswersAgain) {
+  Serve({&first});
+  first.device.faults.silentAfterMs = first.port.nowMs;
+  first.device.faults.silentForMs = 20000;
+  for (int i = 0; i < ServedTickLimit && first.session.Phase() != SessionPhase::WaitingForLostPort; ++i) first.Tick();
+  ASSERT_EQ(first.session.Phase(), SessionPhase::WaitingForLostPort);
+  const QString echo = "/api/v1/devices/1/parameters/" + Id(EchoLevel);
+  const Answer held = Request("PUT", echo, R"({"step":77})");
+  EXPECT_EQ(held.status, 202);
+  EXPECT_TRUE(held.body["pending"].toBool());
+  const Answer health = Request("GET", "/api/v1/health");
+  EXPECT_EQ(health.status, 200);
+  EXPECT_EQ(health.body["devices"][0]["phase"].toString(), "waiting");
+  EXPECT_EQ(Request("GET", "/api/v1/devices/1/link").body["pending"].toInt(), 1);
+  EXPECT_EQ(first.Held(EchoLevel), 11);
+
+  ASSERT_TRUE(first.Settle());
+  EXPECT_EQ(first.Held(EchoLevel), 77);
+  EXPECT_EQ(Request("GET", echo).body["step"].toInt(), 77);
+}
+
+// A client's Disconnect ends the link as the window's does; its Connect finds the device again.
+// Every event client follows the link's phase.
+TEST_F(ServerTest, ClientsDisconnectAndConnectTheLink) {
+  Serve({&first});
+  EventClient watcher(Events());
+  ASSERT_TRUE(RunUntil([&] { return watcher.HasSnapshot(); }, ReplyWaitMs));
+  const Answer down = Request("POST", "/api/v1/devices/1/link/disconnect");
+  ASSERT_EQ(down.status, 200);
+  EXPECT_EQ(down.body["phase"].toString(), "idle");
+  EXPECT_TRUE(server->Devices()[0]->HeldDown());
+  EXPECT_EQ(Request("POST", "/api/v1/devices/1/presets/2/recall").status, 503);
+  ASSERT_TRUE(
+      RunUntil([&] { return watcher.Last("link") && watcher.Last("link")->value("phase") == "idle"; }, ReplyWaitMs));
+
+  const Answer up = Request("POST", "/api/v1/devices/1/link/connect");
+  ASSERT_EQ(up.status, 200);
+  EXPECT_EQ(up.body["phase"].toString(), "searching");
+  ASSERT_TRUE(first.Settle());
+  EXPECT_EQ(Request("GET", "/api/v1/devices/1/link").body["phase"].toString(), "connected");
+  ASSERT_TRUE(RunUntil([&] { return watcher.Last("link")->value("phase") == "connected"; }, ReplyWaitMs));
+}
+
+// A client's switch of the Sing/Disco bank shows the other bank's values at once, as the window's
+// switch does, and every client receives them.
+TEST_F(ServerTest, ABankSwitchShowsTheOtherBanksValues) {
+  constexpr std::int32_t DiscoGain = 90;
+  first.device.memory().rows[0][BankSlot(0, SlotOf(MusicBand1Gain), 1)] = DiscoGain;
+  LinkConnect(first.session);
+  ASSERT_TRUE(first.Settle());
+  ASSERT_NE(first.session.image.ViewTable[0][SlotOf(MusicBand1Gain)], DiscoGain);
+  Serve({&first});
+  EventClient watcher(Events());
+  ASSERT_TRUE(RunUntil([&] { return watcher.HasSnapshot(); }, ReplyWaitMs));
+
+  ASSERT_EQ(Request("PUT", "/api/v1/devices/1/parameters/" + Id(ActiveBankAddress), R"({"step":1})").status, 200);
+  EXPECT_EQ(CurrentBank(first.device.memory()), 1);
+  EXPECT_EQ(Request("GET", "/api/v1/devices/1/parameters/" + Id(MusicBand1Gain)).body["step"].toInt(), DiscoGain);
+  ASSERT_TRUE(RunUntil([&] { return watcher.LastChange(Id(MusicBand1Gain)).has_value(); }, ReplyWaitMs));
+  EXPECT_EQ(watcher.LastChange(Id(MusicBand1Gain))->value("step").toInt(), DiscoGain);
+  EXPECT_EQ(watcher.LastChange(Id(MusicBand1Gain))->value("origin").toString(), "api");
+
+  // A write now lands in the Disco bank.
+  ASSERT_EQ(Request("PUT", "/api/v1/devices/1/parameters/" + Id(MusicBand1Gain), R"({"step":95})").status, 200);
+  EXPECT_EQ(first.device.memory().rows[0][BankSlot(0, SlotOf(MusicBand1Gain), 1)], 95);
+}
+
 // A client that has not yet taken what it was sent is sent no more: its changes are folded to the
 // newest value per parameter and go as one message once its socket has drained.
 TEST(EventClientsTest, ABacklogIsFoldedToTheNewestValuePerParameter) {
@@ -402,6 +674,34 @@ TEST(EventClientsTest, ABacklogIsFoldedToTheNewestValuePerParameter) {
   EXPECT_EQ(client.LastChange("0301")->value("step").toInt(), 30);
   EXPECT_EQ(client.LastChange("0500")->value("step").toInt(), 20);
   EXPECT_EQ(folded.value("changes").toArray().size(), 2);
+}
+
+// Of the link, presets and lock messages a slow client is sent the newest of each kind per device.
+TEST(EventClientsTest, ABacklogKeepsTheNewestStateOfEachKind) {
+  QWebSocketServer listener(QStringLiteral("events"), QWebSocketServer::NonSecureMode);
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  EventClient client(listener.serverUrl());
+  ASSERT_TRUE(RunUntil([&] { return listener.hasPendingConnections(); }, ReplyWaitMs));
+  EventClients clients(nullptr, 0);
+  clients.Add(std::unique_ptr<QWebSocket>(listener.nextPendingConnection()), QJsonObject{{"type", "snapshot"}});
+  const auto state = [](const char* type, const char* device, int pending) {
+    return QJsonObject{{"type", type}, {"device", device}, {"pending", pending}};
+  };
+  clients.Broadcast(state("link", "1", 1));
+  clients.Broadcast(state("link", "2", 2));
+  clients.Broadcast(state("lock", "1", 3));
+  clients.Broadcast(state("link", "1", 4));
+
+  ASSERT_TRUE(RunUntil([&] { return client.messages.size() >= 4; }, ReplyWaitMs));
+  ASSERT_EQ(client.messages.size(), 4u);
+  EXPECT_EQ(client.Last("lock")->value("pending").toInt(), 3);
+  int deviceOneLinks = 0;
+  for (const QJsonObject& message : client.messages)
+    if (message.value("type") == "link" && message.value("device") == "1") {
+      ++deviceOneLinks;
+      EXPECT_EQ(message.value("pending").toInt(), 4);
+    }
+  EXPECT_EQ(deviceOneLinks, 1);
 }
 
 TEST(ServerTokenTest, AKeptTokenIsMadeOnceAndReadableByItsOwnerAlone) {
