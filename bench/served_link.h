@@ -55,7 +55,7 @@ bool AwaitFor(Condition condition, int timeoutMs) {
 
 class ServedLink {
  public:
-  ServedLink() : view_(driver_.Session().image) {}
+  ServedLink() : view_(driver_.Session()) {}
   ~ServedLink() {
     SayGoodbyeIfConnected(Session());
     driver_.SetLinkWindow(nullptr);
@@ -79,7 +79,7 @@ class ServedLink {
     LinkConnect(Session());
     if (!AwaitFor([this] { return Settled(); }, 30000)) return false;
     server = std::make_unique<DeviceServer>(ServerOptions{});
-    server->AddDevice(Session(), QStringLiteral("sim"));
+    server->AddDevice(Session(), QStringLiteral("sim")).SetPanelLock(&view_);
     QString error;
     return server->Start(&error);
   }

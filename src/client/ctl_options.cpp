@@ -139,7 +139,7 @@ QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o,
     return CtlText(QT_TRANSLATE_NOOP("Panel", "--force goes with restore only."));
   if (options.command == CtlCommand::Preset) {
     bool number = false;
-    if (words[0].toInt(&number) < 0 || !number)
+    if (words[0].toInt(&number) < 1 || !number)
       return CtlText(QT_TRANSLATE_NOOP("Panel", "preset %1: give the preset's number.")).arg(words[0]);
   }
   const QString server = parser.isSet(o.server) ? parser.value(o.server) : QString::fromLatin1(DefaultServer);

@@ -35,6 +35,7 @@ constexpr int Done = 0, Usage = 1, Unreachable = 2, Refused = 7, ValueRefused = 
 struct CtlRig : DeviceRig {
   CtlRig() : DeviceRig(FactoryMemory()) {
     device.memory().rows[3][1] = 11;
+    device.memory().presets[1].rows[3][1] = 16;  // preset 2
     host.window = &view;
   }
   bool Settle() {
@@ -44,7 +45,7 @@ struct CtlRig : DeviceRig {
     }
     return false;
   }
-  HeadlessView view{session.image};
+  HeadlessView view{session};
 };
 
 struct Outcome {
@@ -61,7 +62,7 @@ class CtlTest : public ::testing::Test {
   }
   void Serve(ServerOptions options = {}) {
     server = std::make_unique<DeviceServer>(options);
-    server->AddDevice(rig.session, QStringLiteral("ttyDSP0"));
+    server->AddDevice(rig.session, QStringLiteral("ttyDSP0")).SetPanelLock(&rig.view);
     QString error;
     ASSERT_TRUE(server->Start(&error)) << error.toStdString();
   }
@@ -190,6 +191,21 @@ TEST_F(CtlTest, AMissingOrWrongTokenIsRefused) {
   EXPECT_EQ(Ctl({"set", "0301", "50"}, "s3cret-token").status, Done);
   EXPECT_EQ(Ctl({"--token-file", tokenFile, "set", "0301", "51"}, "wrong-token").status, Done);
   EXPECT_EQ(rig.Held(EchoLevel), 51);
+}
+
+TEST_F(CtlTest, APresetIsRecalledAndWaitedFor) {
+  Serve();
+  const Outcome recalled = Ctl({"preset", "2"});
+  ASSERT_EQ(recalled.status, Done) << recalled.err.toStdString();
+  EXPECT_EQ(recalled.err, "dsp-ctl: preset 2 recalled; the device's values read again\n");
+  EXPECT_EQ(Ctl({"get", "0301"}).out, "16 %\n") << "answered once the device had been read again";
+  const Outcome json = Ctl({"--json", "preset", "1"});
+  ASSERT_EQ(json.status, Done) << json.err.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object().value("current").toInt(), 1);
+
+  const Outcome missing = Ctl({"preset", "99"});
+  EXPECT_EQ(missing.status, Usage);
+  EXPECT_TRUE(missing.err.contains("no such preset")) << missing.err.toStdString();
 }
 
 TEST_F(CtlTest, WatchPrintsEachChangeWithWhoMadeIt) {
