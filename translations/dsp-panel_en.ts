@@ -1962,6 +1962,18 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
         <translation>&quot;rev&quot; is a revision number</translation>
     </message>
     <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>the link is not connected and idle</translation>
+    </message>
+    <message>
         <source>this method is not offered here</source>
         <translation>this method is not offered here</translation>
     </message>
@@ -2016,6 +2028,22 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
     <message>
         <source>%1 holds no token</source>
         <translation>%1 holds no token</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>the device did not finish the upload</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>the link was lost during the upload</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>another transfer came between the upload and its read-back</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>the device holds other values than the file</translation>
     </message>
 </context>
 <context>

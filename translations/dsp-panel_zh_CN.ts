@@ -1954,6 +1954,18 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
         <translation>&quot;rev&quot; 须为版本号</translation>
     </message>
     <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>连接未建立或正忙</translation>
+    </message>
+    <message>
         <source>this method is not offered here</source>
         <translation>此处不提供该方法</translation>
     </message>
@@ -2008,6 +2020,22 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
     <message>
         <source>%1 holds no token</source>
         <translation>%1 中没有令牌</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>设备未完成上传</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>上传过程中连接中断</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>上传与回读之间插入了另一次传输</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>设备中的数值与文件不同</translation>
     </message>
 </context>
 <context>

@@ -166,11 +166,8 @@ void ReportDisagreement(const ParamImage& image, const std::vector<ModeValue>& d
   Say(FillText(UiText("Panel", "the device holds other values than %1 in %2 cells"),
                {file, std::to_string(differing.size())}));
   SayCells(differing, [&image](const ModeValue& cell) {
-    const std::int32_t held =
-        image.DeviceTable[static_cast<std::size_t>(cell.channel())][static_cast<std::size_t>(cell.column())];
-    return FillText(
-        UiText("Panel", "%1: file %2, device %3"),
-        {CellName(cell.address), CellValueText(cell.address, cell.value), CellValueText(cell.address, held)});
+    return MismatchText(
+        cell, image.DeviceTable[static_cast<std::size_t>(cell.channel())][static_cast<std::size_t>(cell.column())]);
   });
 }
 

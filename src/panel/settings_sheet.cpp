@@ -296,6 +296,12 @@ std::string OutOfRangeText(const ModeValue& value) {
                                                          range ? RangeText(*range) : UiText("Panel", "its range")});
 }
 
+std::string MismatchText(const ModeValue& fileValue, std::int32_t deviceValue) {
+  return FillText(UiText("Panel", "%1: file %2, device %3"),
+                  {CellName(fileValue.address), CellValueText(fileValue.address, fileValue.value),
+                   CellValueText(fileValue.address, deviceValue)});
+}
+
 CellNameParts NameParts(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
   const std::string columnName = FillText(UiText("Panel", "column %1"), {std::to_string(column)});
@@ -353,7 +359,7 @@ std::vector<std::string> SettingsSheet(const ModeFileContent& content) {
   return lines;
 }
 
-std::vector<std::string> SettingsDifferences(const ModeFileContent& before, const ModeFileContent& after) {
+std::vector<SettingDifference> SettingDifferences(const ModeFileContent& before, const ModeFileContent& after) {
   // Per cell: the value in each file, the later line winning.
   std::map<std::int32_t, std::pair<std::optional<std::int32_t>, std::optional<std::int32_t>>> cells;
   for (const ModeValue& value : before.values) cells[value.address].first = value.value;
@@ -361,9 +367,16 @@ std::vector<std::string> SettingsDifferences(const ModeFileContent& before, cons
   const auto text = [](std::int32_t address, const std::optional<std::int32_t>& value) {
     return value ? CellValueText(address, *value) : UiText("Panel", MissingValue);
   };
-  std::vector<std::string> lines;
+  std::vector<SettingDifference> differences;
   for (const auto& [address, values] : cells)
     if (values.first != values.second)
-      lines.push_back(CellName(address) + ", " + text(address, values.first) + " -> " + text(address, values.second));
+      differences.push_back({address, CellName(address), text(address, values.first), text(address, values.second)});
+  return differences;
+}
+
+std::vector<std::string> SettingsDifferences(const ModeFileContent& before, const ModeFileContent& after) {
+  std::vector<std::string> lines;
+  for (const SettingDifference& difference : SettingDifferences(before, after))
+    lines.push_back(difference.name + ", " + difference.before + " -> " + difference.after);
   return lines;
 }

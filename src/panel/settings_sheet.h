@@ -62,11 +62,26 @@ std::vector<ModeValue> ValuesOutOfRange(const ModeFileContent& content);
 // A value outside its range, for a list of them: "Music, band 3, frequency, 65304 outside 0 to 361".
 std::string OutOfRangeText(const ModeValue& value);
 
+// A file's value that the device, read back, holds otherwise: "Main output, Limit Level: file -14 dBu,
+// device -12 dBu".
+std::string MismatchText(const ModeValue& fileValue, std::int32_t deviceValue);
+
 // One line per value line of the file, in file order: name, a comma, the value. A value outside its
 // cell's range shows as its number, marked: "Music, band 3, frequency, 65304 (outside 0 to 361)".
 std::vector<std::string> SettingsSheet(const ModeFileContent& content);
 
-// The cells whose values differ, in the order of their addresses: name, a comma, the value in
-// `before`, " -> ", the value in `after`; a cell that one file lacks shows "(none)" there. A later
-// line for the same cell wins, as when the file is loaded.
+// A cell whose values differ: its name and its value in each set as the window shows it ("(none)"
+// where a set lacks the cell).
+struct SettingDifference {
+  std::int32_t address = 0;
+  std::string name;
+  std::string before;
+  std::string after;
+};
+
+// The cells whose values differ, in the order of their addresses. A later line for the same cell
+// wins, as when the file is loaded.
+std::vector<SettingDifference> SettingDifferences(const ModeFileContent& before, const ModeFileContent& after);
+
+// The same, one line each: name, a comma, the value in `before`, " -> ", the value in `after`.
 std::vector<std::string> SettingsDifferences(const ModeFileContent& before, const ModeFileContent& after);

@@ -77,7 +77,9 @@ std::optional<Refusal> CheckAccess(const AccessPolicy& policy, const RequestFact
   if (request.bodyBytes > MaxBodyBytes) return Refusal{413, Said(UiText("Panel", "the body is larger than 1 MB"))};
   if (request.write && request.bodyBytes > 0) {
     const QByteArray type = request.contentType.split(';').first().trimmed().toLower();
-    if (type != "application/json")
+    if (request.takesFile && type != "application/json" && type != "application/octet-stream")
+      return Refusal{415, Said(UiText("Panel", "a file's upload needs Content-Type: application/octet-stream"))};
+    if (!request.takesFile && type != "application/json")
       return Refusal{415, Said(UiText("Panel", "a write needs Content-Type: application/json"))};
   }
   return std::nullopt;

@@ -25,6 +25,7 @@ struct RequestFacts {
   qint64 bodyBytes = 0;
   bool write = false;  // a method that changes something
   QByteArray contentType;
+  bool takesFile = false;  // a write whose body is a file's bytes (application/octet-stream), not JSON
 };
 
 struct Refusal {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "device_routes.h"
+#include "modefile_routes.h"
 #include "ui_text.h"
 
 namespace {
@@ -196,6 +197,7 @@ ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr
   if (found == devices.end()) return ErrorAnswer(404, UiText("Panel", "no such device"));
   ServedDevice& device = **found;
   if (segments.size() == 2) return get ? ApiAnswer{200, device.Summary()} : NotAllowed();
+  if (segments.size() == 3 && segments[2] == QLatin1String("modefile")) return AnswerModeFile(request, device);
   if (segments[2] == QLatin1String("parameters")) return AnswerParameters(request, segments, device, catalogue);
   if (std::optional<ApiAnswer> answer = AnswerDeviceCommand(request, segments.mid(2), device, attempts)) return *answer;
   return NotFound();

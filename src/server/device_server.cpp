@@ -5,12 +5,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <functional>
 #include <memory>
 
 #include "api_routes.h"
+#include "modefile_routes.h"
 #include "ui_text.h"
 
 namespace {
@@ -57,15 +60,18 @@ void Respond(QHttpServerResponder&& responder, const ApiAnswer& answer) {
   responder.write(document.toJson(QJsonDocument::Compact), "application/json", status);
 }
 
-// Answers now, or keeps the responder until the route finishes. The socket may be gone by then:
-// the responder then writes nowhere.
-void Answer(QHttpServerResponder&& responder, const ApiAnswer& answer) {
+// Answers now, or keeps the responder until the route finishes (then calls `answered`). The socket
+// may be gone by then: the responder then writes nowhere.
+void Answer(QHttpServerResponder&& responder, const ApiAnswer& answer, const std::function<void()>& answered = {}) {
   if (!answer.later) {
     Respond(std::move(responder), answer);
     return;
   }
   auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
-  answer.later([kept](const ApiAnswer& done) { Respond(std::move(*kept), done); });
+  answer.later([kept, answered](const ApiAnswer& done) {
+    Respond(std::move(*kept), done);
+    if (answered) answered();
+  });
 }
 
 bool IsWebSocketOpening(const QHttpServerRequest& request) {
@@ -93,7 +99,7 @@ bool ParseServeAddress(const QString& text, QHostAddress* address, quint16* port
 }
 
 DeviceServer::DeviceServer(ServerOptions options, QObject* parent)
-    : QAbstractHttpServer(parent), options_(std::move(options)) {
+    : QAbstractHttpServer(parent), options_(std::move(options)), limits_(options_.maxConnections, options_.idleMs) {
   policy_.listenHost = HostForUrl(options_.address);
   policy_.token = options_.token;
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &DeviceServer::TakeWebSockets);
@@ -114,21 +120,25 @@ bool DeviceServer::Start(QString* error) {
         FillText(UiText("Panel", "a listener on %1 needs a token"), {options_.address.toString().toStdString()}));
     return false;
   }
-  const quint16 port = listen(options_.address, options_.port);
-  if (port == 0) {
+  auto listener = std::make_unique<LimitedListener<QTcpServer>>(limits_);
+  if (!listener->listen(options_.address, options_.port)) {
     *error =
         QString::fromStdString(FillText(UiText("Panel", "cannot listen on %1:%2"),
                                         {HostForUrl(options_.address).toStdString(), std::to_string(options_.port)}));
     return false;
   }
-  policy_.port = port;
+  policy_.port = listener->serverPort();
+  bind(listener.release());  // the server takes it as its child
   return true;
 }
 
 bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   // The WebSocket opening is handed on once this returns, and judged when it arrives (Welcome):
-  // nothing may be written to its socket here.
-  if (IsWebSocketOpening(request)) return true;
+  // nothing may be written to its socket here. Its events may be rare: it is not closed for quiet.
+  if (IsWebSocketOpening(request)) {
+    limits_.Hold(socket);
+    return true;
+  }
   RequestFacts facts;
   facts.host = Header(request, "Host");
   facts.origin = Header(request, "Origin");
@@ -136,6 +146,7 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   facts.bodyBytes = std::max<qint64>(request.body().size(), Header(request, "Content-Length").toLongLong());
   facts.write = IsWrite(request.method());
   facts.contentType = Header(request, "Content-Type");
+  facts.takesFile = TakesModeFile(MethodName(request.method()), request.url().path(QUrl::FullyEncoded).toLatin1());
   if (const std::optional<Refusal> refusal = CheckAccess(policy_, facts)) {
     Respond(makeResponder(request, socket), ErrorAnswer(refusal->status, refusal->reason));
     return true;
@@ -147,7 +158,12 @@ bool DeviceServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
                  facts.contentType,
                  request.body(),
                  request.remoteAddress().toString()};
-  Answer(makeResponder(request, socket), AnswerApi(api, devices_, catalogue_, attempts_));
+  const ApiAnswer answer = AnswerApi(api, devices_, catalogue_, attempts_);
+  // A connection whose answer waits for the device is not idle.
+  if (answer.later) limits_.Hold(socket);
+  Answer(makeResponder(request, socket), answer, [this, waiting = QPointer<QTcpSocket>(socket)] {
+    if (waiting) limits_.Resume(waiting);
+  });
   return true;
 }
 

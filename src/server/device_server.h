@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "access_rules.h"
+#include "connection_limits.h"
 #include "event_clients.h"
 #include "parameter_catalogue.h"
 #include "password_attempts.h"
@@ -21,6 +22,8 @@ struct ServerOptions {
   QHostAddress address = QHostAddress::LocalHost;
   quint16 port = 0;  // 0: any free port (tests)
   QByteArray token;  // empty: none asked for; a listener other machines reach must have one
+  int maxConnections = ConnectionLimits::DefaultMaxConnections;
+  int idleMs = ConnectionLimits::DefaultIdleMs;
 };
 
 class DeviceServer : public QAbstractHttpServer {
@@ -37,6 +40,7 @@ class DeviceServer : public QAbstractHttpServer {
   quint16 Port() const { return policy_.port; }
   const std::vector<std::unique_ptr<ServedDevice>>& Devices() const { return devices_; }
   std::size_t EventClientCount() const { return clients_.Count(); }
+  int OpenConnections() const { return limits_.Open(); }
 
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -47,6 +51,7 @@ class DeviceServer : public QAbstractHttpServer {
   void Welcome(std::unique_ptr<QWebSocket> socket);
 
   ServerOptions options_;
+  ConnectionLimits limits_;
   AccessPolicy policy_;
   ParameterCatalogue catalogue_;
   std::vector<std::unique_ptr<ServedDevice>> devices_;

@@ -193,6 +193,7 @@ void ServedDevice::ViewReloaded() {
   otherOrigin_ = ChangeOrigin::Device;
   reloadEnded_ = true;
   PostPublish();
+  emit TransferEnded();
 }
 
 void ServedDevice::LinkEventHandled() {

@@ -90,6 +90,9 @@ class ServedDevice : public QObject, public ParamObserver {
   // A "changes" message (the device, its new revision and each parameter changed), or a "link",
   // "presets" or "lock" message once what it says has changed.
   void Published(const QJsonObject& message);
+  // A transfer has ended and put the device's values into the view (emitted from within the
+  // session: whatever it starts next waits for the event loop).
+  void TransferEnded();
 
  private:
   // A recall's reload or a save, and what is told when it ends.
