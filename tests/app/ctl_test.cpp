@@ -1,5 +1,6 @@
 // dsp-ctl run as a program against the device server and a virtual device in this process, the
-// device ticked while the program runs: what it prints, what reaches the device, its exit statuses.
+// device ticked while the program runs: what it prints, what reaches the device and the files it
+// writes, its exit statuses.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "device_server.h"
 #include "headless_view.h"
 #include "link_session.h"
+#include "mode_library.h"
 #include "run_until.h"
 #include "senders.h"
 #include "temp_folder.h"
@@ -23,12 +26,14 @@ namespace {
 
 constexpr int RunWaitMs = 10000;
 constexpr int SettleTickLimit = 20000;
+constexpr int TicksPerTurn = 10;
 
 constexpr ParamAddress EchoLevel = 0x0301;      // a slider, 0..100 as it is
 constexpr ParamAddress MainBand2Gain = 0x0525;  // a band's gain in dB
 
 // Exit statuses dsp-ctl documents.
-constexpr int Done = 0, Usage = 1, Unreachable = 2, Refused = 7, ValueRefused = 8;
+constexpr int Done = 0, Usage = 1, Unreachable = 2, DamagedFile = 3, FileNotWritten = 5, OutOfRange = 6, Refused = 7,
+              ValueRefused = 8;
 
 // The virtual device, connected, with the session that drives it and the view a server without a
 // window keeps.
@@ -85,7 +90,8 @@ class CtlTest : public ::testing::Test {
     const std::unique_ptr<QProcess> process = Start(arguments, token);
     EXPECT_TRUE(RunUntil(
         [&] {
-          rig.Tick();
+          // The device's clock is simulated: a few ticks a turn let a transfer go at a line's pace.
+          for (int i = 0; i < TicksPerTurn; ++i) rig.Tick();
           return process->state() == QProcess::NotRunning;
         },
         RunWaitMs))
@@ -206,6 +212,52 @@ TEST_F(CtlTest, APresetIsRecalledAndWaitedFor) {
   const Outcome missing = Ctl({"preset", "99"});
   EXPECT_EQ(missing.status, Usage);
   EXPECT_TRUE(missing.err.contains("no such preset")) << missing.err.toStdString();
+}
+
+// A backup is the device's set as a mode file; a restore of it, changed, puts the change on the
+// device, and each file it cannot use ends with its own status, the device left alone.
+TEST_F(CtlTest, BacksUpAndRestoresTheDevicesSet) {
+  Serve();
+  TempFolder folder;
+  const QString backup = QString::fromStdString((folder / "hall.Nddt").string());
+  const Outcome saved = Ctl({"backup", backup});
+  ASSERT_EQ(saved.status, Done) << saved.err.toStdString();
+  const ModeFileReport report = CheckModeFile(folder / "hall.Nddt");
+  ASSERT_TRUE(report.result.ok()) << report.result.detail;
+  ModeFileContent content = report.content;
+  const auto echo = std::find_if(content.values.begin(), content.values.end(),
+                                 [](const ModeValue& v) { return v.address == EchoLevel; });
+  ASSERT_NE(echo, content.values.end());
+  EXPECT_EQ(echo->value, 11);
+
+  echo->value = 30;
+  WriteBytes(folder / "changed.Nddt", EncodeModeFile(content));
+  echo->value = 250;  // beyond the level's 0 to 100
+  WriteBytes(folder / "outside.Nddt", EncodeModeFile(content));
+  WriteBytes(folder / "damaged.Nddt", "not a mode file\r\n");
+  const auto path = [&folder](const char* name) { return QString::fromStdString((folder / name).string()); };
+
+  const Outcome restored = Ctl({"restore", path("changed.Nddt")});
+  ASSERT_EQ(restored.status, Done) << restored.err.toStdString();
+  EXPECT_EQ(rig.Held(EchoLevel), 30);
+
+  const struct {
+    QStringList arguments;
+    int status;
+  } refused[] = {
+      {{"restore", path("outside.Nddt")}, OutOfRange},
+      {{"restore", path("damaged.Nddt")}, DamagedFile},
+      {{"restore", path("missing.Nddt")}, DamagedFile},
+      {{"backup", path("no-folder/x.Nddt")}, FileNotWritten},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Outcome run = Ctl(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    EXPECT_FALSE(run.err.isEmpty());
+    ExpectOneVoice(run.err);
+    EXPECT_EQ(rig.Held(EchoLevel), 30) << "the device is left alone";
+  }
 }
 
 TEST_F(CtlTest, WatchPrintsEachChangeWithWhoMadeIt) {
