@@ -80,7 +80,7 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$bin/dsp-panel" --
 grep -q "1\.1\.6" <<<"$version" || fail "dsp-panel --version printed: $version"
 "$bin/dsp-modefile" --help | grep -q "usage: dsp-modefile" || fail "dsp-modefile --help"
 "$bin/dsp-device-sim" --help | grep -q "usage: dsp-device-sim" || fail "dsp-device-sim --help"
-"$bin/dsp-ctl" --help | grep -q "list | get NAME" || fail "dsp-ctl --help"
+"$bin/dsp-ctl" --help | grep -q -- "--token-file" || fail "dsp-ctl --help"
 
 # The installed window program backs up the installed simulator, and dsp-modefile finds the file good.
 "$bin/dsp-device-sim" --no-pace >"$work/sim.out" 2>&1 &
