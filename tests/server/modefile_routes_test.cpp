@@ -84,7 +84,7 @@ class ModeFileRoutesTest : public ::testing::Test {
   }
 
   DeviceRig rig{FactoryMemory()};
-  HeadlessView view{rig.session.image};
+  HeadlessView view{rig.session};
   DeviceServer server{ServerOptions{}};
   QNetworkAccessManager network;
   const QString path = QStringLiteral("/api/v1/devices/1/modefile");
