@@ -26,10 +26,15 @@ void ShowClientChanges(MainWindow& window, const QJsonObject& message) {
   std::set<int> channels;
   // The user level may have changed: the System page shows it, and enables what it allows.
   if (message.value("type") == QLatin1String("lock")) channels.insert(ChannelOf(UserLevelAddress));
-  for (const QJsonValue change : message.value("changes").toArray())
-    if (change["origin"].toString() == QLatin1String("api"))
-      channels.insert(ChannelOf(change["id"].toString().toInt(nullptr, 16)));
+  bool bankSwitched = false;
+  for (const QJsonValue change : message.value("changes").toArray()) {
+    if (change["origin"].toString() != QLatin1String("api")) continue;
+    const ParamAddress address = change["id"].toString().toInt(nullptr, 16);
+    channels.insert(ChannelOf(address));
+    bankSwitched |= address == ActiveBankAddress;
+  }
   for (const int channel : channels) RefreshPanel(window.State().panel, channel);
+  if (bankSwitched) window.ForgetEditHistory();
 }
 
 }  // namespace

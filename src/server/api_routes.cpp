@@ -72,8 +72,8 @@ WantedStep StepOfObject(const QJsonObject& object, const ServedParameter& parame
 
 // Why no write may reach the device now, or none.
 std::optional<ApiAnswer> WriteRefusal(const ServedDevice& device) {
-  if (!device.ValuesKnown()) return ErrorAnswer(503, UiText("Panel", "the device has not been connected yet"));
-  if (device.Locked()) return ErrorAnswer(423, UiText("Panel", "the device's key lock holds the panel"));
+  if (!device.ValuesKnown()) return NeverReadRefusal();
+  if (device.Locked()) return KeyLockRefusal();
   return std::nullopt;
 }
 
@@ -173,6 +173,10 @@ ApiAnswer ErrorAnswer(int status, const std::string& reason, const QJsonObject& 
 }
 
 ApiAnswer NotAllowed() { return ErrorAnswer(405, UiText("Panel", "this method is not offered here")); }
+
+ApiAnswer NeverReadRefusal() { return ErrorAnswer(503, UiText("Panel", "the device has not been connected yet")); }
+
+ApiAnswer KeyLockRefusal() { return ErrorAnswer(423, UiText("Panel", "the device's key lock holds the panel")); }
 
 ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr<ServedDevice>>& devices,
                     const ParameterCatalogue& catalogue, PasswordAttempts& attempts) {

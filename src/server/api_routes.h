@@ -46,6 +46,10 @@ ApiAnswer ErrorAnswer(int status, const QString& reason, const QJsonObject& more
 ApiAnswer ErrorAnswer(int status, const std::string& reason, const QJsonObject& more = {});
 // 405, for a path that takes other methods.
 ApiAnswer NotAllowed();
+// 503, for a device whose values have not been read since it is served.
+ApiAnswer NeverReadRefusal();
+// 423, for a change while the key lock holds the panel.
+ApiAnswer KeyLockRefusal();
 
 // attempts: the password tries of each client, kept by the server.
 ApiAnswer AnswerApi(const ApiRequest& request, const std::vector<std::unique_ptr<ServedDevice>>& devices,

@@ -21,10 +21,8 @@ ApiAnswer Malformed() { return ErrorAnswer(400, UiText("Panel", "the body is not
 
 ApiAnswer LinkNotConnected() { return ErrorAnswer(503, UiText("Panel", "the device is not connected or busy")); }
 
-ApiAnswer KeyLocked() { return ErrorAnswer(423, UiText("Panel", "the device's key lock holds the panel")); }
-
 // Whether the typed password is the one the device holds (as the download read it), judged as the
-// System page and the lock panel judge it: the whole password, its digits only.
+// System page and the lock panel judge it: the whole password and nothing more.
 bool PasswordHolds(const ServedDevice& device, const QString& typed, const PasswordChangeFields& kind) {
   const std::string& stored = device.Session().image.*kind.stored;
   return typed.toStdString() == stored && typed.size() == kind.length;
@@ -43,7 +41,7 @@ std::optional<ApiAnswer> PasswordRefusal(const ApiRequest& request, const QJsonO
 }
 
 ApiAnswer Recall(ServedDevice& device, int slot) {
-  if (device.Locked()) return KeyLocked();
+  if (device.Locked()) return KeyLockRefusal();
   if (!device.LinkConnected()) return LinkNotConnected();
   ApiAnswer answer;
   ServedDevice* recalled = &device;
@@ -63,7 +61,7 @@ ApiAnswer Save(ServedDevice& device, int slot, const QByteArray& body) {
   const std::optional<QJsonObject> object = BodyObject(body);
   if (!object) return Malformed();
   if (!object->value("name").isString()) return ErrorAnswer(400, UiText("Panel", "give the \"name\" as a text"));
-  if (device.Locked()) return KeyLocked();
+  if (device.Locked()) return KeyLockRefusal();
   if (!device.Administrator()) return ErrorAnswer(403, UiText("Panel", "User mode can not save operation!"));
   if (!device.LinkConnected()) return LinkNotConnected();
   // The name as the device keeps it: one byte a character, printable ASCII (others become "?").
@@ -93,7 +91,7 @@ std::optional<ApiAnswer> AnswerPresets(const ApiRequest& request, const QStringL
   if (!number || preset < 1 || preset > PresetSlotCount || (segments[2] != "recall" && segments[2] != "save"))
     return ErrorAnswer(404, UiText("Panel", "no such preset"));
   if (request.method != "POST") return NotAllowed();
-  if (!device.ValuesKnown()) return ErrorAnswer(503, UiText("Panel", "the device has not been connected yet"));
+  if (!device.ValuesKnown()) return NeverReadRefusal();
   return segments[2] == "recall" ? Recall(device, preset - 1) : Save(device, preset - 1, request.body);
 }
 
@@ -103,7 +101,7 @@ std::optional<ApiAnswer> AnswerLink(const ApiRequest& request, const QStringList
   if (request.method != "POST") return NotAllowed();
   if (!BodyObject(request.body)) return Malformed();
   // The locked window shows the System page alone, without the bar of Connect and Disconnect.
-  if (device.Locked()) return KeyLocked();
+  if (device.Locked()) return KeyLockRefusal();
   if (segments[1] == "connect")
     device.Connect();
   else
@@ -116,8 +114,8 @@ ApiAnswer ChooseUserLevel(const ApiRequest& request, ServedDevice& device, Passw
   const QString level = body ? body->value("level").toString() : QString();
   if (level != "administrators" && level != "user")
     return ErrorAnswer(400, UiText("Panel", "give the \"level\": \"administrators\" or \"user\""));
-  if (device.Locked()) return KeyLocked();
-  if (!device.ValuesKnown()) return ErrorAnswer(503, UiText("Panel", "the device has not been connected yet"));
+  if (device.Locked()) return KeyLockRefusal();
+  if (!device.ValuesKnown()) return NeverReadRefusal();
   if (!device.LinkConnected()) return LinkNotConnected();
   const bool administrators = level == "administrators";
   if (administrators)
@@ -130,7 +128,7 @@ ApiAnswer ChooseUserLevel(const ApiRequest& request, ServedDevice& device, Passw
 ApiAnswer Unlock(const ApiRequest& request, ServedDevice& device, PasswordAttempts& attempts) {
   const std::optional<QJsonObject> body = BodyObject(request.body);
   if (!body) return Malformed();
-  if (!device.ValuesKnown()) return ErrorAnswer(503, UiText("Panel", "the device has not been connected yet"));
+  if (!device.ValuesKnown()) return NeverReadRefusal();
   if (std::optional<ApiAnswer> refusal = PasswordRefusal(request, *body, device, KeyLockPasswordChange, attempts))
     return *refusal;
   device.Unlock();

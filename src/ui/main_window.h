@@ -69,6 +69,8 @@ class MainWindow : public QWidget, public LinkWindow, public PanelWindow {
 
   // Undo and redo of the user's edits (edit_history.h).
   QUndoStack& UndoStack() { return history_.Stack(); }
+  // Starts the history afresh, as a switch of the bank does (its values are not the ones edited).
+  void ForgetEditHistory() { history_.Clear(); }
   // Shows whether the edits are on the device, when that has changed: after each event of the link
   // and each gesture.
   void ShowSyncState() override;

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTest>
 #include <QUndoStack>
 #include <memory>
 
@@ -57,6 +58,21 @@ TEST_F(WindowServerTest, AClientsChangeShowsAtOnceInTheWindowAndIsNoStepOfItsHis
   EXPECT_EQ(echoLevel->Position(), 40);
   EXPECT_EQ(Device()[3][1], 40);
   EXPECT_EQ(form.UndoStack().count(), stepsBefore);
+}
+
+// A client's switch of the bank shows the other bank in the window and starts its history afresh.
+TEST_F(WindowServerTest, AClientsBankSwitchStartsTheWindowsHistoryAfresh) {
+  TrackBar* echoLevel = C<TrackBar>("EchoEffLevelBar");
+  ASSERT_NE(echoLevel, nullptr);
+  const int before = echoLevel->Position();
+  QTest::keyClick(echoLevel, Qt::Key_Right);
+  QCoreApplication::processEvents();  // the gesture ends once its release has been handled
+  ASSERT_NE(echoLevel->Position(), before);
+  ASSERT_EQ(form.UndoStack().count(), 1);
+  ASSERT_EQ(Put(QStringLiteral("0001"), R"({"step":1})"), 200);
+  EXPECT_EQ(session.image.ActiveBank, 1);
+  EXPECT_EQ(Device()[0][1], 1);
+  EXPECT_EQ(form.UndoStack().count(), 0);
 }
 
 // At the level User the window's save button is disabled and the server refuses a save; once a

@@ -47,6 +47,11 @@ constexpr ParamAddress MusicBand1Gain = 0x0006;  // banked: the Sing and the Dis
 // server without a display runs them.
 struct ServedRig : DeviceRig {
   explicit ServedRig(DeviceMemory memory) : DeviceRig(std::move(memory)) { host.window = &view; }
+  // One tick as the link driver runs it: the session's observer hears of it afterwards.
+  void Tick() {
+    DeviceRig::Tick();
+    LinkEventDone(session);
+  }
   // Runs the link until it is connected and every write is acknowledged.
   bool Settle() {
     for (int i = 0; i < ServedTickLimit; ++i) {
@@ -495,6 +500,16 @@ TEST_F(ServerTest, ARecallIsAnsweredOnceReloadedAndPushedToEveryClient) {
   EXPECT_EQ(watcher.Last("presets")->value("current").toInt(), 2);
   EXPECT_EQ(Request("GET", "/api/v1/devices/1/presets").body["current"].toInt(), 2);
   EXPECT_EQ(Request("POST", "/api/v1/devices/1/presets/16/recall").status, 404);
+}
+
+// A recall whose device falls silent before the reload is answered once the link has given up on it.
+TEST_F(ServerTest, ARecallTheDeviceDoesNotFinishIsAnsweredAsSuch) {
+  Serve({&first});
+  first.device.faults.silentAfterMs = first.port.nowMs;
+  const Answer answer = RequestRunning(first, "POST", "/api/v1/devices/1/presets/2/recall");
+  EXPECT_EQ(answer.status, 504);
+  EXPECT_FALSE(answer.body["error"].toString().isEmpty());
+  EXPECT_EQ(first.session.Phase(), SessionPhase::WaitingForLostPort);
 }
 
 // The key lock refuses every change until the lock panel's password lifts it; saving a preset needs
