@@ -1,6 +1,6 @@
 # Installing and packaging: the programs go to bin/ (data/ adds the launcher entry, the icons and
-# the AppStream metadata), and CPack builds a Debian package whose library dependencies dpkg-shlibdeps
-# works out from the programs themselves.
+# the AppStream metadata; the server's systemd unit and settings come below), and CPack builds a
+# Debian package whose library dependencies dpkg-shlibdeps works out from the programs themselves.
 install(TARGETS dsp-panel dsp-modefile dsp-ctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET dsp-device-sim)  # Linux only
   install(TARGETS dsp-device-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -29,6 +29,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The window's Chinese captions; the settings sheet's Chinese text (a font that gives each of its glyphs
 # one character, so the PDF's text reads back as written); Qt's own dialogs in the chosen language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-wqy-microhei, qt6-translations-l10n")
+# The device server as a system service, with its settings as a conffile. Not enabled on install:
+# it serves the devices its settings name, which only the machine's administrator knows.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  install(FILES ${PROJECT_SOURCE_DIR}/data/service/dsp-panel-server.service DESTINATION lib/systemd/system)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/service/server.conf DESTINATION /etc/dsp-panel)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/conffiles)
+endif()
 include(CPack)
 
 # What Debian's checker asks of every package besides: manual pages, the machine-readable copyright

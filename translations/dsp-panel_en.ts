@@ -1682,10 +1682,6 @@ Q: %2
         <translation>the server did not start: %1</translation>
     </message>
     <message>
-        <source>serving %1 devices on http://%2:%3/api/v1</source>
-        <translation>serving %1 devices on http://%2:%3/api/v1</translation>
-    </message>
-    <message>
         <source>device %1 read on %2</source>
         <translation>device %1 read on %2</translation>
     </message>
@@ -2044,6 +2040,34 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
     <message>
         <source>the device holds other values than the file</source>
         <translation>the device holds other values than the file</translation>
+    </message>
+    <message>
+        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
+        <translation>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
+        <translation>With --tls-cert: the certificate&apos;s PEM private key.</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together, with --serve.</source>
+        <translation>--tls-cert and --tls-key go together, with --serve.</translation>
+    </message>
+    <message>
+        <source>no TLS for the server: %1</source>
+        <translation>no TLS for the server: %1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on %2://%3:%4/api/v1</source>
+        <translation>serving %1 devices on %2://%3:%4/api/v1</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 holds no PEM certificate</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM private key without a passphrase</source>
+        <translation>%1 holds no PEM private key without a passphrase</translation>
     </message>
 </context>
 <context>

@@ -1674,10 +1674,6 @@ Q值: %2
         <translation>服务器未能启动：%1</translation>
     </message>
     <message>
-        <source>serving %1 devices on http://%2:%3/api/v1</source>
-        <translation>正在 http://%2:%3/api/v1 上为 %1 台设备提供服务</translation>
-    </message>
-    <message>
         <source>device %1 read on %2</source>
         <translation>已在 %2 上读取设备 %1</translation>
     </message>
@@ -2036,6 +2032,34 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
     <message>
         <source>the device holds other values than the file</source>
         <translation>设备中的数值与文件不同</translation>
+    </message>
+    <message>
+        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
+        <translation>与 --serve 和 --tls-key 一起使用：以 &lt;file&gt; 中的 PEM 证书提供 HTTPS（及 wss）服务。</translation>
+    </message>
+    <message>
+        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
+        <translation>与 --tls-cert 一起使用：证书的 PEM 私钥。</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together, with --serve.</source>
+        <translation>--tls-cert 与 --tls-key 须同时给出，并与 --serve 一起使用。</translation>
+    </message>
+    <message>
+        <source>no TLS for the server: %1</source>
+        <translation>服务器无法启用 TLS：%1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on %2://%3:%4/api/v1</source>
+        <translation>正在 %2://%3:%4/api/v1 上提供 %1 台设备的服务</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 中没有 PEM 证书</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM private key without a passphrase</source>
+        <translation>%1 中没有无口令的 PEM 私钥</translation>
     </message>
 </context>
 <context>

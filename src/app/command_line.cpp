@@ -154,10 +154,20 @@ struct Options {
                              "With --serve on an address other machines reach: the file holding the token clients "
                              "send (without it, one is made and kept in the configuration folder).")),
       QStringLiteral("file")};
+  QCommandLineOption tlsCert{
+      QStringLiteral("tls-cert"),
+      Text(QT_TRANSLATE_NOOP("Panel",
+                             "With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in "
+                             "<file>.")),
+      QStringLiteral("file")};
+  QCommandLineOption tlsKey{QStringLiteral("tls-key"),
+                            Text(QT_TRANSLATE_NOOP("Panel", "With --tls-cert: the certificate's PEM private key.")),
+                            QStringLiteral("file")};
 
   explicit Options(QCommandLineParser& parser) : help(parser.addHelpOption()), version(parser.addVersionOption()) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({port, demo, backup, restore, force, pacedLink, log, language, headless, serve, tokenFile});
+    parser.addOptions({tlsCert, tlsKey});
     parser.addOption(resetSettings);
   }
 };
@@ -186,6 +196,9 @@ QString Mistake(const QCommandLineParser& parser, bool parsed, const Options& o)
     return Text(QT_TRANSLATE_NOOP("Panel", "--headless and --serve go together, with one --port per device."));
   if (parser.isSet(o.tokenFile) && !serve)
     return Text(QT_TRANSLATE_NOOP("Panel", "--token-file goes with --serve only."));
+  if ((parser.isSet(o.tlsCert) || parser.isSet(o.tlsKey)) &&
+      !(serve && parser.isSet(o.tlsCert) && parser.isSet(o.tlsKey)))
+    return Text(QT_TRANSLATE_NOOP("Panel", "--tls-cert and --tls-key go together, with --serve."));
   if (parser.isSet(o.language) && !LanguageOfCode(parser.value(o.language).toStdString()))
     return Text(QT_TRANSLATE_NOOP("Panel", "--language %1: one of original, en and zh_CN."))
         .arg(parser.value(o.language));
@@ -238,7 +251,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString mistake = Mistake(parser, parser.parse(own), o);
   if (!mistake.isEmpty()) Refuse(mistake);
   parser.process(own);  // --help, --help-all and --version print and end the program here
-  return {parser.values(o.port), parser.isSet(o.demo),     parser.value(o.backup),    parser.value(o.restore),
-          parser.value(o.log),   parser.isSet(o.force),    parser.isSet(o.pacedLink), parser.isSet(o.headless),
-          parser.value(o.serve), parser.value(o.tokenFile)};
+  return {parser.values(o.port), parser.isSet(o.demo),      parser.value(o.backup),    parser.value(o.restore),
+          parser.value(o.log),   parser.isSet(o.force),     parser.isSet(o.pacedLink), parser.isSet(o.headless),
+          parser.value(o.serve), parser.value(o.tokenFile), parser.value(o.tlsCert),   parser.value(o.tlsKey)};
 }

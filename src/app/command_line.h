@@ -5,8 +5,9 @@
 // controls' ranges). --log FILE copies the diagnostic log to a file, in window and headless runs
 // alike. --paced-link steps every transfer on the link's 100 ms ticks instead of on the device's
 // replies. --serve [ADDRESS:]PORT serves the window's device on the network, or with --headless the
-// device of each --port (--token-file: the bearer token clients send). --reset-settings forgets
-// what the panel remembers between runs. --help and --version print and end the program.
+// device of each --port (--token-file: the bearer token clients send; --tls-cert and --tls-key:
+// HTTPS). --reset-settings forgets what the panel remembers between runs. --help and --version print
+// and end the program.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ struct CommandLine {
   bool headless = false;   // --headless: no window (with --serve)
   QString serve;           // --serve [ADDRESS:]PORT; empty: no server
   QString tokenFile;       // the file holding the server's bearer token; empty: the one kept
+  QString tlsCert;         // with tlsKey: the server speaks HTTPS with this PEM certificate
+  QString tlsKey;
 
   bool Headless() const { return !backup.isEmpty() || !restore.isEmpty() || headless; }
 };

@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
                    FillText(UiText("Panel", "the server did not start: %1"), {error.toStdString()}).c_str());
       return static_cast<int>(HeadlessExit::Usage);
     }
-    SayServing(options.serve, 1, server->Port());
+    SayServing(options.serve, 1, server->Port(), serverOptions.tls.has_value());
   }
   InstallQuitSignals(&window);
 

@@ -15,6 +15,7 @@
 #include "link_driver.h"
 #include "quit_signals.h"
 #include "server_token.h"
+#include "tls_files.h"
 #include "ui_text.h"
 
 namespace {
@@ -63,6 +64,14 @@ bool NeedsConnect(SessionPhase phase) {
 
 bool ServerOptionsOf(const CommandLine& options, ServerOptions* serverOptions) {
   ParseServeAddress(options.serve, &serverOptions->address, &serverOptions->port);  // checked with the options
+  if (!options.tlsCert.isEmpty()) {
+    const TlsFiles tls = LoadTlsFiles(options.tlsCert, options.tlsKey);
+    if (!tls.configuration) {
+      Report(FillText(UiText("Panel", "no TLS for the server: %1"), {tls.error.toStdString()}));
+      return false;
+    }
+    serverOptions->tls = tls.configuration;
+  }
   if (serverOptions->address.isLoopback()) return true;
   const QString configFolder = QFileInfo(QSettings().fileName()).absolutePath();
   const ServerToken token = LoadServerToken(options.tokenFile, configFolder);
@@ -77,11 +86,11 @@ bool ServerOptionsOf(const CommandLine& options, ServerOptions* serverOptions) {
   return true;
 }
 
-void SayServing(const QString& serve, std::size_t devices, quint16 port) {
+void SayServing(const QString& serve, std::size_t devices, quint16 port, bool tls) {
   const QString host = serve.section(':', 0, -2);
-  Report(FillText(
-      UiText("Panel", "serving %1 devices on http://%2:%3/api/v1"),
-      {std::to_string(devices), host.isEmpty() ? std::string("127.0.0.1") : host.toStdString(), std::to_string(port)}));
+  Report(FillText(UiText("Panel", "serving %1 devices on %2://%3:%4/api/v1"),
+                  {std::to_string(devices), tls ? "https" : "http",
+                   host.isEmpty() ? std::string("127.0.0.1") : host.toStdString(), std::to_string(port)}));
 }
 
 HeadlessExit RunServe(const CommandLine& options) {
@@ -103,7 +112,7 @@ HeadlessExit RunServe(const CommandLine& options) {
     Report(FillText(UiText("Panel", "the server did not start: %1"), {error.toStdString()}));
     return HeadlessExit::Usage;
   }
-  SayServing(options.serve, links.size(), server.Port());
+  SayServing(options.serve, links.size(), server.Port(), serverOptions.tls.has_value());
 
   // A link a client disconnected stays down until a client connects it.
   const auto connectWaiting = [&links, &server] {

@@ -14,9 +14,9 @@ struct ServerOptions;
 
 HeadlessExit RunServe(const CommandLine& options);
 
-// The server's address, port and token as the command line has them: a listener other machines
-// reach gets the token of --token-file, or the one kept (made and printed on first use). False,
-// said on stderr, when there is no token to be had.
+// The server's address, port, TLS files and token as the command line has them: a listener other
+// machines reach gets the token of --token-file, or the one kept (made and printed on first use).
+// False, said on stderr, when there is no token to be had or a TLS file cannot be used.
 bool ServerOptionsOf(const CommandLine& options, ServerOptions* serverOptions);
-// The line that says where the server listens.
-void SayServing(const QString& serve, std::size_t devices, quint16 port);
+// The line that says where the server listens (https with tls).
+void SayServing(const QString& serve, std::size_t devices, quint16 port, bool tls);

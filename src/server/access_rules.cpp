@@ -62,9 +62,10 @@ std::optional<Refusal> CheckAccess(const AccessPolicy& policy, const RequestFact
   if (!host || !NamesServer(policy, *host)) return Refusal{403, Said(UiText("Panel", "the Host is not this server"))};
   if (!request.origin.isEmpty()) {
     const QUrl origin(QString::fromLatin1(request.origin));
-    const std::optional<HostAndPort> named =
-        origin.scheme() == QLatin1String("http") ? ParseAuthority(origin.authority().toLatin1()) : std::nullopt;
-    if (!named || !NamesServer(policy, {named->host, origin.port(80)}))
+    const std::optional<HostAndPort> named = origin.scheme() == QLatin1String(policy.tls ? "https" : "http")
+                                                 ? ParseAuthority(origin.authority().toLatin1())
+                                                 : std::nullopt;
+    if (!named || !NamesServer(policy, {named->host, origin.port(policy.tls ? 443 : 80)}))
       return Refusal{403, Said(UiText("Panel", "requests from another origin are refused"))};
   }
   if (!policy.token.isEmpty()) {

@@ -14,6 +14,7 @@ struct AccessPolicy {
   QString listenHost;  // the address listened on, as a URL host: "127.0.0.1", "192.168.1.20", "[::1]"
   quint16 port = 0;
   QByteArray token;  // empty: no token asked for (a loopback listener)
+  bool tls = false;  // HTTPS: the server's own origin is https://
 };
 
 // What a request says of itself, as far as access is concerned.

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -102,6 +103,7 @@ DeviceServer::DeviceServer(ServerOptions options, QObject* parent)
     : QAbstractHttpServer(parent), options_(std::move(options)), limits_(options_.maxConnections, options_.idleMs) {
   policy_.listenHost = HostForUrl(options_.address);
   policy_.token = options_.token;
+  policy_.tls = options_.tls.has_value();
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &DeviceServer::TakeWebSockets);
 }
 
@@ -120,7 +122,14 @@ bool DeviceServer::Start(QString* error) {
         FillText(UiText("Panel", "a listener on %1 needs a token"), {options_.address.toString().toStdString()}));
     return false;
   }
-  auto listener = std::make_unique<LimitedListener<QTcpServer>>(limits_);
+  std::unique_ptr<QTcpServer> listener;
+  if (options_.tls) {
+    auto secure = std::make_unique<LimitedListener<QSslServer>>(limits_);
+    secure->setSslConfiguration(*options_.tls);
+    listener = std::move(secure);
+  } else {
+    listener = std::make_unique<LimitedListener<QTcpServer>>(limits_);
+  }
   if (!listener->listen(options_.address, options_.port)) {
     *error =
         QString::fromStdString(FillText(UiText("Panel", "cannot listen on %1:%2"),

@@ -5,8 +5,10 @@
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
+#include <QSslConfiguration>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "access_rules.h"
@@ -20,8 +22,9 @@ class QWebSocket;
 
 struct ServerOptions {
   QHostAddress address = QHostAddress::LocalHost;
-  quint16 port = 0;  // 0: any free port (tests)
-  QByteArray token;  // empty: none asked for; a listener other machines reach must have one
+  quint16 port = 0;                      // 0: any free port (tests)
+  QByteArray token;                      // empty: none asked for; a listener other machines reach must have one
+  std::optional<QSslConfiguration> tls;  // HTTPS and wss with this certificate and key; none: plain HTTP
   int maxConnections = ConnectionLimits::DefaultMaxConnections;
   int idleMs = ConnectionLimits::DefaultIdleMs;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 // A query flag: "dry_run=1" or "dry_run=true".
-bool Flag(const QUrlQuery& query, const char* name) {
+bool QueryFlag(const QUrlQuery& query, const char* name) {
   const QString value = query.queryItemValue(QLatin1String(name));
   return value == QLatin1String("1") || value == QLatin1String("true");
 }
@@ -55,11 +55,11 @@ ApiAnswer PutFile(const ApiRequest& request, ServedDevice& device) {
   report.result = lines.result;
   if (lines.result.ok()) report = CheckModeLines(lines.lines);
   if (!report.result.ok()) return ErrorAnswer(400, FileFault(report.result));
-  if (Flag(query, "dry_run")) return {200, DryRun(device, report.content)};
+  if (QueryFlag(query, "dry_run")) return {200, DryRun(device, report.content)};
 
   // The device may take values the panel does not know, so force lets such a file through.
   const std::vector<ModeValue> outside = ValuesOutOfRange(report.content);
-  if (!outside.empty() && !Flag(query, "force")) {
+  if (!outside.empty() && !QueryFlag(query, "force")) {
     QJsonArray values;
     for (const ModeValue& value : outside) values.append(QString::fromStdString(OutOfRangeText(value)));
     return ErrorAnswer(422,
@@ -71,8 +71,8 @@ ApiAnswer PutFile(const ApiRequest& request, ServedDevice& device) {
   if (session.Phase() != SessionPhase::Connected || session.send.LinkState != LinkState::Connected)
     return ErrorAnswer(503, QString::fromStdString(UiText("Panel", "the link is not connected and idle")));
   ApiAnswer answer;
-  answer.later = [&device, lines = lines.lines, content = report.content](ApiFinish finish) {
-    ModeFileUpload::Start(device, lines, content, std::move(finish));
+  answer.later = [&device, fileLines = lines.lines, fileContent = report.content](ApiFinish finish) {
+    ModeFileUpload::Start(device, fileLines, fileContent, std::move(finish));
   };
   return answer;
 }

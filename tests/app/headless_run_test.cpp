@@ -177,6 +177,9 @@ TEST_F(HeadlessRunTest, AMistakenCommandLineSaysWhyWithoutADisplay) {
       {"--headless --serve 10.0.0.300:80 --port P", "--serve 10.0.0.300:80: give [ADDRESS:]PORT"},
       {"--token-file t --port P", "--token-file goes with --serve only"},
       {"--headless --serve 8080 --backup x --port P", "--serve excludes --backup and --restore"},
+      {"--headless --serve 0 --tls-cert c.pem --port P", "--tls-cert and --tls-key go together, with --serve"},
+      {"--headless --serve 0 --tls-cert " + File("none.pem") + " --tls-key " + File("none.pem") + " --port P",
+       "no TLS for the server: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -234,10 +237,12 @@ TEST_F(HeadlessRunTest, HelpMistakesAndRunsSpeakTheLanguageChosen) {
 }
 
 // --headless --serve: the device is served with no display until the program is asked to end; a
-// client reads it and writes to it over HTTP (curl, as an installer's script would).
+// client reads it and writes to it over HTTP (curl, as an installer's script would), and its mode
+// file is the one --backup writes.
 TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
   SimProcess sim({"--no-pace"});
   ASSERT_FALSE(sim.Path().empty());
+  ASSERT_EQ(Panel("--backup " + File("backup.Nddt") + Port(sim)).status, Done);
   // The shell says its process id, which the panel then takes over, and the panel's lines follow.
   const std::string command =
       std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= sh -c 'echo $$; exec \"") + DSP_PANEL_PROGRAM +
@@ -269,6 +274,8 @@ TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
   const std::string health = curl(base + "/health");
   EXPECT_NE(health.find(R"("phase":"connected")"), std::string::npos) << health;
   EXPECT_NE(health.find(" 200"), std::string::npos) << health;
+  EXPECT_NE(curl("-o " + File("served.Nddt") + " " + base + "/devices/1/modefile").find(" 200"), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder / "served.Nddt"), ReadBytes(folder / "backup.Nddt"));
   const std::string written =
       curl("-X PUT -H 'Content-Type: application/json' -d '{\"step\":42}' " + base + "/devices/1/parameters/0301");
   EXPECT_NE(written.find(R"("step":42)"), std::string::npos) << written;
@@ -282,6 +289,26 @@ TEST_F(HeadlessRunTest, ServesTheDeviceWithoutADisplayUntilAskedToEnd) {
   const int status = pclose(panel);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Done) << said;
   ExpectOneVoice(said);
+}
+
+// With a certificate and its key the server speaks HTTPS, and says so where it says its address.
+TEST_F(HeadlessRunTest, ServesHttpsWithACertificate) {
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= sh -c 'echo $$; exec \"") + DSP_PANEL_PROGRAM +
+      "\" --headless --serve 127.0.0.1:0 --tls-cert " DSP_TEST_TLS "/test-cert.pem --tls-key " DSP_TEST_TLS
+      "/test-key.pem --port /dev/no-such-port 2>&1'";
+  FILE* panel = popen(command.c_str(), "r");
+  ASSERT_NE(panel, nullptr);
+  char line[512];
+  ASSERT_NE(std::fgets(line, sizeof line, panel), nullptr);
+  const pid_t pid = static_cast<pid_t>(std::atol(line));
+  std::string said;
+  while (said.find("/api/v1") == std::string::npos && std::fgets(line, sizeof line, panel) != nullptr) said += line;
+  kill(pid, SIGTERM);
+  pclose(panel);
+  EXPECT_TRUE(
+      std::regex_search(said, std::regex("dsp-panel: serving 1 devices on https://127\\.0\\.0\\.1:[0-9]+/api/v1")))
+      << said;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and meets it as a user's machine would: Debian's checker
 # (lintian), its dependencies, its files once dpkg has installed it into a throw-away root, its manual
-# pages, its programs starting from there without a display (a backup from the installed simulator
-# included), its launcher entry and AppStream metadata, and the window keeping its mode files in the
-# user's data folder.
+# pages, the server's systemd unit, its programs starting from there without a display (a backup from
+# the installed simulator included), its launcher entry and AppStream metadata, and the window keeping
+# its mode files in the user's data folder.
 #   deb_package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -65,6 +65,22 @@ for program in "${programs[@]}"; do
   grep -q "^\.TH ${program^^} \"1\"" <<<"$page" || fail "the manual page of $program has no title line"
   grep -qF -- '\-\-help' <<<"$page" || fail "the manual page of $program lists no options"
 done
+# The device server's systemd unit, where systemd looks for a package's units, with its settings a
+# conffile, checked by systemd itself where it is at hand.
+unit=$work/root/usr/lib/systemd/system/dsp-panel-server.service
+[ -f "$unit" ] || fail "missing the server's systemd unit"
+[ -f "$work/root/etc/dsp-panel/server.conf" ] || fail "missing /etc/dsp-panel/server.conf"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/dsp-panel/server.conf ||
+  fail "/etc/dsp-panel/server.conf is no conffile"
+for line in DynamicUser=yes SupplementaryGroups=dialout Restart=on-failure EnvironmentFile=-/etc/dsp-panel/server.conf; do
+  grep -qx "$line" "$unit" || fail "the server's unit lacks $line"
+done
+if command -v systemd-analyze >/dev/null; then
+  systemd-analyze verify --man=no --recursive-errors=no --root="$work/root" dsp-panel-server.service \
+    >"$work/verify.log" 2>&1 || { cat "$work/verify.log" >&2; fail "systemd-analyze verify finds fault with the unit"; }
+else
+  echo "deb package: no systemd-analyze here; the server's unit is not verified"
+fi
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" >"$work/desktop.log" 2>&1 &&
   [ ! -s "$work/desktop.log" ] || { cat "$work/desktop.log" >&2; fail "desktop-file-validate refuses the launcher entry"; }
 for size in 16 24 32 48 64 128 256; do
