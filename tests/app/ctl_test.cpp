@@ -13,19 +13,17 @@
 #include <memory>
 #include <string>
 
-#include "device_rig.h"
 #include "device_server.h"
-#include "headless_view.h"
 #include "link_session.h"
 #include "mode_library.h"
 #include "run_until.h"
 #include "senders.h"
+#include "served_rig.h"
 #include "temp_folder.h"
 
 namespace {
 
 constexpr int RunWaitMs = 10000;
-constexpr int SettleTickLimit = 20000;
 constexpr int TicksPerTurn = 10;
 
 constexpr ParamAddress EchoLevel = 0x0301;      // a slider, 0..100 as it is
@@ -35,23 +33,13 @@ constexpr ParamAddress MainBand2Gain = 0x0525;  // a band's gain in dB
 constexpr int Done = 0, Usage = 1, Unreachable = 2, DamagedFile = 3, FileNotWritten = 5, OutOfRange = 6, Refused = 7,
               ValueRefused = 8;
 
-// The virtual device, connected, with the session that drives it and the view a server without a
-// window keeps.
-struct CtlRig : DeviceRig {
-  CtlRig() : DeviceRig(FactoryMemory()) {
-    device.memory().rows[3][1] = 11;
-    device.memory().presets[1].rows[3][1] = 16;  // preset 2
-    host.window = &view;
-  }
-  bool Settle() {
-    for (int i = 0; i < SettleTickLimit; ++i) {
-      Tick();
-      if (LinkSettled(session)) return true;
-    }
-    return false;
-  }
-  HeadlessView view{session};
-};
+// The factory set with its own echo level, and another in preset 2.
+DeviceMemory MarkedMemory() {
+  DeviceMemory memory = FactoryMemory();
+  memory.rows[3][1] = 11;
+  memory.presets[1].rows[3][1] = 16;
+  return memory;
+}
 
 struct Outcome {
   int status = -1;
@@ -101,7 +89,7 @@ class CtlTest : public ::testing::Test {
             QString::fromUtf8(process->readAllStandardOutput()), QString::fromUtf8(process->readAllStandardError())};
   }
 
-  CtlRig rig;
+  ServedRig rig{MarkedMemory()};
   std::unique_ptr<DeviceServer> server;
 };
 
