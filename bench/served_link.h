@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QWebSocket>  // the server's event clients are destroyed here
 #include <cstdint>
 #include <memory>
 #include <vector>

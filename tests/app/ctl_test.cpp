@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QWebSocket>  // the server's event clients are destroyed here
 #include <algorithm>
 #include <memory>
 #include <string>
