@@ -1,7 +1,7 @@
-# Installing and packaging: the three programs go to bin/ (data/ adds the launcher entry, the icons and
+# Installing and packaging: the programs go to bin/ (data/ adds the launcher entry, the icons and
 # the AppStream metadata; the server's systemd unit and settings come below), and CPack builds a
 # Debian package whose library dependencies dpkg-shlibdeps works out from the programs themselves.
-install(TARGETS dsp-panel dsp-modefile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dsp-panel dsp-modefile dsp-ctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET dsp-device-sim)  # Linux only
   install(TARGETS dsp-device-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

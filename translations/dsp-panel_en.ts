@@ -1690,120 +1690,188 @@ Q: %2
         <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
     </message>
     <message>
-        <source>the web remote is at %1</source>
-        <translation>the web remote is at %1</translation>
+        <source>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</source>
+        <translation>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Home</translation>
+        <source>The server&apos;s address (default http://127.0.0.1:8080), as dsp-panel --serve names it: http://HOST:PORT or HOST:PORT.</source>
+        <translation>The server&apos;s address (default http://127.0.0.1:8080), as dsp-panel --serve names it: http://HOST:PORT or HOST:PORT.</translation>
     </message>
     <message>
-        <source>Devices</source>
-        <translation>Devices</translation>
+        <source>The file whose first line is the server&apos;s token (without it, the environment variable DSP_TOKEN holds it, if the server wants one).</source>
+        <translation>The file whose first line is the server&apos;s token (without it, the environment variable DSP_TOKEN holds it, if the server wants one).</translation>
     </message>
     <message>
-        <source>Device</source>
-        <translation>Device</translation>
+        <source>The device served as &lt;id&gt; (default 1).</source>
+        <translation>The device served as &lt;id&gt; (default 1).</translation>
     </message>
     <message>
-        <source>Identity</source>
-        <translation>Identity</translation>
+        <source>Print the server&apos;s JSON instead of the texts (watch: one message a line), for scripts.</source>
+        <translation>Print the server&apos;s JSON instead of the texts (watch: one message a line), for scripts.</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>Link</translation>
+        <source>With set: VALUE is the step the device stores.</source>
+        <translation>With set: VALUE is the step the device stores.</translation>
     </message>
     <message>
-        <source>Pending changes</source>
-        <translation>Pending changes</translation>
+        <source>With restore: upload the file even when values lie outside the ranges of their controls.</source>
+        <translation>With restore: upload the file even when values lie outside the ranges of their controls.</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Last backup</translation>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (without it, the language dsp-panel remembers).</source>
+        <translation>Show every text in &lt;language&gt;: original, en or zh_CN (without it, the language dsp-panel remembers).</translation>
     </message>
     <message>
-        <source>never</source>
-        <translation>never</translation>
+        <source>list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | watch</source>
+        <translation>list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | watch</translation>
     </message>
     <message>
-        <source>Back up</source>
-        <translation>Back up</translation>
+        <source>give a command: list, get, set, preset, backup, restore or watch (--help lists them)</source>
+        <translation>give a command: list, get, set, preset, backup, restore or watch (--help lists them)</translation>
     </message>
     <message>
-        <source>Presets</source>
-        <translation>Presets</translation>
+        <source>unknown command &apos;%1&apos; (--help lists the commands)</source>
+        <translation>unknown command &apos;%1&apos; (--help lists the commands)</translation>
     </message>
     <message>
-        <source>Equaliser curve</source>
-        <translation>Equaliser curve</translation>
+        <source>usage: %1</source>
+        <translation>usage: %1</translation>
     </message>
     <message>
-        <source>Token</source>
-        <translation>Token</translation>
+        <source>--step goes with set only.</source>
+        <translation>--step goes with set only.</translation>
     </message>
     <message>
-        <source>Enter the token the server printed at its start.</source>
-        <translation>Enter the token the server printed at its start.</translation>
+        <source>--force goes with restore only.</source>
+        <translation>--force goes with restore only.</translation>
     </message>
     <message>
-        <source>The token was refused: enter it again.</source>
-        <translation>The token was refused: enter it again.</translation>
+        <source>preset %1: give the preset&apos;s number.</source>
+        <translation>preset %1: give the preset&apos;s number.</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Continue</translation>
+        <source>--server %1: give http://HOST:PORT, such as http://127.0.0.1:8080.</source>
+        <translation>--server %1: give http://HOST:PORT, such as http://127.0.0.1:8080.</translation>
     </message>
     <message>
-        <source>The device&apos;s keys are locked.</source>
-        <translation>The device&apos;s keys are locked.</translation>
+        <source>the token file %1 cannot be read</source>
+        <translation>the token file %1 cannot be read</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the command line.
+
+Commands:
+  list            every parameter with its value
+  get NAME        one parameter&apos;s value
+  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list&apos;s choices, or with --step the step the device stores
+  preset N        recalls preset N and waits until the device has read it again
+  backup FILE     saves the device&apos;s set as the mode file FILE
+  restore FILE    puts the mode file FILE on the device, reads it back and compares
+  watch           prints every change as it comes (name, value, who made it) until Ctrl+C
+
+NAME is a parameter&apos;s name as list prints it, any beginning of it that only one name has (case does not matter), or its address (0811); a name that fits none or several is answered with the names meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. Messages go to stderr; the exit status is
+%1</source>
+        <translation>Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the command line.
+
+Commands:
+  list            every parameter with its value
+  get NAME        one parameter&apos;s value
+  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list&apos;s choices, or with --step the step the device stores
+  preset N        recalls preset N and waits until the device has read it again
+  backup FILE     saves the device&apos;s set as the mode file FILE
+  restore FILE    puts the mode file FILE on the device, reads it back and compares
+  watch           prints every change as it comes (name, value, who made it) until Ctrl+C
+
+NAME is a parameter&apos;s name as list prints it, any beginning of it that only one name has (case does not matter), or its address (0811); a name that fits none or several is answered with the names meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. Messages go to stderr; the exit status is
+%1</translation>
     </message>
     <message>
-        <source>Unlock</source>
-        <translation>Unlock</translation>
+        <source>no answer from %1: %2</source>
+        <translation>no answer from %1: %2</translation>
     </message>
     <message>
-        <source>Wrong password.</source>
-        <translation>Wrong password.</translation>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 to %3)</translation>
     </message>
     <message>
-        <source>Too many attempts: wait a minute.</source>
-        <translation>Too many attempts: wait a minute.</translation>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
     </message>
     <message>
-        <source>User level</source>
-        <translation>User level</translation>
+        <source>&apos;%1&apos; begins several names; did you mean:</source>
+        <translation>&apos;%1&apos; begins several names; did you mean:</translation>
     </message>
     <message>
-        <source>Raise</source>
-        <translation>Raise</translation>
+        <source>no parameter is named &apos;%1&apos;; did you mean:</source>
+        <translation>no parameter is named &apos;%1&apos;; did you mean:</translation>
     </message>
     <message>
-        <source>Lower</source>
-        <translation>Lower</translation>
+        <source>no parameter is named &apos;%1&apos; (list names them all)</source>
+        <translation>no parameter is named &apos;%1&apos; (list names them all)</translation>
     </message>
     <message>
-        <source>Changed elsewhere while you were editing: now %1.</source>
-        <translation>Changed elsewhere while you were editing: now %1.</translation>
+        <source>the device&apos;s link is not up: the change is held and goes to the device once it is back</source>
+        <translation>the device&apos;s link is not up: the change is held and goes to the device once it is back</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
+        <source>preset %1 recalled; the device&apos;s values read again</source>
+        <translation>preset %1 recalled; the device&apos;s values read again</translation>
     </message>
     <message>
-        <source>Waiting for the server…</source>
-        <translation>Waiting for the server…</translation>
+        <source>saved the device&apos;s set to %1</source>
+        <translation>saved the device&apos;s set to %1</translation>
     </message>
     <message>
-        <source>one step less</source>
-        <translation>one step less</translation>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>one step more</source>
-        <translation>one step more</translation>
+        <source>the device holds every value of %1 (%2 changed)</source>
+        <translation>the device holds every value of %1 (%2 changed)</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>watching device %1 on %2 (Ctrl+C ends)</source>
+        <translation>watching device %1 on %2 (Ctrl+C ends)</translation>
+    </message>
+    <message>
+        <source>no such device: %1</source>
+        <translation>no such device: %1</translation>
+    </message>
+    <message>
+        <source>the server closed the events: %1</source>
+        <translation>the server closed the events: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes one of: %2</source>
+        <translation>%1 takes one of: %2</translation>
+    </message>
+    <message>
+        <source>--step takes a whole number, not &apos;%1&apos;</source>
+        <translation>--step takes a whole number, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number, not &apos;%2&apos;</source>
+        <translation>%1 takes a whole number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a number such as %2, not &apos;%3&apos;</source>
+        <translation>%1 takes a number such as %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is set in %2, not &apos;%3&apos;</source>
+        <translation>%1 is set in %2, not &apos;%3&apos;</translation>
     </message>
     <message>
         <source>the Host is not this server</source>
@@ -1890,6 +1958,18 @@ Q: %2
         <translation>&quot;rev&quot; is a revision number</translation>
     </message>
     <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>the link is not connected and idle</translation>
+    </message>
+    <message>
         <source>this method is not offered here</source>
         <translation>this method is not offered here</translation>
     </message>
@@ -1946,24 +2026,20 @@ Q: %2
         <translation>%1 holds no token</translation>
     </message>
     <message>
-        <source>The change was refused: %1</source>
-        <translation>The change was refused: %1</translation>
+        <source>the device did not finish the upload</source>
+        <translation>the device did not finish the upload</translation>
     </message>
     <message>
-        <source>this channel has no equaliser</source>
-        <translation>this channel has no equaliser</translation>
+        <source>the link was lost during the upload</source>
+        <translation>the link was lost during the upload</translation>
     </message>
     <message>
-        <source>Save as preset</source>
-        <translation>Save as preset</translation>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>another transfer came between the upload and its read-back</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
+        <source>the device holds other values than the file</source>
+        <translation>the device holds other values than the file</translation>
     </message>
     <message>
         <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
@@ -1986,40 +2062,148 @@ Q: %2
         <translation>serving %1 devices on %2://%3:%4/api/v1</translation>
     </message>
     <message>
-        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
-        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
-    </message>
-    <message>
-        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
-        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
-    </message>
-    <message>
-        <source>the link is not connected and idle</source>
-        <translation>the link is not connected and idle</translation>
-    </message>
-    <message>
-        <source>the device did not finish the upload</source>
-        <translation>the device did not finish the upload</translation>
-    </message>
-    <message>
-        <source>the link was lost during the upload</source>
-        <translation>the link was lost during the upload</translation>
-    </message>
-    <message>
-        <source>another transfer came between the upload and its read-back</source>
-        <translation>another transfer came between the upload and its read-back</translation>
-    </message>
-    <message>
-        <source>the device holds other values than the file</source>
-        <translation>the device holds other values than the file</translation>
-    </message>
-    <message>
         <source>%1 holds no PEM certificate</source>
         <translation>%1 holds no PEM certificate</translation>
     </message>
     <message>
         <source>%1 holds no PEM private key without a passphrase</source>
         <translation>%1 holds no PEM private key without a passphrase</translation>
+    </message>
+    <message>
+        <source>the web remote is at %1</source>
+        <translation>the web remote is at %1</translation>
+    </message>
+    <message>
+        <source>this channel has no equaliser</source>
+        <translation>this channel has no equaliser</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Pending changes</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>Save as preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Equaliser curve</source>
+        <translation>Equaliser curve</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Enter the token the server printed at its start.</source>
+        <translation>Enter the token the server printed at its start.</translation>
+    </message>
+    <message>
+        <source>The token was refused: enter it again.</source>
+        <translation>The token was refused: enter it again.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>The device&apos;s keys are locked.</source>
+        <translation>The device&apos;s keys are locked.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Wrong password.</translation>
+    </message>
+    <message>
+        <source>Too many attempts: wait a minute.</source>
+        <translation>Too many attempts: wait a minute.</translation>
+    </message>
+    <message>
+        <source>User level</source>
+        <translation>User level</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere while you were editing: now %1.</source>
+        <translation>Changed elsewhere while you were editing: now %1.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Waiting for the server…</source>
+        <translation>Waiting for the server…</translation>
+    </message>
+    <message>
+        <source>one step less</source>
+        <translation>one step less</translation>
+    </message>
+    <message>
+        <source>one step more</source>
+        <translation>one step more</translation>
+    </message>
+    <message>
+        <source>The change was refused: %1</source>
+        <translation>The change was refused: %1</translation>
     </message>
 </context>
 <context>

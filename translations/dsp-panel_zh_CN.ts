@@ -1682,120 +1682,188 @@ Q值: %2
         <translation>在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）：窗口的设备，或与 --headless 一起时每个 --port 的设备。</translation>
     </message>
     <message>
-        <source>the web remote is at %1</source>
-        <translation>网页遥控在 %1</translation>
+        <source>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</source>
+        <translation>0 完成（设备连接断开时暂存的修改也算完成），1 无法使用的命令行（名称未知或有歧义、没有该设备或预设），2 服务器无应答或设备连接未建立，3 要恢复的文件不存在或不是模式文件，4 设备保存的值与文件不同，5 无法写入备份文件，6 要恢复的文件含有超出控件范围的值（--force 仍然恢复），7 拒绝访问（令牌缺失或错误、键盘锁、需要管理员权限、密码错误），8 数值超出参数范围。</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>主页</translation>
+        <source>The server&apos;s address (default http://127.0.0.1:8080), as dsp-panel --serve names it: http://HOST:PORT or HOST:PORT.</source>
+        <translation>服务器地址（默认 http://127.0.0.1:8080），与 dsp-panel --serve 所示相同：http://主机:端口 或 主机:端口。</translation>
     </message>
     <message>
-        <source>Devices</source>
-        <translation>设备列表</translation>
+        <source>The file whose first line is the server&apos;s token (without it, the environment variable DSP_TOKEN holds it, if the server wants one).</source>
+        <translation>第一行为服务器令牌的文件（未给出时，若服务器需要令牌，则取自环境变量 DSP_TOKEN）。</translation>
     </message>
     <message>
-        <source>Device</source>
+        <source>The device served as &lt;id&gt; (default 1).</source>
+        <translation>以 &lt;id&gt; 提供的设备（默认 1）。</translation>
+    </message>
+    <message>
+        <source>Print the server&apos;s JSON instead of the texts (watch: one message a line), for scripts.</source>
+        <translation>输出服务器的 JSON 而不是文字（watch：每行一条消息），供脚本使用。</translation>
+    </message>
+    <message>
+        <source>With set: VALUE is the step the device stores.</source>
+        <translation>与 set 一起使用：VALUE 为设备保存的步进值。</translation>
+    </message>
+    <message>
+        <source>With restore: upload the file even when values lie outside the ranges of their controls.</source>
+        <translation>与 restore 一起使用：即使有值超出控件范围也上传文件。</translation>
+    </message>
+    <message>
+        <source>Show every text in &lt;language&gt;: original, en or zh_CN (without it, the language dsp-panel remembers).</source>
+        <translation>以 &lt;language&gt; 显示所有文字：original、en 或 zh_CN（未给出时使用 dsp-panel 记住的语言）。</translation>
+    </message>
+    <message>
+        <source>list | get NAME | set NAME VALUE | preset N | backup FILE | restore FILE | watch</source>
+        <translation>list | get 名称 | set 名称 值 | preset 编号 | backup 文件 | restore 文件 | watch</translation>
+    </message>
+    <message>
+        <source>give a command: list, get, set, preset, backup, restore or watch (--help lists them)</source>
+        <translation>请给出命令：list、get、set、preset、backup、restore 或 watch（--help 列出这些命令）</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (--help lists the commands)</source>
+        <translation>未知命令“%1”（--help 列出所有命令）</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>--step goes with set only.</source>
+        <translation>--step 只能与 set 一起使用。</translation>
+    </message>
+    <message>
+        <source>--force goes with restore only.</source>
+        <translation>--force 只能与 restore 一起使用。</translation>
+    </message>
+    <message>
+        <source>preset %1: give the preset&apos;s number.</source>
+        <translation>preset %1：请给出预设的编号。</translation>
+    </message>
+    <message>
+        <source>--server %1: give http://HOST:PORT, such as http://127.0.0.1:8080.</source>
+        <translation>--server %1：请给出 http://主机:端口，例如 http://127.0.0.1:8080。</translation>
+    </message>
+    <message>
+        <source>the token file %1 cannot be read</source>
+        <translation>无法读取令牌文件 %1</translation>
+    </message>
+    <message>
+        <source>Reads and sets the parameters of a device that dsp-panel serves (dsp-panel --serve), from the command line.
+
+Commands:
+  list            every parameter with its value
+  get NAME        one parameter&apos;s value
+  set NAME VALUE  sets it: VALUE as the value is shown (-3, -3 dB, 1.2k, 80 Hz), one of a list&apos;s choices, or with --step the step the device stores
+  preset N        recalls preset N and waits until the device has read it again
+  backup FILE     saves the device&apos;s set as the mode file FILE
+  restore FILE    puts the mode file FILE on the device, reads it back and compares
+  watch           prints every change as it comes (name, value, who made it) until Ctrl+C
+
+NAME is a parameter&apos;s name as list prints it, any beginning of it that only one name has (case does not matter), or its address (0811); a name that fits none or several is answered with the names meant. The token is read from --token-file, or else from the environment variable DSP_TOKEN. Messages go to stderr; the exit status is
+%1</source>
+        <translation>在命令行中读取和设置 dsp-panel 所提供（dsp-panel --serve）的设备参数。
+
+命令：
+  list            所有参数及其值
+  get 名称        一个参数的值
+  set 名称 值     设置参数：值按显示的形式给出（-3、-3 dB、1.2k、80 Hz），或列表的某个选项，或与 --step 一起给出设备保存的步进值
+  preset 编号     调用该预设，并等待重新读取设备
+  backup 文件     将设备的整套参数保存为模式文件
+  restore 文件    将模式文件写入设备，读回并逐一比较
+  watch           逐条输出每个修改（名称、值、修改者），直到按 Ctrl+C
+
+名称为 list 所列的参数名，或只有一个参数名以之开头的前缀（不区分大小写），或参数地址（0811）；若名称不符合任何参数或符合多个参数，则列出可能所指的名称。令牌从 --token-file 读取，否则取自环境变量 DSP_TOKEN。消息输出到 stderr；退出状态为
+%1</translation>
+    </message>
+    <message>
+        <source>no answer from %1: %2</source>
+        <translation>%1 无应答：%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1（%2 至 %3）</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 个</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; begins several names; did you mean:</source>
+        <translation>有多个名称以“%1”开头；您是指：</translation>
+    </message>
+    <message>
+        <source>no parameter is named &apos;%1&apos;; did you mean:</source>
+        <translation>没有名为“%1”的参数；您是指：</translation>
+    </message>
+    <message>
+        <source>no parameter is named &apos;%1&apos; (list names them all)</source>
+        <translation>没有名为“%1”的参数（list 列出所有参数）</translation>
+    </message>
+    <message>
+        <source>the device&apos;s link is not up: the change is held and goes to the device once it is back</source>
+        <translation>设备连接未建立：修改已暂存，连接恢复后发送到设备</translation>
+    </message>
+    <message>
+        <source>preset %1 recalled; the device&apos;s values read again</source>
+        <translation>已调用预设 %1；已重新读取设备的值</translation>
+    </message>
+    <message>
+        <source>saved the device&apos;s set to %1</source>
+        <translation>已将设备的整套参数保存到 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>the device holds every value of %1 (%2 changed)</source>
+        <translation>设备已保存 %1 的所有值（修改了 %2 个）</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>client</source>
+        <translation>客户端</translation>
+    </message>
+    <message>
+        <source>device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <source>Identity</source>
-        <translation>设备标识</translation>
+        <source>watching device %1 on %2 (Ctrl+C ends)</source>
+        <translation>正在监视 %2 上的设备 %1（按 Ctrl+C 结束）</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>连接</translation>
+        <source>no such device: %1</source>
+        <translation>没有该设备：%1</translation>
     </message>
     <message>
-        <source>Pending changes</source>
-        <translation>待发送的更改</translation>
+        <source>the server closed the events: %1</source>
+        <translation>服务器关闭了事件连接：%1</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>上次备份</translation>
+        <source>%1 takes one of: %2</source>
+        <translation>%1 取以下之一：%2</translation>
     </message>
     <message>
-        <source>never</source>
-        <translation>从未</translation>
+        <source>--step takes a whole number, not &apos;%1&apos;</source>
+        <translation>--step 需要整数，而不是“%1”</translation>
     </message>
     <message>
-        <source>Back up</source>
-        <translation>备份</translation>
+        <source>%1 takes a whole number, not &apos;%2&apos;</source>
+        <translation>%1 需要整数，而不是“%2”</translation>
     </message>
     <message>
-        <source>Presets</source>
-        <translation>预设</translation>
+        <source>%1 takes a number such as %2, not &apos;%3&apos;</source>
+        <translation>%1 需要数值（例如 %2），而不是“%3”</translation>
     </message>
     <message>
-        <source>Equaliser curve</source>
-        <translation>均衡曲线</translation>
-    </message>
-    <message>
-        <source>Token</source>
-        <translation>令牌</translation>
-    </message>
-    <message>
-        <source>Enter the token the server printed at its start.</source>
-        <translation>请输入服务器启动时显示的令牌。</translation>
-    </message>
-    <message>
-        <source>The token was refused: enter it again.</source>
-        <translation>令牌被拒绝：请重新输入。</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>The device&apos;s keys are locked.</source>
-        <translation>设备按键已锁定。</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>解锁</translation>
-    </message>
-    <message>
-        <source>Wrong password.</source>
-        <translation>密码错误。</translation>
-    </message>
-    <message>
-        <source>Too many attempts: wait a minute.</source>
-        <translation>尝试次数过多：请稍等一分钟。</translation>
-    </message>
-    <message>
-        <source>User level</source>
-        <translation>用户级别</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation>提升</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation>降低</translation>
-    </message>
-    <message>
-        <source>Changed elsewhere while you were editing: now %1.</source>
-        <translation>编辑期间已在别处更改：现在为 %1。</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>Waiting for the server…</source>
-        <translation>正在等待服务器…</translation>
-    </message>
-    <message>
-        <source>one step less</source>
-        <translation>减少一步</translation>
-    </message>
-    <message>
-        <source>one step more</source>
-        <translation>增加一步</translation>
+        <source>%1 is set in %2, not &apos;%3&apos;</source>
+        <translation>%1 的单位是 %2，而不是“%3”</translation>
     </message>
     <message>
         <source>the Host is not this server</source>
@@ -1882,6 +1950,18 @@ Q值: %2
         <translation>&quot;rev&quot; 须为版本号</translation>
     </message>
     <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>连接未建立或正忙</translation>
+    </message>
+    <message>
         <source>this method is not offered here</source>
         <translation>此处不提供该方法</translation>
     </message>
@@ -1938,24 +2018,20 @@ Q值: %2
         <translation>%1 中没有令牌</translation>
     </message>
     <message>
-        <source>The change was refused: %1</source>
-        <translation>更改被拒绝：%1</translation>
+        <source>the device did not finish the upload</source>
+        <translation>设备未完成上传</translation>
     </message>
     <message>
-        <source>this channel has no equaliser</source>
-        <translation>该通道没有均衡器</translation>
+        <source>the link was lost during the upload</source>
+        <translation>上传过程中连接中断</translation>
     </message>
     <message>
-        <source>Save as preset</source>
-        <translation>保存为预设</translation>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>上传与回读之间插入了另一次传输</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
+        <source>the device holds other values than the file</source>
+        <translation>设备中的数值与文件不同</translation>
     </message>
     <message>
         <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
@@ -1978,40 +2054,148 @@ Q值: %2
         <translation>正在 %2://%3:%4/api/v1 上提供 %1 台设备的服务</translation>
     </message>
     <message>
-        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
-        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
-    </message>
-    <message>
-        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
-        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
-    </message>
-    <message>
-        <source>the link is not connected and idle</source>
-        <translation>连接未建立或正忙</translation>
-    </message>
-    <message>
-        <source>the device did not finish the upload</source>
-        <translation>设备未完成上传</translation>
-    </message>
-    <message>
-        <source>the link was lost during the upload</source>
-        <translation>上传过程中连接中断</translation>
-    </message>
-    <message>
-        <source>another transfer came between the upload and its read-back</source>
-        <translation>上传与回读之间插入了另一次传输</translation>
-    </message>
-    <message>
-        <source>the device holds other values than the file</source>
-        <translation>设备中的数值与文件不同</translation>
-    </message>
-    <message>
         <source>%1 holds no PEM certificate</source>
         <translation>%1 中没有 PEM 证书</translation>
     </message>
     <message>
         <source>%1 holds no PEM private key without a passphrase</source>
         <translation>%1 中没有无口令的 PEM 私钥</translation>
+    </message>
+    <message>
+        <source>the web remote is at %1</source>
+        <translation>网页遥控在 %1</translation>
+    </message>
+    <message>
+        <source>this channel has no equaliser</source>
+        <translation>该通道没有均衡器</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>设备标识</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>待发送的更改</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>上次备份</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>保存为预设</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Equaliser curve</source>
+        <translation>均衡曲线</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>令牌</translation>
+    </message>
+    <message>
+        <source>Enter the token the server printed at its start.</source>
+        <translation>请输入服务器启动时显示的令牌。</translation>
+    </message>
+    <message>
+        <source>The token was refused: enter it again.</source>
+        <translation>令牌被拒绝：请重新输入。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The device&apos;s keys are locked.</source>
+        <translation>设备按键已锁定。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Too many attempts: wait a minute.</source>
+        <translation>尝试次数过多：请稍等一分钟。</translation>
+    </message>
+    <message>
+        <source>User level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>提升</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>降低</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere while you were editing: now %1.</source>
+        <translation>编辑期间已在别处更改：现在为 %1。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Waiting for the server…</source>
+        <translation>正在等待服务器…</translation>
+    </message>
+    <message>
+        <source>one step less</source>
+        <translation>减少一步</translation>
+    </message>
+    <message>
+        <source>one step more</source>
+        <translation>增加一步</translation>
+    </message>
+    <message>
+        <source>The change was refused: %1</source>
+        <translation>更改被拒绝：%1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,5 @@
 #include "api_routes.h"
 
-#include "curve_route.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,9 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curve_route.h"
 #include "device_routes.h"
-#include "ui_text.h"
 #include "modefile_routes.h"
+#include "ui_text.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "api_routes.h"
-#include "ui_text.h"
 #include "modefile_routes.h"
+#include "ui_text.h"
 
 namespace {
 

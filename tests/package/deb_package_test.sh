@@ -50,7 +50,7 @@ mkdir -p "$admin/info" "$admin/updates"
 touch "$admin/status"
 dpkg --root="$work/root" --admindir="$admin" --force-depends --force-not-root --log=/dev/null -i "$deb" \
   >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg cannot install the package"; }
-programs=(dsp-panel dsp-device-sim dsp-modefile)
+programs=(dsp-panel dsp-device-sim dsp-modefile dsp-ctl)
 for file in "${programs[@]/#/usr/bin/}" \
             "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -96,6 +96,7 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$bin/dsp-panel" --
 grep -q "1\.1\.6" <<<"$version" || fail "dsp-panel --version printed: $version"
 "$bin/dsp-modefile" --help | grep -q "usage: dsp-modefile" || fail "dsp-modefile --help"
 "$bin/dsp-device-sim" --help | grep -q "usage: dsp-device-sim" || fail "dsp-device-sim --help"
+"$bin/dsp-ctl" --help | grep -q -- "--token-file" || fail "dsp-ctl --help"
 
 # The installed window program backs up the installed simulator, and dsp-modefile finds the file good.
 "$bin/dsp-device-sim" --no-pace >"$work/sim.out" 2>&1 &

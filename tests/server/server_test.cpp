@@ -31,6 +31,7 @@
 #include "link_session.h"
 #include "run_until.h"
 #include "senders.h"
+#include "served_rig.h"
 #include "system_addresses.h"
 #include "qr_code.h"
 #include "server_token.h"
@@ -40,32 +41,10 @@
 namespace {
 
 constexpr int ReplyWaitMs = 5000;
-constexpr int ServedTickLimit = 20000;
 
 constexpr ParamAddress EchoLevel = 0x0301;       // a slider, 0..100 as it is
 constexpr ParamAddress MainBand2Gain = 0x0525;   // a field of Main's second band: travels in the band's frame
 constexpr ParamAddress MusicBand1Gain = 0x0006;  // banked: the Sing and the Disco bank each have one
-
-// One virtual device and the session that drives it, connected before it is served, as a
-// server without a display runs them.
-struct ServedRig : DeviceRig {
-  explicit ServedRig(DeviceMemory memory) : DeviceRig(std::move(memory)) { host.window = &view; }
-  // One tick as the link driver runs it: the session's observer hears of it afterwards.
-  void Tick() {
-    DeviceRig::Tick();
-    LinkEventDone(session);
-  }
-  // Runs the link until it is connected and every write is acknowledged.
-  bool Settle() {
-    for (int i = 0; i < ServedTickLimit; ++i) {
-      Tick();
-      if (LinkSettled(session)) return true;
-    }
-    return false;
-  }
-
-  HeadlessView view{session};
-};
 
 constexpr int RecalledSlot = 1;
 
