@@ -2021,6 +2021,14 @@ Q: %2
         <source>%1 holds no PEM private key without a passphrase</source>
         <translation>%1 holds no PEM private key without a passphrase</translation>
     </message>
+    <message>
+        <source>this parameter needs the user level Administrators</source>
+        <translation>this parameter needs the user level Administrators</translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation>Master volume</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

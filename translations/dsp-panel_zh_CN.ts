@@ -2013,6 +2013,14 @@ Q值: %2
         <source>%1 holds no PEM private key without a passphrase</source>
         <translation>%1 中没有无口令的 PEM 私钥</translation>
     </message>
+    <message>
+        <source>this parameter needs the user level Administrators</source>
+        <translation>此参数需要管理员级别</translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation>主音量</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
