@@ -803,10 +803,11 @@ TEST_F(ServerTest, TheSystemChannelsControlsAreServedAsTheWindowEditsThem) {
                                   QByteArray(R"({"step":)") + QByteArray::number(w.step) + "}");
     ASSERT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body["step"].toInt(), w.held.at(w.address));
-    for (const auto& [address, value] : w.held) {
-      EXPECT_EQ(first.Held(address), value) << Id(address).toStdString();
-      ASSERT_TRUE(RunUntil([&] { return watcher.LastChange(Id(address)).has_value(); }, ReplyWaitMs));
-      EXPECT_EQ(watcher.LastChange(Id(address))->value("step").toInt(), value) << Id(address).toStdString();
+    for (const auto& held : w.held) {
+      const QString id = Id(held.first);
+      EXPECT_EQ(first.Held(held.first), held.second) << id.toStdString();
+      ASSERT_TRUE(RunUntil([&] { return watcher.LastChange(id).has_value(); }, ReplyWaitMs));
+      EXPECT_EQ(watcher.LastChange(id)->value("step").toInt(), held.second) << id.toStdString();
     }
   }
 }
