@@ -1690,6 +1690,346 @@ Q: %2
         <translation>Serve the JSON API and live events on [&lt;address&gt;:]&lt;port&gt; (127.0.0.1 unless an address is given; any other address needs a token): the window&apos;s device, or with --headless the device of each --port.</translation>
     </message>
     <message>
+        <source>the web remote is at %1</source>
+        <translation>the web remote is at %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Pending changes</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Equaliser curve</source>
+        <translation>Equaliser curve</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Enter the token the server printed at its start.</source>
+        <translation>Enter the token the server printed at its start.</translation>
+    </message>
+    <message>
+        <source>The token was refused: enter it again.</source>
+        <translation>The token was refused: enter it again.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>The device&apos;s keys are locked.</source>
+        <translation>The device&apos;s keys are locked.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Wrong password.</translation>
+    </message>
+    <message>
+        <source>Too many attempts: wait a minute.</source>
+        <translation>Too many attempts: wait a minute.</translation>
+    </message>
+    <message>
+        <source>User level</source>
+        <translation>User level</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere while you were editing: now %1.</source>
+        <translation>Changed elsewhere while you were editing: now %1.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Waiting for the server…</source>
+        <translation>Waiting for the server…</translation>
+    </message>
+    <message>
+        <source>one step less</source>
+        <translation>one step less</translation>
+    </message>
+    <message>
+        <source>one step more</source>
+        <translation>one step more</translation>
+    </message>
+    <message>
+        <source>the Host is not this server</source>
+        <translation>the Host is not this server</translation>
+    </message>
+    <message>
+        <source>requests from another origin are refused</source>
+        <translation>requests from another origin are refused</translation>
+    </message>
+    <message>
+        <source>a valid bearer token is needed</source>
+        <translation>a valid bearer token is needed</translation>
+    </message>
+    <message>
+        <source>the body is larger than 1 MB</source>
+        <translation>the body is larger than 1 MB</translation>
+    </message>
+    <message>
+        <source>a write needs Content-Type: application/json</source>
+        <translation>a write needs Content-Type: application/json</translation>
+    </message>
+    <message>
+        <source>no such resource</source>
+        <translation>no such resource</translation>
+    </message>
+    <message>
+        <source>give either &quot;step&quot; or &quot;value&quot;</source>
+        <translation>give either &quot;step&quot; or &quot;value&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is a whole number</source>
+        <translation>&quot;step&quot; is a whole number</translation>
+    </message>
+    <message>
+        <source>the step is outside the parameter&apos;s range</source>
+        <translation>the step is outside the parameter&apos;s range</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; is a number</source>
+        <translation>&quot;value&quot; is a number</translation>
+    </message>
+    <message>
+        <source>this parameter takes a step, not a value</source>
+        <translation>this parameter takes a step, not a value</translation>
+    </message>
+    <message>
+        <source>the value is outside the parameter&apos;s range</source>
+        <translation>the value is outside the parameter&apos;s range</translation>
+    </message>
+    <message>
+        <source>the device has not been connected yet</source>
+        <translation>the device has not been connected yet</translation>
+    </message>
+    <message>
+        <source>the device&apos;s key lock holds the panel</source>
+        <translation>the device&apos;s key lock holds the panel</translation>
+    </message>
+    <message>
+        <source>the parameter has changed since that revision</source>
+        <translation>the parameter has changed since that revision</translation>
+    </message>
+    <message>
+        <source>If-Match holds no revision</source>
+        <translation>If-Match holds no revision</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON object</source>
+        <translation>the body is not a JSON object</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON list</source>
+        <translation>the body is not a JSON list</translation>
+    </message>
+    <message>
+        <source>each change is an object with an &quot;id&quot;</source>
+        <translation>each change is an object with an &quot;id&quot;</translation>
+    </message>
+    <message>
+        <source>no such parameter</source>
+        <translation>no such parameter</translation>
+    </message>
+    <message>
+        <source>&quot;rev&quot; is a revision number</source>
+        <translation>&quot;rev&quot; is a revision number</translation>
+    </message>
+    <message>
+        <source>this method is not offered here</source>
+        <translation>this method is not offered here</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>the device is not connected or busy</source>
+        <translation>the device is not connected or busy</translation>
+    </message>
+    <message>
+        <source>give the &quot;password&quot; as a text</source>
+        <translation>give the &quot;password&quot; as a text</translation>
+    </message>
+    <message>
+        <source>too many password attempts; try again in a minute</source>
+        <translation>too many password attempts; try again in a minute</translation>
+    </message>
+    <message>
+        <source>the password is wrong</source>
+        <translation>the password is wrong</translation>
+    </message>
+    <message>
+        <source>the device did not finish the recall</source>
+        <translation>the device did not finish the recall</translation>
+    </message>
+    <message>
+        <source>give the &quot;name&quot; as a text</source>
+        <translation>give the &quot;name&quot; as a text</translation>
+    </message>
+    <message>
+        <source>the device did not acknowledge the save</source>
+        <translation>the device did not acknowledge the save</translation>
+    </message>
+    <message>
+        <source>no such preset</source>
+        <translation>no such preset</translation>
+    </message>
+    <message>
+        <source>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</source>
+        <translation>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</translation>
+    </message>
+    <message>
+        <source>a listener on %1 needs a token</source>
+        <translation>a listener on %1 needs a token</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2</source>
+        <translation>cannot listen on %1:%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no token</source>
+        <translation>%1 holds no token</translation>
+    </message>
+    <message>
+        <source>The change was refused: %1</source>
+        <translation>The change was refused: %1</translation>
+    </message>
+    <message>
+        <source>this channel has no equaliser</source>
+        <translation>this channel has no equaliser</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>Save as preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
+        <translation>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
+        <translation>With --tls-cert: the certificate&apos;s PEM private key.</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together, with --serve.</source>
+        <translation>--tls-cert and --tls-key go together, with --serve.</translation>
+    </message>
+    <message>
+        <source>no TLS for the server: %1</source>
+        <translation>no TLS for the server: %1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on %2://%3:%4/api/v1</source>
+        <translation>serving %1 devices on %2://%3:%4/api/v1</translation>
+    </message>
+    <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>the link is not connected and idle</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>the device did not finish the upload</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>the link was lost during the upload</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>another transfer came between the upload and its read-back</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>the device holds other values than the file</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 holds no PEM certificate</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM private key without a passphrase</source>
+        <translation>%1 holds no PEM private key without a passphrase</translation>
+    </message>
+    <message>
+        <source>this parameter needs the user level Administrators</source>
+        <translation>this parameter needs the user level Administrators</translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation>Master volume</translation>
+    </message>
+    <message>
         <source>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</source>
         <translation>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</translation>
     </message>
@@ -1872,338 +2212,6 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
     <message>
         <source>%1 is set in %2, not &apos;%3&apos;</source>
         <translation>%1 is set in %2, not &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>the Host is not this server</source>
-        <translation>the Host is not this server</translation>
-    </message>
-    <message>
-        <source>requests from another origin are refused</source>
-        <translation>requests from another origin are refused</translation>
-    </message>
-    <message>
-        <source>a valid bearer token is needed</source>
-        <translation>a valid bearer token is needed</translation>
-    </message>
-    <message>
-        <source>the body is larger than 1 MB</source>
-        <translation>the body is larger than 1 MB</translation>
-    </message>
-    <message>
-        <source>a write needs Content-Type: application/json</source>
-        <translation>a write needs Content-Type: application/json</translation>
-    </message>
-    <message>
-        <source>no such resource</source>
-        <translation>no such resource</translation>
-    </message>
-    <message>
-        <source>give either &quot;step&quot; or &quot;value&quot;</source>
-        <translation>give either &quot;step&quot; or &quot;value&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;step&quot; is a whole number</source>
-        <translation>&quot;step&quot; is a whole number</translation>
-    </message>
-    <message>
-        <source>the step is outside the parameter&apos;s range</source>
-        <translation>the step is outside the parameter&apos;s range</translation>
-    </message>
-    <message>
-        <source>&quot;value&quot; is a number</source>
-        <translation>&quot;value&quot; is a number</translation>
-    </message>
-    <message>
-        <source>this parameter takes a step, not a value</source>
-        <translation>this parameter takes a step, not a value</translation>
-    </message>
-    <message>
-        <source>the value is outside the parameter&apos;s range</source>
-        <translation>the value is outside the parameter&apos;s range</translation>
-    </message>
-    <message>
-        <source>the device has not been connected yet</source>
-        <translation>the device has not been connected yet</translation>
-    </message>
-    <message>
-        <source>the device&apos;s key lock holds the panel</source>
-        <translation>the device&apos;s key lock holds the panel</translation>
-    </message>
-    <message>
-        <source>the parameter has changed since that revision</source>
-        <translation>the parameter has changed since that revision</translation>
-    </message>
-    <message>
-        <source>If-Match holds no revision</source>
-        <translation>If-Match holds no revision</translation>
-    </message>
-    <message>
-        <source>the body is not a JSON object</source>
-        <translation>the body is not a JSON object</translation>
-    </message>
-    <message>
-        <source>the body is not a JSON list</source>
-        <translation>the body is not a JSON list</translation>
-    </message>
-    <message>
-        <source>each change is an object with an &quot;id&quot;</source>
-        <translation>each change is an object with an &quot;id&quot;</translation>
-    </message>
-    <message>
-        <source>no such parameter</source>
-        <translation>no such parameter</translation>
-    </message>
-    <message>
-        <source>&quot;rev&quot; is a revision number</source>
-        <translation>&quot;rev&quot; is a revision number</translation>
-    </message>
-    <message>
-        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
-        <translation>a file&apos;s upload needs Content-Type: application/octet-stream</translation>
-    </message>
-    <message>
-        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
-        <translation>the file holds values outside the ranges of their controls; force=1 uploads it</translation>
-    </message>
-    <message>
-        <source>the link is not connected and idle</source>
-        <translation>the link is not connected and idle</translation>
-    </message>
-    <message>
-        <source>this method is not offered here</source>
-        <translation>this method is not offered here</translation>
-    </message>
-    <message>
-        <source>no such device</source>
-        <translation>no such device</translation>
-    </message>
-    <message>
-        <source>the device is not connected or busy</source>
-        <translation>the device is not connected or busy</translation>
-    </message>
-    <message>
-        <source>give the &quot;password&quot; as a text</source>
-        <translation>give the &quot;password&quot; as a text</translation>
-    </message>
-    <message>
-        <source>too many password attempts; try again in a minute</source>
-        <translation>too many password attempts; try again in a minute</translation>
-    </message>
-    <message>
-        <source>the password is wrong</source>
-        <translation>the password is wrong</translation>
-    </message>
-    <message>
-        <source>the device did not finish the recall</source>
-        <translation>the device did not finish the recall</translation>
-    </message>
-    <message>
-        <source>give the &quot;name&quot; as a text</source>
-        <translation>give the &quot;name&quot; as a text</translation>
-    </message>
-    <message>
-        <source>the device did not acknowledge the save</source>
-        <translation>the device did not acknowledge the save</translation>
-    </message>
-    <message>
-        <source>no such preset</source>
-        <translation>no such preset</translation>
-    </message>
-    <message>
-        <source>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</source>
-        <translation>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</translation>
-    </message>
-    <message>
-        <source>a listener on %1 needs a token</source>
-        <translation>a listener on %1 needs a token</translation>
-    </message>
-    <message>
-        <source>cannot listen on %1:%2</source>
-        <translation>cannot listen on %1:%2</translation>
-    </message>
-    <message>
-        <source>%1 holds no token</source>
-        <translation>%1 holds no token</translation>
-    </message>
-    <message>
-        <source>the device did not finish the upload</source>
-        <translation>the device did not finish the upload</translation>
-    </message>
-    <message>
-        <source>the link was lost during the upload</source>
-        <translation>the link was lost during the upload</translation>
-    </message>
-    <message>
-        <source>another transfer came between the upload and its read-back</source>
-        <translation>another transfer came between the upload and its read-back</translation>
-    </message>
-    <message>
-        <source>the device holds other values than the file</source>
-        <translation>the device holds other values than the file</translation>
-    </message>
-    <message>
-        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
-        <translation>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</translation>
-    </message>
-    <message>
-        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
-        <translation>With --tls-cert: the certificate&apos;s PEM private key.</translation>
-    </message>
-    <message>
-        <source>--tls-cert and --tls-key go together, with --serve.</source>
-        <translation>--tls-cert and --tls-key go together, with --serve.</translation>
-    </message>
-    <message>
-        <source>no TLS for the server: %1</source>
-        <translation>no TLS for the server: %1</translation>
-    </message>
-    <message>
-        <source>serving %1 devices on %2://%3:%4/api/v1</source>
-        <translation>serving %1 devices on %2://%3:%4/api/v1</translation>
-    </message>
-    <message>
-        <source>%1 holds no PEM certificate</source>
-        <translation>%1 holds no PEM certificate</translation>
-    </message>
-    <message>
-        <source>%1 holds no PEM private key without a passphrase</source>
-        <translation>%1 holds no PEM private key without a passphrase</translation>
-    </message>
-    <message>
-        <source>the web remote is at %1</source>
-        <translation>the web remote is at %1</translation>
-    </message>
-    <message>
-        <source>this channel has no equaliser</source>
-        <translation>this channel has no equaliser</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Devices</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>Identity</source>
-        <translation>Identity</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Pending changes</source>
-        <translation>Pending changes</translation>
-    </message>
-    <message>
-        <source>Last backup</source>
-        <translation>Last backup</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>never</translation>
-    </message>
-    <message>
-        <source>Back up</source>
-        <translation>Back up</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Presets</translation>
-    </message>
-    <message>
-        <source>Save as preset</source>
-        <translation>Save as preset</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Equaliser curve</source>
-        <translation>Equaliser curve</translation>
-    </message>
-    <message>
-        <source>Token</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Enter the token the server printed at its start.</source>
-        <translation>Enter the token the server printed at its start.</translation>
-    </message>
-    <message>
-        <source>The token was refused: enter it again.</source>
-        <translation>The token was refused: enter it again.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>The device&apos;s keys are locked.</source>
-        <translation>The device&apos;s keys are locked.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>Unlock</translation>
-    </message>
-    <message>
-        <source>Wrong password.</source>
-        <translation>Wrong password.</translation>
-    </message>
-    <message>
-        <source>Too many attempts: wait a minute.</source>
-        <translation>Too many attempts: wait a minute.</translation>
-    </message>
-    <message>
-        <source>User level</source>
-        <translation>User level</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation>Raise</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation>Lower</translation>
-    </message>
-    <message>
-        <source>Changed elsewhere while you were editing: now %1.</source>
-        <translation>Changed elsewhere while you were editing: now %1.</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>Waiting for the server…</source>
-        <translation>Waiting for the server…</translation>
-    </message>
-    <message>
-        <source>one step less</source>
-        <translation>one step less</translation>
-    </message>
-    <message>
-        <source>one step more</source>
-        <translation>one step more</translation>
-    </message>
-    <message>
-        <source>The change was refused: %1</source>
-        <translation>The change was refused: %1</translation>
     </message>
 </context>
 <context>

@@ -1682,6 +1682,346 @@ Q值: %2
         <translation>在 [&lt;address&gt;:]&lt;port&gt; 上提供 JSON 接口和实时事件（未给出地址时为 127.0.0.1；其他地址都需要令牌）：窗口的设备，或与 --headless 一起时每个 --port 的设备。</translation>
     </message>
     <message>
+        <source>the web remote is at %1</source>
+        <translation>网页遥控在 %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>设备标识</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>待发送的更改</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>上次备份</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Equaliser curve</source>
+        <translation>均衡曲线</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>令牌</translation>
+    </message>
+    <message>
+        <source>Enter the token the server printed at its start.</source>
+        <translation>请输入服务器启动时显示的令牌。</translation>
+    </message>
+    <message>
+        <source>The token was refused: enter it again.</source>
+        <translation>令牌被拒绝：请重新输入。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The device&apos;s keys are locked.</source>
+        <translation>设备按键已锁定。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Too many attempts: wait a minute.</source>
+        <translation>尝试次数过多：请稍等一分钟。</translation>
+    </message>
+    <message>
+        <source>User level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>提升</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>降低</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere while you were editing: now %1.</source>
+        <translation>编辑期间已在别处更改：现在为 %1。</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Waiting for the server…</source>
+        <translation>正在等待服务器…</translation>
+    </message>
+    <message>
+        <source>one step less</source>
+        <translation>减少一步</translation>
+    </message>
+    <message>
+        <source>one step more</source>
+        <translation>增加一步</translation>
+    </message>
+    <message>
+        <source>the Host is not this server</source>
+        <translation>Host 不是本服务器</translation>
+    </message>
+    <message>
+        <source>requests from another origin are refused</source>
+        <translation>拒绝来自其他来源的请求</translation>
+    </message>
+    <message>
+        <source>a valid bearer token is needed</source>
+        <translation>需要有效的 Bearer 令牌</translation>
+    </message>
+    <message>
+        <source>the body is larger than 1 MB</source>
+        <translation>请求内容超过 1 MB</translation>
+    </message>
+    <message>
+        <source>a write needs Content-Type: application/json</source>
+        <translation>写入请求需要 Content-Type: application/json</translation>
+    </message>
+    <message>
+        <source>no such resource</source>
+        <translation>没有此资源</translation>
+    </message>
+    <message>
+        <source>give either &quot;step&quot; or &quot;value&quot;</source>
+        <translation>请给出 &quot;step&quot; 或 &quot;value&quot; 之一</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is a whole number</source>
+        <translation>&quot;step&quot; 须为整数</translation>
+    </message>
+    <message>
+        <source>the step is outside the parameter&apos;s range</source>
+        <translation>该步值超出参数范围</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; is a number</source>
+        <translation>&quot;value&quot; 须为数字</translation>
+    </message>
+    <message>
+        <source>this parameter takes a step, not a value</source>
+        <translation>此参数只接受步值，不接受数值</translation>
+    </message>
+    <message>
+        <source>the value is outside the parameter&apos;s range</source>
+        <translation>该数值超出参数范围</translation>
+    </message>
+    <message>
+        <source>the device has not been connected yet</source>
+        <translation>设备尚未连接过</translation>
+    </message>
+    <message>
+        <source>the device&apos;s key lock holds the panel</source>
+        <translation>设备的按键锁已锁定面板</translation>
+    </message>
+    <message>
+        <source>the parameter has changed since that revision</source>
+        <translation>该参数在此版本之后已被更改</translation>
+    </message>
+    <message>
+        <source>If-Match holds no revision</source>
+        <translation>If-Match 中没有版本号</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON object</source>
+        <translation>请求内容不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>the body is not a JSON list</source>
+        <translation>请求内容不是 JSON 列表</translation>
+    </message>
+    <message>
+        <source>each change is an object with an &quot;id&quot;</source>
+        <translation>每项更改须为带 &quot;id&quot; 的对象</translation>
+    </message>
+    <message>
+        <source>no such parameter</source>
+        <translation>没有此参数</translation>
+    </message>
+    <message>
+        <source>&quot;rev&quot; is a revision number</source>
+        <translation>&quot;rev&quot; 须为版本号</translation>
+    </message>
+    <message>
+        <source>this method is not offered here</source>
+        <translation>此处不提供该方法</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>没有此设备</translation>
+    </message>
+    <message>
+        <source>the device is not connected or busy</source>
+        <translation>设备未连接或忙</translation>
+    </message>
+    <message>
+        <source>give the &quot;password&quot; as a text</source>
+        <translation>请以文本形式给出 &quot;password&quot;</translation>
+    </message>
+    <message>
+        <source>too many password attempts; try again in a minute</source>
+        <translation>密码尝试次数过多，请一分钟后再试</translation>
+    </message>
+    <message>
+        <source>the password is wrong</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>the device did not finish the recall</source>
+        <translation>设备未完成调用</translation>
+    </message>
+    <message>
+        <source>give the &quot;name&quot; as a text</source>
+        <translation>请以文本形式给出 &quot;name&quot;</translation>
+    </message>
+    <message>
+        <source>the device did not acknowledge the save</source>
+        <translation>设备未确认保存</translation>
+    </message>
+    <message>
+        <source>no such preset</source>
+        <translation>没有此预设</translation>
+    </message>
+    <message>
+        <source>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</source>
+        <translation>请给出 &quot;level&quot;：&quot;administrators&quot; 或 &quot;user&quot;</translation>
+    </message>
+    <message>
+        <source>a listener on %1 needs a token</source>
+        <translation>在 %1 上监听需要令牌</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2</source>
+        <translation>无法在 %1:%2 上监听</translation>
+    </message>
+    <message>
+        <source>%1 holds no token</source>
+        <translation>%1 中没有令牌</translation>
+    </message>
+    <message>
+        <source>The change was refused: %1</source>
+        <translation>更改被拒绝：%1</translation>
+    </message>
+    <message>
+        <source>this channel has no equaliser</source>
+        <translation>该通道没有均衡器</translation>
+    </message>
+    <message>
+        <source>Save as preset</source>
+        <translation>保存为预设</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
+        <translation>与 --serve 和 --tls-key 一起使用：以 &lt;file&gt; 中的 PEM 证书提供 HTTPS（及 wss）服务。</translation>
+    </message>
+    <message>
+        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
+        <translation>与 --tls-cert 一起使用：证书的 PEM 私钥。</translation>
+    </message>
+    <message>
+        <source>--tls-cert and --tls-key go together, with --serve.</source>
+        <translation>--tls-cert 与 --tls-key 须同时给出，并与 --serve 一起使用。</translation>
+    </message>
+    <message>
+        <source>no TLS for the server: %1</source>
+        <translation>服务器无法启用 TLS：%1</translation>
+    </message>
+    <message>
+        <source>serving %1 devices on %2://%3:%4/api/v1</source>
+        <translation>正在 %2://%3:%4/api/v1 上提供 %1 台设备的服务</translation>
+    </message>
+    <message>
+        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
+        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
+    </message>
+    <message>
+        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
+        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
+    </message>
+    <message>
+        <source>the link is not connected and idle</source>
+        <translation>连接未建立或正忙</translation>
+    </message>
+    <message>
+        <source>the device did not finish the upload</source>
+        <translation>设备未完成上传</translation>
+    </message>
+    <message>
+        <source>the link was lost during the upload</source>
+        <translation>上传过程中连接中断</translation>
+    </message>
+    <message>
+        <source>another transfer came between the upload and its read-back</source>
+        <translation>上传与回读之间插入了另一次传输</translation>
+    </message>
+    <message>
+        <source>the device holds other values than the file</source>
+        <translation>设备中的数值与文件不同</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM certificate</source>
+        <translation>%1 中没有 PEM 证书</translation>
+    </message>
+    <message>
+        <source>%1 holds no PEM private key without a passphrase</source>
+        <translation>%1 中没有无口令的 PEM 私钥</translation>
+    </message>
+    <message>
+        <source>this parameter needs the user level Administrators</source>
+        <translation>此参数需要管理员级别</translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation>主音量</translation>
+    </message>
+    <message>
         <source>0 done (also a change held for a device whose link is down), 1 a command line it cannot use (an unknown or ambiguous name, no such device or preset), 2 no answer from the server or the device&apos;s link is not up, 3 the file to restore is missing or no mode file, 4 the device holds other values than the file, 5 the backup file could not be written, 6 the file to restore holds values outside the ranges of their controls (--force restores it all the same), 7 access refused (a missing or wrong token, the key lock, Administrators needed, a wrong password), 8 the value is outside the parameter&apos;s range.</source>
         <translation>0 完成（设备连接断开时暂存的修改也算完成），1 无法使用的命令行（名称未知或有歧义、没有该设备或预设），2 服务器无应答或设备连接未建立，3 要恢复的文件不存在或不是模式文件，4 设备保存的值与文件不同，5 无法写入备份文件，6 要恢复的文件含有超出控件范围的值（--force 仍然恢复），7 拒绝访问（令牌缺失或错误、键盘锁、需要管理员权限、密码错误），8 数值超出参数范围。</translation>
     </message>
@@ -1864,338 +2204,6 @@ NAME is a parameter&apos;s name as list prints it, any beginning of it that only
     <message>
         <source>%1 is set in %2, not &apos;%3&apos;</source>
         <translation>%1 的单位是 %2，而不是“%3”</translation>
-    </message>
-    <message>
-        <source>the Host is not this server</source>
-        <translation>Host 不是本服务器</translation>
-    </message>
-    <message>
-        <source>requests from another origin are refused</source>
-        <translation>拒绝来自其他来源的请求</translation>
-    </message>
-    <message>
-        <source>a valid bearer token is needed</source>
-        <translation>需要有效的 Bearer 令牌</translation>
-    </message>
-    <message>
-        <source>the body is larger than 1 MB</source>
-        <translation>请求内容超过 1 MB</translation>
-    </message>
-    <message>
-        <source>a write needs Content-Type: application/json</source>
-        <translation>写入请求需要 Content-Type: application/json</translation>
-    </message>
-    <message>
-        <source>no such resource</source>
-        <translation>没有此资源</translation>
-    </message>
-    <message>
-        <source>give either &quot;step&quot; or &quot;value&quot;</source>
-        <translation>请给出 &quot;step&quot; 或 &quot;value&quot; 之一</translation>
-    </message>
-    <message>
-        <source>&quot;step&quot; is a whole number</source>
-        <translation>&quot;step&quot; 须为整数</translation>
-    </message>
-    <message>
-        <source>the step is outside the parameter&apos;s range</source>
-        <translation>该步值超出参数范围</translation>
-    </message>
-    <message>
-        <source>&quot;value&quot; is a number</source>
-        <translation>&quot;value&quot; 须为数字</translation>
-    </message>
-    <message>
-        <source>this parameter takes a step, not a value</source>
-        <translation>此参数只接受步值，不接受数值</translation>
-    </message>
-    <message>
-        <source>the value is outside the parameter&apos;s range</source>
-        <translation>该数值超出参数范围</translation>
-    </message>
-    <message>
-        <source>the device has not been connected yet</source>
-        <translation>设备尚未连接过</translation>
-    </message>
-    <message>
-        <source>the device&apos;s key lock holds the panel</source>
-        <translation>设备的按键锁已锁定面板</translation>
-    </message>
-    <message>
-        <source>the parameter has changed since that revision</source>
-        <translation>该参数在此版本之后已被更改</translation>
-    </message>
-    <message>
-        <source>If-Match holds no revision</source>
-        <translation>If-Match 中没有版本号</translation>
-    </message>
-    <message>
-        <source>the body is not a JSON object</source>
-        <translation>请求内容不是 JSON 对象</translation>
-    </message>
-    <message>
-        <source>the body is not a JSON list</source>
-        <translation>请求内容不是 JSON 列表</translation>
-    </message>
-    <message>
-        <source>each change is an object with an &quot;id&quot;</source>
-        <translation>每项更改须为带 &quot;id&quot; 的对象</translation>
-    </message>
-    <message>
-        <source>no such parameter</source>
-        <translation>没有此参数</translation>
-    </message>
-    <message>
-        <source>&quot;rev&quot; is a revision number</source>
-        <translation>&quot;rev&quot; 须为版本号</translation>
-    </message>
-    <message>
-        <source>a file&apos;s upload needs Content-Type: application/octet-stream</source>
-        <translation>文件上传需要 Content-Type: application/octet-stream</translation>
-    </message>
-    <message>
-        <source>the file holds values outside the ranges of their controls; force=1 uploads it</source>
-        <translation>文件中有数值超出其控件的范围；force=1 仍会上传</translation>
-    </message>
-    <message>
-        <source>the link is not connected and idle</source>
-        <translation>连接未建立或正忙</translation>
-    </message>
-    <message>
-        <source>this method is not offered here</source>
-        <translation>此处不提供该方法</translation>
-    </message>
-    <message>
-        <source>no such device</source>
-        <translation>没有此设备</translation>
-    </message>
-    <message>
-        <source>the device is not connected or busy</source>
-        <translation>设备未连接或忙</translation>
-    </message>
-    <message>
-        <source>give the &quot;password&quot; as a text</source>
-        <translation>请以文本形式给出 &quot;password&quot;</translation>
-    </message>
-    <message>
-        <source>too many password attempts; try again in a minute</source>
-        <translation>密码尝试次数过多，请一分钟后再试</translation>
-    </message>
-    <message>
-        <source>the password is wrong</source>
-        <translation>密码错误</translation>
-    </message>
-    <message>
-        <source>the device did not finish the recall</source>
-        <translation>设备未完成调用</translation>
-    </message>
-    <message>
-        <source>give the &quot;name&quot; as a text</source>
-        <translation>请以文本形式给出 &quot;name&quot;</translation>
-    </message>
-    <message>
-        <source>the device did not acknowledge the save</source>
-        <translation>设备未确认保存</translation>
-    </message>
-    <message>
-        <source>no such preset</source>
-        <translation>没有此预设</translation>
-    </message>
-    <message>
-        <source>give the &quot;level&quot;: &quot;administrators&quot; or &quot;user&quot;</source>
-        <translation>请给出 &quot;level&quot;：&quot;administrators&quot; 或 &quot;user&quot;</translation>
-    </message>
-    <message>
-        <source>a listener on %1 needs a token</source>
-        <translation>在 %1 上监听需要令牌</translation>
-    </message>
-    <message>
-        <source>cannot listen on %1:%2</source>
-        <translation>无法在 %1:%2 上监听</translation>
-    </message>
-    <message>
-        <source>%1 holds no token</source>
-        <translation>%1 中没有令牌</translation>
-    </message>
-    <message>
-        <source>the device did not finish the upload</source>
-        <translation>设备未完成上传</translation>
-    </message>
-    <message>
-        <source>the link was lost during the upload</source>
-        <translation>上传过程中连接中断</translation>
-    </message>
-    <message>
-        <source>another transfer came between the upload and its read-back</source>
-        <translation>上传与回读之间插入了另一次传输</translation>
-    </message>
-    <message>
-        <source>the device holds other values than the file</source>
-        <translation>设备中的数值与文件不同</translation>
-    </message>
-    <message>
-        <source>With --serve and --tls-key: serve HTTPS (and wss) with the PEM certificate in &lt;file&gt;.</source>
-        <translation>与 --serve 和 --tls-key 一起使用：以 &lt;file&gt; 中的 PEM 证书提供 HTTPS（及 wss）服务。</translation>
-    </message>
-    <message>
-        <source>With --tls-cert: the certificate&apos;s PEM private key.</source>
-        <translation>与 --tls-cert 一起使用：证书的 PEM 私钥。</translation>
-    </message>
-    <message>
-        <source>--tls-cert and --tls-key go together, with --serve.</source>
-        <translation>--tls-cert 与 --tls-key 须同时给出，并与 --serve 一起使用。</translation>
-    </message>
-    <message>
-        <source>no TLS for the server: %1</source>
-        <translation>服务器无法启用 TLS：%1</translation>
-    </message>
-    <message>
-        <source>serving %1 devices on %2://%3:%4/api/v1</source>
-        <translation>正在 %2://%3:%4/api/v1 上提供 %1 台设备的服务</translation>
-    </message>
-    <message>
-        <source>%1 holds no PEM certificate</source>
-        <translation>%1 中没有 PEM 证书</translation>
-    </message>
-    <message>
-        <source>%1 holds no PEM private key without a passphrase</source>
-        <translation>%1 中没有无口令的 PEM 私钥</translation>
-    </message>
-    <message>
-        <source>the web remote is at %1</source>
-        <translation>网页遥控在 %1</translation>
-    </message>
-    <message>
-        <source>this channel has no equaliser</source>
-        <translation>该通道没有均衡器</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>主页</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>设备列表</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Identity</source>
-        <translation>设备标识</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>连接</translation>
-    </message>
-    <message>
-        <source>Pending changes</source>
-        <translation>待发送的更改</translation>
-    </message>
-    <message>
-        <source>Last backup</source>
-        <translation>上次备份</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>从未</translation>
-    </message>
-    <message>
-        <source>Back up</source>
-        <translation>备份</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>预设</translation>
-    </message>
-    <message>
-        <source>Save as preset</source>
-        <translation>保存为预设</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Equaliser curve</source>
-        <translation>均衡曲线</translation>
-    </message>
-    <message>
-        <source>Token</source>
-        <translation>令牌</translation>
-    </message>
-    <message>
-        <source>Enter the token the server printed at its start.</source>
-        <translation>请输入服务器启动时显示的令牌。</translation>
-    </message>
-    <message>
-        <source>The token was refused: enter it again.</source>
-        <translation>令牌被拒绝：请重新输入。</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>The device&apos;s keys are locked.</source>
-        <translation>设备按键已锁定。</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>解锁</translation>
-    </message>
-    <message>
-        <source>Wrong password.</source>
-        <translation>密码错误。</translation>
-    </message>
-    <message>
-        <source>Too many attempts: wait a minute.</source>
-        <translation>尝试次数过多：请稍等一分钟。</translation>
-    </message>
-    <message>
-        <source>User level</source>
-        <translation>用户级别</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation>提升</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation>降低</translation>
-    </message>
-    <message>
-        <source>Changed elsewhere while you were editing: now %1.</source>
-        <translation>编辑期间已在别处更改：现在为 %1。</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>Waiting for the server…</source>
-        <translation>正在等待服务器…</translation>
-    </message>
-    <message>
-        <source>one step less</source>
-        <translation>减少一步</translation>
-    </message>
-    <message>
-        <source>one step more</source>
-        <translation>增加一步</translation>
-    </message>
-    <message>
-        <source>The change was refused: %1</source>
-        <translation>更改被拒绝：%1</translation>
     </message>
 </context>
 <context>

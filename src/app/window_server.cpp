@@ -18,10 +18,14 @@
 
 namespace {
 
-// The window's lock panel, as the server sees it; it lives as long as the server.
+// The window's lock panel, as the served device sees it; it lives as long as the device. Lifted by
+// the window's user, it tells the device's clients at once.
 class WindowLock : public QObject, public PanelLock {
  public:
-  WindowLock(MainWindow& window, QObject* server) : QObject(server), window_(window) {}
+  WindowLock(MainWindow& window, ServedDevice& served) : QObject(&served), window_(window) {
+    window_.System().OnPanelLockLifted([&served] { served.PanelLockLifted(); });
+  }
+  ~WindowLock() override { window_.System().OnPanelLockLifted({}); }
   bool Locked() const override { return window_.System().PanelLocked(); }
   void Unlock() override { window_.System().LiftPanelLock(); }
 
@@ -84,7 +88,7 @@ std::unique_ptr<DeviceServer> ServeBesideWindow(const ServerOptions& options, De
                                                 MainWindow& window, QString* error) {
   auto server = std::make_unique<DeviceServer>(options);
   ServedDevice& served = server->AddDevice(session, QString());
-  served.SetPanelLock(new WindowLock(window, server.get()));
+  served.SetPanelLock(new WindowLock(window, served));
   QObject::connect(&served, &ServedDevice::Published, &window,
                    [&window](const QJsonObject& message) { ShowClientChanges(window, message); });
   if (!server->Start(error)) return nullptr;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int DiscoBank = 1;
+constexpr int SystemChannel = 9;
 constexpr const char* OnOff[2] = {UI_TEXT_NOOP("Panel", "off"), UI_TEXT_NOOP("Panel", "on")};
 constexpr char MissingValue[] = UI_TEXT_NOOP("Panel", "(none)");
 
@@ -157,6 +158,26 @@ bool OnTable(int channel, int column) {
   return channel >= 0 && channel <= ModeFileLastChannel && column >= 0 && column < DeviceColumns;
 }
 
+// The System channel is in no mode file, but its cells that a control edits (the volumes, the key
+// lock, the Music input's port and gain, ...) are named and judged as the others; its passwords and
+// status cells are not.
+bool ShownSystemCell(int channel, int column) {
+  return channel == SystemChannel && column >= 0 && column < ChannelParamCount[SystemChannel] &&
+         ShownCellOf(channel, column).has_value();
+}
+
+// The channel page whose rows hold the row, or null: the System channel's cells are shown on the
+// Music page (the input's port and gain) as well as on the System page and the page bar.
+const PageInfo* ChannelPageOfRow(const PageRow& row) {
+  for (int page = 0; page < SystemPage; ++page)
+    for (const RowColumn& column : PageRows(page))
+      for (const PageRow& shown : column)
+        if (&shown == &row) return &Pages[static_cast<std::size_t>(page)];
+  return nullptr;
+}
+
+bool Named(int channel, int column) { return OnTable(channel, column) || ShownSystemCell(channel, column); }
+
 // The text of a list item or a button caption for the value, in the language chosen.
 std::string Listed(const std::vector<std::string>& texts, std::int32_t value) {
   if (value >= 0 && value < static_cast<std::int32_t>(texts.size()))
@@ -222,7 +243,7 @@ std::string RangeText(const CellRange& range) {
 
 std::optional<CellRange> CellValueRange(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
-  if (!OnTable(channel, column)) return std::nullopt;
+  if (!Named(channel, column)) return std::nullopt;
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) return std::nullopt;
   const CellControl& control = cell->control;
@@ -253,7 +274,7 @@ std::optional<double> NumberOfText(const std::string& text) {
 
 std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value) {
   const int channel = address >> 8, column = address & 0xFF;
-  if (!OnTable(channel, column)) return std::nullopt;
+  if (!Named(channel, column)) return std::nullopt;
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) return std::nullopt;
   const CellControl& control = cell->control;
@@ -261,6 +282,9 @@ std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value) 
   if (control.role == CellControl::Role::Row && control.row->type == RowType::Slider) kind = control.row->kind;
   if (control.role == CellControl::Role::BandField && control.bandRole != 0)
     kind = DesignOf(BandFields[static_cast<std::size_t>(control.bandRole)].part).kind;
+  // A slider without a scale (a volume) shows its position as its number.
+  if (kind == ValueKind::None && control.role == CellControl::Role::Row && control.row->type == RowType::Slider)
+    return value;
   if (kind == ValueKind::None) return std::nullopt;
   const std::optional<std::string> text = ValueKindText(kind, value);
   return text ? NumberOfText(*text) : std::nullopt;
@@ -268,7 +292,7 @@ std::optional<double> CellValueNumber(std::int32_t address, std::int32_t value) 
 
 std::string CellValueUnit(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
-  if (!OnTable(channel, column)) return {};
+  if (!Named(channel, column)) return {};
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) return {};
   const CellControl& control = cell->control;
@@ -305,15 +329,17 @@ std::string MismatchText(const ModeValue& fileValue, std::int32_t deviceValue) {
 CellNameParts NameParts(std::int32_t address) {
   const int channel = address >> 8, column = address & 0xFF;
   const std::string columnName = FillText(UiText("Panel", "column %1"), {std::to_string(column)});
-  if (!OnTable(channel, column))
+  if (!Named(channel, column))
     return {FillText(UiText("Panel", "channel %1"), {std::to_string(channel)}), "", columnName};
-  const PageOfChannel page = PageOf(channel);
+  const std::optional<ShownCell> cell = ShownCellOf(channel, column);
+  PageOfChannel page = PageOf(channel);
+  if (channel == SystemChannel && cell && cell->control.row)
+    if (const PageInfo* shownOn = ChannelPageOfRow(*cell->control.row)) page.page = shownOn;
   CellNameParts parts;
   parts.page = Shown(page.page->buttonCaption);
   parts.pageNumber = static_cast<int>(page.page - Pages.data());
   if (!page.part.empty()) parts.page += ", " + Shown(page.part);
   const std::string discoWord = Shown(BottomBarRows()[SingDiscoRow].buttons[DiscoBank].caption);
-  const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) {
     const HiddenCell hidden = HiddenCellOf(channel, column);
     if (hidden.disco) parts.bank = discoWord;
@@ -334,7 +360,7 @@ std::string CellName(std::int32_t address) {
 
 std::string CellValueText(std::int32_t address, std::int32_t value) {
   const int channel = address >> 8, column = address & 0xFF;
-  if (!OnTable(channel, column)) return std::to_string(value);
+  if (!Named(channel, column)) return std::to_string(value);
   const std::optional<ShownCell> cell = ShownCellOf(channel, column);
   if (!cell) return std::to_string(value);
   const CellControl& control = cell->control;

@@ -32,7 +32,8 @@ CellNameParts NameParts(std::int32_t address);
 
 // The name of a DeviceTable cell (channel << 8 | column): its parts joined by commas. A cell that no control shows is
 // named by its page and what it is ("Music, Disco, unused setting 2", "Music, spare cell past the
-// block"); a cell outside channels 0..8 by its numbers.
+// block"); a cell outside channels 0..8 by its numbers, but for a System channel's cell that a control
+// edits ("System, Music Limit", "Music, Music Gain"), which no mode file holds.
 std::string CellName(std::int32_t address);
 
 // The value of a cell as the window shows it, with its unit ("-14 dBu", "PEQ", "on"), in the language

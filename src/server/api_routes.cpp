@@ -78,6 +78,12 @@ std::optional<ApiAnswer> WriteRefusal(const ServedDevice& device) {
   return std::nullopt;
 }
 
+// A parameter whose control the window disables at the user level User.
+std::optional<ApiAnswer> LevelRefusal(const ServedDevice& device, const ServedParameter& parameter) {
+  if (!parameter.needsAdministrators || device.Administrator()) return std::nullopt;
+  return ErrorAnswer(403, UiText("Panel", "this parameter needs the user level Administrators"));
+}
+
 std::optional<ApiAnswer> StaleRefusal(const ServedDevice& device, const ServedParameter& parameter, qint64 expected) {
   if (static_cast<std::uint64_t>(expected) == device.ParameterRev(parameter.address)) return std::nullopt;
   return ErrorAnswer(409, UiText("Panel", "the parameter has changed since that revision"),
@@ -95,6 +101,7 @@ ApiAnswer WriteParameter(const ApiRequest& request, ServedDevice& device, const 
   if (!document.isObject()) return ErrorAnswer(400, UiText("Panel", "the body is not a JSON object"));
   const WantedStep wanted = StepOfObject(document.object(), parameter);
   if (wanted.refusal) return *wanted.refusal;
+  if (std::optional<ApiAnswer> refusal = LevelRefusal(device, parameter)) return *refusal;
   if (expected)
     if (std::optional<ApiAnswer> stale = StaleRefusal(device, parameter, *expected)) return *stale;
   const StepWrite write{&parameter, *wanted.step};
@@ -130,6 +137,7 @@ ApiAnswer WriteParameters(const ApiRequest& request, ServedDevice& device, const
     const bool conditional = item.contains("rev");
     const WantedStep wanted = StepOfObject(item, *parameter, conditional ? 2 : 1);
     if (wanted.refusal) return ItemRefusal(*wanted.refusal, i);
+    if (std::optional<ApiAnswer> refusal = LevelRefusal(device, *parameter)) return ItemRefusal(*refusal, i);
     if (conditional) {
       const QJsonValue rev = item.value("rev");
       if (!rev.isDouble() || rev.toDouble() < 0 || rev.toDouble() != std::floor(rev.toDouble()))

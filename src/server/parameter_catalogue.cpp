@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "panel_tables.h"
+#include "system_addresses.h"
+
 namespace {
+
+constexpr int SystemChannel = 9;
+
+// The System channel's cells that a control shows but that are no plain parameter: the user level
+// is chosen after the system password (POST user-level), and the preset list only picks what the
+// recall and save commands act on (the presets' endpoints).
+bool HasOwnEndpoint(ParamAddress address) { return address == UserLevelAddress || address == PresetRecallAddress; }
 
 int CellIndex(ParamAddress address) {
   const int channel = ChannelOf(address), slot = SlotOf(address);
@@ -15,17 +25,19 @@ int CellIndex(ParamAddress address) {
 ParameterCatalogue::ParameterCatalogue() : indexOfCell_(ChannelCount * ViewColumns, -1) {
   // The Sing bank's cells: a view address is the cell of the bank the device has active, and for
   // the Sing bank the two coincide, so each control is named once, without the bank's word.
-  for (int channel = 0; channel < EqChannelCount; ++channel)
+  for (int channel = 0; channel <= SystemChannel; ++channel)
     for (int slot = 0; slot < ChannelParamCount[static_cast<std::size_t>(channel)] && slot < ViewColumns; ++slot) {
       const ParamAddress address = MakeAddress(channel, slot);
       const CellNameParts parts = NameParts(address);
       const std::optional<CellRange> range = CellValueRange(address);
-      if (!parts.shown || !range) continue;
+      if (!parts.shown || !range || HasOwnEndpoint(address)) continue;
       indexOfCell_[static_cast<std::size_t>(CellIndex(address))] = static_cast<int>(parameters_.size());
       parameters_.push_back({address, QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(),
                              QString::fromStdString(CellName(address)), QString::fromStdString(parts.page),
                              QString::fromStdString(CellValueUnit(address)), QString::fromStdString(parts.control),
-                             parts.pageNumber, *range});
+                             parts.pageNumber, *range,
+                             // The window enables the Music input's gain for Administrators only.
+                             address == MusicGainRow().address});
     }
 }
 

@@ -20,6 +20,7 @@ struct ServedParameter {
   QString control;  // the control's words: "Limit Level", "band 3, frequency"
   int page = 0;     // the window's page that shows it: 0 Music .. 7 System, as the page buttons order them
   CellRange range;
+  bool needsAdministrators = false;  // a write at the user level User is refused, as its control is disabled
 };
 
 class ParameterCatalogue {

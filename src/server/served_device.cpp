@@ -11,6 +11,7 @@
 #include "sync_state.h"
 #include "system_addresses.h"
 #include "view_changes.h"
+#include "volume_limits.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void ServedDevice::Write(std::span<const StepWrite> writes) {
       if (IsBandField(address))
         WriteEqField(session_, address, write.step);
       else
-        WriteParam(session_, address, write.step);
+        for (const CellWrite& cell : VolumeLimitedWrites(image, address, write.step))
+          WriteParam(session_, cell.address, cell.value);
       if (address != ActiveBankAddress) continue;
       image.ActiveBank = write.step;
       RebuildView(image, image.ActiveBank);
@@ -311,6 +313,7 @@ QJsonObject ServedDevice::ParameterState(const ServedParameter& parameter) const
                      {"unit", parameter.unit},
                      {"min", parameter.range.low},
                      {"max", parameter.range.high},
+                     {"needsAdministrators", parameter.needsAdministrators},
                      {"choices", choices.isEmpty() ? QJsonValue() : QJsonValue(choices)},
                      {"rev", static_cast<qint64>(ParameterRev(parameter.address))}};
 }

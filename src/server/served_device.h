@@ -50,7 +50,8 @@ class ServedDevice : public QObject, public ParamObserver {
 
   // Writes the steps, in order, through the path a control of the window takes (the same frames,
   // pacing and held changes), marked as a client's, and publishes them before returning. A switch
-  // of the Sing/Disco bank shows the bank's values at once, as the window's switch does.
+  // of the Sing/Disco bank shows the bank's values at once, as the window's switch does; a volume
+  // keeps to its limit as the window's sliders keep it (VolumeLimitedWrites).
   void Write(std::span<const StepWrite> writes);
 
   // The key lock of the panel that drives the device; none: the device is never locked. It must
@@ -66,6 +67,9 @@ class ServedDevice : public QObject, public ParamObserver {
   void Disconnect();
   // The lock panel's password was right: the panel is free, and every client is told.
   void Unlock();
+  // The panel's lock was lifted beside the server (the window's own lock panel): every client is
+  // told at once rather than at the link's next event.
+  void PanelLockLifted() { PublishStates(); }
   // The System page's user level, chosen as its radio chooses it (after the system password for
   // Administrators, told to the device as the page tells it).
   void ChooseUserLevel(bool administrators, const std::string& systemPassword);

@@ -26,6 +26,7 @@ constexpr const char* PageWords[] = {
     UI_TEXT_NOOP("Panel", "never"),
     UI_TEXT_NOOP("Panel", "Back up"),
     UI_TEXT_NOOP("Panel", "Presets"),
+    UI_TEXT_NOOP("Panel", "Master volume"),
     UI_TEXT_NOOP("Panel", "Save as preset"),
     UI_TEXT_NOOP("Panel", "Name"),
     UI_TEXT_NOOP("Panel", "Save"),

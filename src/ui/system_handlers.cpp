@@ -160,6 +160,7 @@ void SystemHandlers::LiftPanelLock() {
   if (panel_.Bound().FirstCheckGrop) panel_.Bound().FirstCheckGrop->hide();
   SetEnabled(panel_.Bound().TopTileGrop, true);
   SetEnabled(panel_.Bound().FormPageItem, true);
+  if (lockLifted_) lockLifted_();
 }
 
 void SystemHandlers::PresetCommandClicked(BmpButton& sender) {

@@ -3,6 +3,8 @@
 // device passwords, the unlock at connection, and the recall and save of the device's presets.
 
 #include <QChar>
+#include <functional>
+#include <utility>
 
 class BmpButton;
 class DeviceSession;
@@ -25,9 +27,12 @@ class SystemHandlers {
   bool PanelLocked() const;
   // The unlock password was right: the lock panel goes and the pages take changes again.
   void LiftPanelLock();
+  // Told each time the lock panel is lifted, whoever gave its password; none: nobody is told.
+  void OnPanelLockLifted(std::function<void()> told) { lockLifted_ = std::move(told); }
 
  private:
   const WindowViews& views_;
   const PanelState& panel_;
   DeviceSession& session_;
+  std::function<void()> lockLifted_;
 };

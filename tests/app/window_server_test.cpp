@@ -12,9 +12,11 @@
 #include <QNetworkReply>
 #include <QTest>
 #include <QUndoStack>
+#include <QWebSocket>
 #include <memory>
 
 #include "bmp_button.h"
+#include "edit.h"
 #include "run_until.h"
 #include "system_addresses.h"
 #include "track_bar.h"
@@ -60,6 +62,26 @@ TEST_F(WindowServerTest, AClientsChangeShowsAtOnceInTheWindowAndIsNoStepOfItsHis
   EXPECT_EQ(echoLevel->Position(), 40);
   EXPECT_EQ(Device()[3][1], 40);
   EXPECT_EQ(form.UndoStack().count(), stepsBefore);
+}
+
+// The volumes are the page bar's and the System page's sliders: a client's master volume shows on
+// its slider, and a limit a client lowers takes the start and the master volume down with it, on
+// the device and in the window.
+TEST_F(WindowServerTest, AClientsVolumesShowOnTheWindowsSliders) {
+  TrackBar* master = C<TrackBar>("SysMusNormalVolBar");
+  TrackBar* start = C<TrackBar>("SysMusStartVolBar");
+  TrackBar* limit = C<TrackBar>("SysMusMaxVolBar");
+  ASSERT_TRUE(master && start && limit);
+  ASSERT_EQ(Put(QStringLiteral("0920"), R"({"step":40})"), 200);
+  EXPECT_EQ(master->Position(), 40);
+  EXPECT_EQ(Device()[9][0x20], 40);
+
+  ASSERT_EQ(Put(QStringLiteral("0907"), R"({"step":20})"), 200);
+  EXPECT_EQ(limit->Position(), 20);
+  EXPECT_EQ(master->Position(), 20);
+  EXPECT_EQ(start->Position(), 20);
+  EXPECT_EQ(Device()[9][0x20], 20);
+  EXPECT_EQ(Device()[9][6], 20);
 }
 
 // A client's switch of the bank shows the other bank in the window and starts its history afresh.
@@ -132,6 +154,24 @@ TEST_F(LockedWindowServerTest, TheServerRefusesWhatTheWindowsLockRefusesUntilACl
   EXPECT_FALSE(form.System().PanelLocked()) << "the window's lock panel goes with the client's unlock";
   EXPECT_EQ(Put(QStringLiteral("0301"), R"({"step":40})"), 200);
   EXPECT_EQ(Device()[3][1], 40);
+}
+
+// The window's user lifts the lock with its own lock panel: the clients are told at once, with no
+// event of the link between.
+TEST_F(LockedWindowServerTest, TheWindowsOwnUnlockIsPushedAtOnce) {
+  QWebSocket client;
+  std::vector<QJsonObject> messages;
+  QObject::connect(&client, &QWebSocket::textMessageReceived,
+                   [&](const QString& text) { messages.push_back(QJsonDocument::fromJson(text.toUtf8()).object()); });
+  client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/v1/events").arg(server->Port())));
+  ASSERT_TRUE(RunUntil([&] { return !messages.empty(); }, ReplyWaitMs));
+  ASSERT_TRUE(messages.front()["devices"][0]["locked"].toBool());
+
+  QTest::keyClicks(C<Edit>("PanelPassWordEdit"), QString::fromStdString(device.memory().keyLockPassword));
+  C<BmpButton>("RzBmpButton4")->Click();
+  ASSERT_FALSE(form.System().PanelLocked());
+  EXPECT_TRUE(
+      RunUntil([&] { return messages.back()["type"] == "lock" && !messages.back()["locked"].toBool(); }, ReplyWaitMs));
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST(SettingsSheetTest, NamesCellsAndWordsValuesAsTheWindowShowsThem) {
       {0x0203, 0, "MIC, MIC B group, unused setting 3, 0"},
       {0x0004, 7, "Music, band 1, type, 7 (outside 0 to 2)"},  // no item for it: the number, marked
       {0x0A00, 3, "channel 10, column 0, 3"},                  // outside the file's channels
+      {0x0920, 40, "System, Music, 40"},                       // the page bar's master volume
+      {0x0907, 70, "System, Music Limit, 70"},
+      {0x090D, 1, "System, Auto Key Lock, Enable"},
+      {0x0903, 1, "Music, Music Gain, 3dB"},  // a System channel's cell on the Music page
+      {0x0904, 3, "channel 9, column 4, 3"},  // a password: no control shows it
   };
   for (const Named& c : cases) {
     SCOPED_TRACE(c.line);

@@ -736,6 +736,86 @@ TEST_F(ServerTest, ABankSwitchShowsTheOtherBanksValues) {
   EXPECT_EQ(first.device.memory().rows[0][BankSlot(0, SlotOf(MusicBand1Gain), 1)], 95);
 }
 
+// The System channel's controls are parameters as the others: named as the window words them, on
+// the page that shows them. A volume keeps to its limit as the window's sliders keep it; each write
+// reaches the device and every client.
+TEST_F(ServerTest, TheSystemChannelsControlsAreServedAsTheWindowEditsThem) {
+  constexpr ParamAddress MusicMaster = 0x0920, MusicStart = 0x0906, MusicLimit = 0x0907, MusicPort = 0x090E;
+  Serve({&first});
+  EventClient watcher(Events());
+  ASSERT_TRUE(RunUntil([&] { return watcher.HasSnapshot(); }, ReplyWaitMs));
+  const QJsonObject master = Request("GET", "/api/v1/devices/1/parameters/" + Id(MusicMaster)).body.toObject();
+  EXPECT_EQ(master["name"].toString(), "System, Music");
+  EXPECT_EQ(master["page"].toInt(), 7);
+  EXPECT_EQ(master["step"].toInt(), 50);
+  EXPECT_EQ(master["value"].toDouble(), 50.0);
+  EXPECT_EQ(master["text"].toString(), "50");
+  EXPECT_EQ(master["max"].toInt(), 84);
+  EXPECT_TRUE(master["choices"].isNull());
+  const QJsonObject port = Request("GET", "/api/v1/devices/1/parameters/" + Id(MusicPort)).body.toObject();
+  EXPECT_EQ(port["name"].toString(), "Music, Music Port");
+  EXPECT_EQ(port["page"].toInt(), 0);
+  // The passwords, the user level and the preset have endpoints of their own.
+  for (const ParamAddress own : {SystemPasswordAddress, PanelPasswordAddress, UserLevelAddress, PresetRecallAddress})
+    EXPECT_EQ(Request("GET", "/api/v1/devices/1/parameters/" + Id(own)).status, 404) << Id(own).toStdString();
+
+  // One after the other on the factory's volumes: Music start 30, limit 70, master 50.
+  const struct {
+    const char* what;
+    ParamAddress address;
+    int step;
+    std::map<ParamAddress, int> held;
+  } writes[] = {
+      {"a master volume", MusicMaster, 60, {{MusicMaster, 60}}},
+      {"a master volume above its limit stops at it", MusicMaster, 80, {{MusicMaster, 70}}},
+      {"a start volume above its limit stops at it", MusicStart, 84, {{MusicStart, 70}}},
+      {"a lowered limit takes the start and the master down",
+       MusicLimit,
+       20,
+       {{MusicLimit, 20}, {MusicStart, 20}, {MusicMaster, 20}}},
+      {"a raised limit leaves them", MusicLimit, 40, {{MusicLimit, 40}, {MusicStart, 20}, {MusicMaster, 20}}},
+      {"the Music input's port", MusicPort, 1, {{MusicPort, 1}}},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    const Answer answer = Request("PUT", "/api/v1/devices/1/parameters/" + Id(w.address),
+                                  QByteArray(R"({"step":)") + QByteArray::number(w.step) + "}");
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body["step"].toInt(), w.held.at(w.address));
+    for (const auto& held : w.held) {
+      const QString id = Id(held.first);
+      EXPECT_EQ(first.Held(held.first), held.second) << id.toStdString();
+      ASSERT_TRUE(RunUntil([&] { return watcher.LastChange(id).has_value(); }, ReplyWaitMs));
+      EXPECT_EQ(watcher.LastChange(id)->value("step").toInt(), held.second) << id.toStdString();
+    }
+  }
+}
+
+// The window enables the Music input's gain at the user level Administrators only: a write at the
+// level User is refused, alone or in a list, until a client has given the system password.
+TEST_F(ServerTest, TheMusicGainNeedsAdministratorsAsItsControlDoes) {
+  const QString gain = "/api/v1/devices/1/parameters/" + Id(MusicInputGainAddress);
+  Serve({&first});
+  ASSERT_EQ(first.Held(UserLevelAddress), 0);
+  EXPECT_TRUE(Request("GET", gain).body["needsAdministrators"].toBool());
+  EXPECT_FALSE(Request("GET", "/api/v1/devices/1/parameters/0920").body["needsAdministrators"].toBool());
+  const std::int32_t before = first.Held(MusicInputGainAddress);
+  const auto framesBefore = first.port.writes.size();
+  EXPECT_EQ(Request("PUT", gain, R"({"step":2})").status, 403);
+  const Answer list =
+      Request("PATCH", "/api/v1/devices/1/parameters", R"([{"id":"0301","step":3},{"id":"0903","step":2}])");
+  EXPECT_EQ(list.status, 403);
+  EXPECT_EQ(list.body["index"].toInt(), 1);
+  EXPECT_EQ(first.port.writes.size(), framesBefore) << "nothing went to the device";
+  EXPECT_EQ(first.Held(MusicInputGainAddress), before);
+
+  const QByteArray admin = QByteArray(R"({"level":"administrators","password":")") +
+                           QByteArray::fromStdString(first.device.memory().systemPassword) + "\"}";
+  ASSERT_EQ(Request("POST", "/api/v1/devices/1/user-level", admin).status, 200);
+  EXPECT_EQ(Request("PUT", gain, R"({"step":2})").status, 200);
+  EXPECT_EQ(first.Held(MusicInputGainAddress), 2);
+}
+
 // A client that has not yet taken what it was sent is sent no more: its changes are folded to the
 // newest value per parameter and go as one message once its socket has drained.
 TEST(EventClientsTest, ABacklogIsFoldedToTheNewestValuePerParameter) {

@@ -115,6 +115,7 @@ async function until(what, probe, timeoutMs = 15000) {
 
 const EchoLevel = '0301'; // a slider of the Effect page, 0..100
 const EffectPage = 2;
+const MusicMaster = '0920'; // the home's music master volume, 0..84
 const MusicPage = 0;
 const Phone = { width: 390, height: 844 };
 const Desktop = { width: 1280, height: 800 };
@@ -243,6 +244,18 @@ try {
       .filter(([id, shown]) => { const p = served.get(id); return shown !== (typeof shown === 'string' ? String(p.step === p.max) : p.step); });
     await until('every control to show the recalled values', async () => (await stale()).length === 0);
     expect(served.size > 0 && (await second.page.$$('[data-param]')).length > 20, 'too few controls on the page');
+  });
+
+  await check('the home\'s music master volume, moved, reaches the device', async () => {
+    await first.page.goto(base + '/#');
+    await first.page.waitForSelector(`[data-param="${MusicMaster}"]`);
+    const before = await sliderStep(first.page, MusicMaster);
+    expect(before === (await parameter(MusicMaster)).step, 'the slider does not show the device step');
+    // Down: a master volume never goes past its limit, so a step down always lands.
+    const after = before > 0 ? before - 1 : before + 1;
+    await first.page.focus(`[data-param="${MusicMaster}"]`);
+    await first.page.keyboard.press(before > 0 ? 'ArrowLeft' : 'ArrowRight');
+    await until('the device to hold it', async () => (await parameter(MusicMaster)).step === after && (await api('GET', '/devices/1')).data.pending === 0);
   });
 
   await check('lists and switches carry their parameter and its choices', async () => {

@@ -7,9 +7,12 @@ const WriteSpacingMs = 50; // at most about 20 writes a second while a control i
 const HomePage = -1;
 const FleetPage = -2;
 const SystemPage = 7;
+const SystemChannel = 9; // the channels before it have an equaliser (or, Reverb, none to draw)
 // The controls the home view gathers, by their words as the code writes them (the Original texts):
 // each output's levels and mutes, the echo and reverb levels.
 const HomeControls = /^(Music Level|MIC Level|Echo Level|Reverb Level|MIC Echo Level|MIC Reverb Level|Mute|L CH Mute|R CH Mute)$/;
+// The master volumes of the page bar, which the System page lists as well.
+const MasterVolumes = /^(Music|MIC|Effect)$/;
 
 const state = {
   token: '',
@@ -158,7 +161,8 @@ function receive(message) {
     const levelChanged = device.userLevel !== message.userLevel;
     Object.assign(device, { locked: message.locked, userLevel: message.userLevel });
     showLock();
-    if (levelChanged && (state.view === SystemPage || state.view === HomePage)) render();
+    // The level enables the preset save and the controls that need Administrators.
+    if (levelChanged && state.view !== FleetPage) render();
   }
   if (state.view === FleetPage) render();
 }
@@ -236,6 +240,8 @@ function makeControl(parameter, label) {
     writeStep(control, step);
   };
   let row;
+  const device = state.devices.get(state.deviceId);
+  const disabled = !!parameter.needsAdministrators && !!device && device.userLevel !== 'administrators';
   if (parameter.choices && parameter.choices.length === 2) {
     const button = el('button', { type: 'button', id: inputId, role: 'switch', 'data-param': parameter.id });
     button.addEventListener('click', () => edit(button.getAttribute('aria-checked') === 'true' ? parameter.min : parameter.max, false));
@@ -288,6 +294,7 @@ function makeControl(parameter, label) {
     control.inputs = [slider, less, more];
     row = el('div', { className: 'row' }, labelNode, less, slider, more, output);
   }
+  for (const input of control.inputs) input.disabled = disabled;
   control.row = row;
   state.controls.set(parameter.id, control);
   control.show(parameter);
@@ -317,6 +324,10 @@ function homeView(device) {
   const summary = device.summary;
   const parts = [];
   parts.push(section(word('Device'), el('p', { textContent: `${word('Identity')}: ${summary.identity || '—'} · ${word('Pending changes')}: ${summary.pending}` })));
+  const original = (p) => (state.originalTexts ? state.originalTexts.parameters[p.id].control : '');
+  const all = [...device.parameters.values()];
+  const masters = all.filter((p) => p.page === SystemPage && MasterVolumes.test(original(p)));
+  if (masters.length) parts.push(section(word('Master volume'), ...masters.map((p) => makeControl(p, textsOf(p).control))));
   if (device.presets && device.presets.presets) {
     const list = el('div', { className: 'presets' });
     for (const preset of device.presets.presets) {
@@ -326,8 +337,7 @@ function homeView(device) {
     }
     parts.push(section(word('Presets'), list, presetSaveForm(device)));
   }
-  const original = (p) => (state.originalTexts ? state.originalTexts.parameters[p.id].control : '');
-  const levels = [...device.parameters.values()].filter((p) => HomeControls.test(original(p)));
+  const levels = all.filter((p) => HomeControls.test(original(p)));
   parts.push(...groups(levels, (p) => textsOf(p).control));
   return parts;
 }
@@ -352,7 +362,7 @@ function presetSaveForm(device) {
 function pageView(device, page) {
   const parameters = [...device.parameters.values()].filter((p) => p.page === page);
   const parts = [];
-  const channels = [...new Set(parameters.map((p) => channelOf(p.id)))];
+  const channels = [...new Set(parameters.map((p) => channelOf(p.id)))].filter((c) => c < SystemChannel);
   for (const channel of channels) {
     const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
     svg.setAttribute('class', 'curve');
