@@ -13,7 +13,6 @@ inline constexpr int PresetCount = 15;
 inline constexpr int PresetNameLength = 20;
 inline constexpr int SystemPasswordLength = 6;
 inline constexpr int KeyLockPasswordLength = 4;
-inline constexpr int SystemChannel = 9;
 inline constexpr int PresetSlotColumn = 2;  // channel 9, slot 2: the current preset
 inline constexpr int KeyLockColumn = 13;    // channel 9, slot 13: key lock off/on
 inline constexpr int ModeColumn = 1;        // channel 0, slot 1: Sing (0) or Disco

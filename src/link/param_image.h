@@ -12,6 +12,7 @@ inline constexpr int ChannelCount = 11;    // 0..9 carry parameters, 10 has none
 inline constexpr int ViewColumns = 86;     // the panel's slot layout
 inline constexpr int DeviceColumns = 113;  // the device's block layout, both mode banks
 inline constexpr int EqChannelCount = 9;   // channels 0..8 have an equaliser
+inline constexpr int SystemChannel = 9;    // the System page's values, and the device's state
 inline constexpr int PresetNameCount = 21;
 
 // Channels: 0 Music, 1 MIC A, 2 MIC B, 3 Echo, 4 Reverb, 5 Main, 6 SUB, 7 Center, 8 SUR, 9 System.

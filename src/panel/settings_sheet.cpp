@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int DiscoBank = 1;
-constexpr int SystemChannel = 9;
 constexpr const char* OnOff[2] = {UI_TEXT_NOOP("Panel", "off"), UI_TEXT_NOOP("Panel", "on")};
 constexpr char MissingValue[] = UI_TEXT_NOOP("Panel", "(none)");
 

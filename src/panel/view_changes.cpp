@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MicBChannel = 2, SystemChannel = 9;
+constexpr int MicBChannel = 2;
 constexpr std::size_t AddressCount = std::size_t{ChannelCount} << 8;
 
 bool IsMasterVolume(ParamAddress address) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int SystemChannel = 9;
-
 // The System channel's cells that a control shows but that are no plain parameter: the user level
 // is chosen after the system password (POST user-level), and the preset list only picks what the
 // recall and save commands act on (the presets' endpoints).
